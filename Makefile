@@ -1,0 +1,57 @@
+# Top-level entry points. `make test` and `make play` work on a fresh Debian
+# machine: they install what is missing, configure, build, then test or play.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc)
+DEVICE     ?= $(BUILD)/device
+CMAKE_GEN  := -G Ninja
+
+.PHONY: all deps configure build asan test play bench fuzz clean
+
+all: build
+
+deps:
+	@bash tools/deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(ASAN_BUILD)/build.ninja: | deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_SANITIZE=ON
+
+configure: $(BUILD)/build.ninja
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+asan: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Every test, in the normal build and again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: build asan
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+# Installs the game on a fresh device folder and starts it in a window.
+play: build
+	$(BUILD)/tools/cedev/cedev init --device $(DEVICE)
+	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
+
+bench: build
+	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true; done; true
+
+# Coverage-guided fuzzing with clang's libFuzzer; FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_LIBFUZZER=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for f in $(FUZZ_BUILD)/fuzz/*/fuzz_*; do [ -x "$$f" ] || continue; \
+	    echo "== $$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) $$(dirname $$f)/seeds_$$(basename $$f) || exit 1; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,88 @@
+# Helpers shared by every module's CMakeLists.txt.
+
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+find_package(benchmark QUIET)
+
+# Adds every immediate sub-folder of the current folder that has a
+# CMakeLists.txt, in name order.
+function(teel_add_subdirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
+# One GoogleTest executable, registered with CTest as one test. Tests run
+# with the working folder set to the build folder of the test, and get
+# TEEL_SOURCE_DIR, TEEL_BINARY_DIR and TEEL_TESTDATA (the shared test data).
+function(teel_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    TEEL_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# teel_add_fuzz(NAME SOURCES f.cpp LIBS l [SEEDS dir-or-files...] [RUNS n])
+# A fuzz target defines LLVMFuzzerTestOneInput. With TEEL_LIBFUZZER it is a
+# libFuzzer binary (make fuzz); otherwise it links our small driver, which
+# runs every seed and then RUNS deterministic mutations of them, and is
+# registered as a test, so `make test` runs it under the sanitizers too.
+# The seeds are copied next to the binary as seeds_<name>/.
+function(teel_add_fuzz name)
+  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS;SEEDS" ${ARGN})
+  if(NOT F_RUNS)
+    set(F_RUNS 3000)
+  endif()
+  set(seed_dir ${CMAKE_CURRENT_BINARY_DIR}/seeds_${name})
+  file(MAKE_DIRECTORY ${seed_dir})
+  foreach(s ${F_SEEDS})
+    if(IS_DIRECTORY ${s})
+      file(GLOB seed_files ${s}/*)
+      file(COPY ${seed_files} DESTINATION ${seed_dir})
+    elseif(EXISTS ${s})
+      file(COPY ${s} DESTINATION ${seed_dir})
+    endif()
+  endforeach()
+  if(TEEL_LIBFUZZER)
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+  else()
+    add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    add_test(NAME ${name} COMMAND ${name} --runs ${F_RUNS} ${seed_dir})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
+  endif()
+endfunction()
+
+# teel_add_bench(NAME SOURCES b.cpp LIBS l): a Google Benchmark program,
+# built in the normal build only and run by `make bench`, never by tests.
+function(teel_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT benchmark_FOUND OR TEEL_SANITIZE OR TEEL_LIBFUZZER)
+    return()
+  endif()
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE
+    TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    TEEL_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
+endfunction()
