@@ -100,6 +100,7 @@ DWORD Now();  // the tick count, not counted as the program's reading
 void DeliverHostInput();
 void FlushScreen();
 void UserClose();
+void EndOfInput();
 void DropMessagesFor(HWND h);
 
 // The built-in classes ("EDIT", "STATIC", the dialog and message box classes).
