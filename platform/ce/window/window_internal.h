@@ -113,6 +113,9 @@ LRESULT MessageBoxProc(HWND, UINT, WPARAM, LPARAM);
 // message is put back for the outer loop).
 void ModalLoop(bool (*done)(void*), void* arg);
 
+// The system's own fonts for controls, boxes and bars (cached).
+HFONT UiFont(LONG pixels, bool bold);
+
 // Cross-process window records on the device.
 void RecordTopLevel(const Window& w);
 void ForgetTopLevel(const Window& w);
