@@ -218,6 +218,7 @@ void RegisterBuiltInClasses() {
   };
   add(u"EDIT", EditProc);
   add(u"STATIC", StaticProc);
+  add(u"BUTTON", ButtonProc);
   add(u"#Dialog", DialogProc);
   add(u"#MessageBox", MessageBoxProc);
 }

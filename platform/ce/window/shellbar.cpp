@@ -89,4 +89,13 @@ BOOL SHFullScreen(HWND hwnd, DWORD state) {
   return TRUE;
 }
 
+BOOL SHInitDialog(SHINITDLGINFO* info) {
+  using namespace win;
+  if (!info || !Find(info->hDlg)) return FALSE;
+  if ((info->dwMask & SHIDIM_FLAGS) &&
+      (info->dwFlags & (SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_FULLSCREENNOMENUBAR)))
+    MoveWindow(info->hDlg, 0, kTaskBarHeight, screen::kWidth, screen::kHeight - kTaskBarHeight, TRUE);
+  return TRUE;
+}
+
 }  // namespace ce

@@ -42,6 +42,7 @@ struct Window {
   INT_PTR dialogResult = 0;
   LONG_PTR dlgMsgResult = 0, dlgUser = 0;
   std::unique_ptr<EditState> edit;
+  UINT buttonState = 0;  // BST_CHECKED and BST_PUSHED of a "BUTTON"
   // A window of another process found by FindWindowW.
   bool remote = false;
   std::string remoteRecord;  // its record file on the device
@@ -107,6 +108,7 @@ void DropMessagesFor(HWND h);
 void RegisterBuiltInClasses();
 LRESULT EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT DialogProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT MessageBoxProc(HWND, UINT, WPARAM, LPARAM);
 // Runs messages until `done` says so or the program quits (the quit
