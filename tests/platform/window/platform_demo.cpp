@@ -1,9 +1,11 @@
 // A small handheld program to look at a backend by eye: a GDI-painted
 // window with an edit control and the task bar, then direct-display frames
-// of moving colour bars. Ends when the window is closed.
+// of moving colour bars; the A key shows a message box. Ends when the
+// window is closed.
 #include <cstring>
 #include "platform/ce/clock.h"
 #include "platform/ce/gx/gx.h"
+#include "platform/ce/msgbox.h"
 #include "platform/ce/window/host.h"
 #include "platform/ce/window/window.h"
 
@@ -51,6 +53,11 @@ LRESULT Proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         SHFullScreen(h, SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON);
         GXOpenDisplay(h, GX_FULLSCREEN);
       }
+      return 0;
+    case WM_KEYDOWN:
+      if (wp == VK_APP1)  // the A key asks a question
+        MessageBoxW(h, u"The course could not be loaded. Try again?", u"Exception Error",
+                    MB_ABORTRETRYIGNORE | MB_ICONERROR);
       return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
   }
