@@ -23,15 +23,11 @@ struct Search {
   uint16_t mainFlags = 0;
   std::vector<RarEntry> entries;  // every file entry up to the match
   bool found = false;
-  bool badVersion = false;
 };
 
 bool Visit(void* context, const RarEntry& e) {
   Search& s = *static_cast<Search*>(context);
-  if (e.unpVer < kFirstVersion || e.unpVer > kLastVersion) {
-    s.badVersion = true;
-    return true;
-  }
+  if (e.unpVer < kFirstVersion || e.unpVer > kLastVersion) return true;  // not found
   s.entries.push_back(e);
   s.found = RarNamesMatch(s.member, e.name);
   return s.found;
@@ -48,9 +44,11 @@ bool Continues(const RarEntry& e, bool solidArchive) {
   return e.unpVer <= kLastVersion15 ? solidArchive : (e.flags & kRarFileSolid) != 0;
 }
 
-// Whether the member's data can be decoded at all.
-bool IsDecodable(const RarEntry& e) {
+// Whether the member's data can be unpacked at all: whole in this file, not
+// encrypted, a known method, and sizes the method can give.
+bool IsUnpackable(const RarEntry& e) {
   if (e.flags & (kRarFileEncrypted | kRarFileSplitBefore | kRarFileSplitAfter)) return false;
+  if (e.method == kRarMethodStored) return e.packSize == e.unpSize;
   if (e.method < kMethodFastest || e.method > kMethodBest) return false;
   return e.unpSize <= (e.packSize + RarBitInput::kSlackBytes) * 8 * kMaxBytesPerPackedBit;
 }
@@ -98,7 +96,7 @@ bool DecodeWithRun(ArchiveSource& src, const std::vector<RarEntry>& entries, boo
   for (size_t i = first; i < target; ++i) {
     const RarEntry& e = entries[i];
     if (!IsCompressed(e)) continue;
-    if (!IsDecodable(e) || !Decode(src, *work.stream, e, nullptr, i != first)) return false;
+    if (!IsUnpackable(e) || !Decode(src, *work.stream, e, nullptr, i != first)) return false;
   }
   return Decode(src, *work.stream, entries[target], out, first != target);
 }
@@ -114,12 +112,8 @@ uint8_t* RarExtract(ArchiveSource& src, const char* member, uint32_t* size) {
       !search.found)
     return nullptr;
   const RarEntry& e = search.entries.back();
-  if (RarIsDirectory(e) || e.unpSize > UINT32_MAX) return nullptr;
+  if (RarIsDirectory(e) || e.unpSize > UINT32_MAX || !IsUnpackable(e)) return nullptr;
   bool stored = e.method == kRarMethodStored;
-  if (stored ? (e.flags & (kRarFileEncrypted | kRarFileSplitBefore | kRarFileSplitAfter)) ||
-                   e.packSize != e.unpSize
-             : !IsDecodable(e))
-    return nullptr;
 
   std::unique_ptr<uint8_t, FreeDeleter> out(
       static_cast<uint8_t*>(std::malloc(e.unpSize ? size_t(e.unpSize) : 1)));
