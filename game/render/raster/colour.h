@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-inline uint16_t Pack(int r, int g, int b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
-inline int RedOf(uint16_t c) { return c >> 11; }
-inline int GreenOf(uint16_t c) { return (c >> 5) & 63; }
-inline int BlueOf(uint16_t c) { return c & 31; }
-inline uint16_t Half(uint16_t c) { return static_cast<uint16_t>((c >> 1) & 0x7BEF); }
+constexpr uint16_t Pack(int r, int g, int b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
+constexpr int RedOf(uint16_t c) { return c >> 11; }
+constexpr int GreenOf(uint16_t c) { return (c >> 5) & 63; }
+constexpr int BlueOf(uint16_t c) { return c & 31; }
+constexpr uint16_t Half(uint16_t c) { return static_cast<uint16_t>((c >> 1) & 0x7BEF); }
 inline uint16_t Average(uint16_t a, uint16_t b) {
   return Pack((RedOf(a) + RedOf(b)) >> 1, (GreenOf(a) + GreenOf(b)) >> 1, (BlueOf(a) + BlueOf(b)) >> 1);
 }
