@@ -47,11 +47,13 @@ SceneSpec TerrainSpec(int cells, int trees) {
       s.intensity.push_back(static_cast<uint8_t>(light < 0 ? 0 : (light > 255 ? 255 : light)));
     }
   const char* names[] = {"water", "rough", "fair", "green"};
-  for (const char* n : names) {
+  const uint8_t colours[4][3] = {{40, 90, 220}, {40, 120, 30}, {60, 170, 50}, {90, 220, 90}};
+  for (int i = 0; i < 4; ++i) {
     SpecGroup g;
-    g.name = n;
+    g.name = names[i];
     g.textured = true;
-    g.texture = TextureOf(n);
+    g.texture = TextureOf(names[i]);
+    for (int c = 0; c < 3; ++c) g.colour[c] = colours[i][c];
     s.groups.push_back(g);
   }
   auto id = [nx](int i, int j) { return j * (nx + 1) + i; };
@@ -86,19 +88,20 @@ SceneSpec LibrarySpec() {
   SceneSpec s;
   SpecGroup arrow{"arrow", false, "", true, {0, 255, 0}, 0, {}};
   // Shaft of ten quads along -z, then a head of four triangles, all facing up.
+  // About four units long, so it fits the wind inset.
   for (int i = 0; i <= 10; ++i) {
-    s.vertices.push_back({-0.6f, 0, 5.0f - i});
-    s.vertices.push_back({0.6f, 0, 5.0f - i});
+    s.vertices.push_back({-0.15f, 0, 1.25f - i * 0.25f});
+    s.vertices.push_back({0.15f, 0, 1.25f - i * 0.25f});
   }
   for (int i = 0; i < 10; ++i) {
     const int a = i * 2;
     arrow.polygons.push_back({{a, a + 1, a + 3, a + 2}, {}});
   }
   const int tip = static_cast<int>(s.vertices.size());
-  s.vertices.push_back({0, 0, -9});
-  s.vertices.push_back({-3, 0, -5});
-  s.vertices.push_back({3, 0, -5});
-  s.vertices.push_back({0, 0, -5});
+  s.vertices.push_back({0, 0, -2.25f});
+  s.vertices.push_back({-0.75f, 0, -1.25f});
+  s.vertices.push_back({0.75f, 0, -1.25f});
+  s.vertices.push_back({0, 0, -1.25f});
   arrow.polygons.push_back({{tip + 1, tip + 3, tip}, {}});
   arrow.polygons.push_back({{tip + 3, tip + 2, tip}, {}});
   arrow.polygons.push_back({{tip + 1, 20, tip + 3}, {}});
