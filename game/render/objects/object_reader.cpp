@@ -78,9 +78,12 @@ bool Read(ByteReader& in, const TextureTable& tex, SceneModel* m) {
   if (!magic || std::memcmp(magic, "OBJB", 4) != 0) return false;
   ModelHeader hd;
   for (int32_t& v : hd.h) v = in.i32();
-  if (!in.ok() || hd.h[7] < 0 || !ModelHeaderPlausible(hd, in.left(), 12)) return false;
+  // Each string pair holds at least its two terminators.
+  if (!in.ok() || hd.h[7] < 0 || static_cast<size_t>(hd.h[7]) > in.left() / 2 ||
+      !ModelHeaderPlausible(hd, in.left(), 12))
+    return false;
   const char* lastTexture = nullptr;
-  for (int i = 0; i < hd.h[7] * 2; ++i) {
+  for (int64_t i = 0; i < static_cast<int64_t>(hd.h[7]) * 2; ++i) {
     lastTexture = in.str();
     if (!lastTexture) return false;
   }
