@@ -58,16 +58,7 @@ bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& t
       if (c == INT32_MIN) return false;
       c = -c;
     }
-    if (!in.ok() || static_cast<size_t>(c) > in.left() / 12 ||
-        static_cast<size_t>(c) > static_cast<size_t>(pointRoom) - m->spritePoints.size())
-      return false;
-    s.firstPoint = static_cast<int32_t>(m->spritePoints.size());
-    s.pointCount = c;
-    for (int p = 0; p < c; ++p) {
-      float xyz[3] = {in.f32(), in.f32(), in.f32()};
-      if (!AllFinite(xyz, 3)) return false;
-      m->spritePoints.push_back(SpritePoint{{xyz[0], xyz[1], xyz[2]}, kSpriteHalfWidth, kSpriteHeight});
-    }
+    if (!ReadSpritePoints(in, static_cast<uint32_t>(c), kSpriteHalfWidth, kSpriteHeight, pointRoom, m, &s)) return false;
     m->sprites.push_back(s);
   }
   return in.ok();
