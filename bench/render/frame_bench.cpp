@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/render/draw/course_picture.h"
+#include "game/render/model/ground_query.h"
 #include "game/render/model/publish.h"
 #include "game/render/objects/billboard.h"
 #include "tests/render/testkit/terrain_scene.h"
@@ -43,6 +44,28 @@ void BM_CourseFrame(benchmark::State& state) {
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The ground under a point, as the ball physics asks it every step.
+void BM_GroundQuery(benchmark::State& state) {
+  static LoadedScene s;
+  static bool loaded = LoadScene(&s, 30, 0);
+  if (!loaded) {
+    state.SkipWithError("scene did not load");
+    return;
+  }
+  PublishModel(&s.course);
+  uint32_t seed = 1;
+  int hits = 0;
+  for (auto _ : state) {
+    seed = seed * 1664525u + 1013904223u;
+    const float x = static_cast<float>(seed % 12000) / 100.0f - 60.0f;
+    const float z = 20.0f - static_cast<float>((seed >> 8) % 32000) / 100.0f;
+    GroundHit hit;
+    hits += GroundQuery(x, z, -1, &hit);
+  }
+  benchmark::DoNotOptimize(hits);
+}
+
 }  // namespace
 
+BENCHMARK(BM_GroundQuery);
 BENCHMARK(BM_CourseFrame)->Arg(30)->Unit(benchmark::kMillisecond);
