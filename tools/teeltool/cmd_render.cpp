@@ -5,7 +5,8 @@
 // ("OBJB") into a 240 x 320 course picture, as the game composes it (mode
 // 2, flags 67, sprite mode 3), or the hole's overhead map picture, and
 // writes it as PNG. Without a texture set every group is drawn flat in a
-// colour of its own.
+// colour of its own. TEXTURES is a texture-set file or the data file
+// itself, whose member "texture.raw" is then used.
 
 #include <png.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/media/archive/rar_extract.h"
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/course_picture.h"
 #include "game/render/draw/overhead_map.h"
@@ -171,6 +173,15 @@ int RunRender(const teeltool::Args& args) {
   if (o.files.size() == 3) {
     std::vector<unsigned char> set;
     if (!teeltool::ReadHostFile(o.files[1], &set)) return teeltool::Fail("render: cannot read " + o.files[1]);
+    static const unsigned char kRarMarker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
+    if (set.size() >= 7 && std::memcmp(set.data(), kRarMarker, 7) == 0) {
+      MemoryArchiveSource src(set.data(), set.size());
+      uint32_t size = 0;
+      uint8_t* member = RarExtract(src, "texture.raw", &size);
+      if (!member) return teeltool::Fail("render: " + o.files[1] + " holds no readable \"texture.raw\"");
+      set.assign(member, member + size);
+      std::free(member);
+    }
     if (!TextureReadSet(&textures, set.data(), set.size(), true))
       return teeltool::Fail("render: " + o.files[1] + " is not a texture set (or is damaged)");
   }
