@@ -93,6 +93,43 @@ TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
   EXPECT_EQ(Drawn(), 0);
 }
 
+TEST_F(OneQuad, LightMapAndSecondTextureSetupsReadSlotTwo) {
+  const Bytes set = WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20)),
+                                         Checker("map", 4, 1, 31, 31)});
+  ASSERT_TRUE(TextureReadSet(&textures, set.data(), set.size(), false));
+  Load(true);
+  model.groups[0].texture = 0;
+  ctx.lightOriginX = -1;
+  ctx.lightOriginZ = -10;
+  ctx.lightExtentX = 2;
+  ctx.lightExtentZ = 10;
+  ContextSelectTexture2(&ctx, 1);
+  ContextSetMode(&ctx, 2, 195);  // nearest lit, intensity from the light map: 31 * 8
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + LightAddend((248 << 10) | 0x3FF)));
+  ContextClearZBuffer(&ctx);
+  ContextSetMode(&ctx, 2, 35);  // half of each texture
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + Half(31)));
+}
+
+TEST_F(OneQuad, GridLinesAreClippedAndDrawn) {
+  ctx.flatColour = 0;
+  ContextSetFlatColour(&ctx, 0xFFFF);
+  BeginView(vp, vp.camera);
+  ctx.grid.count = 2;
+  ctx.grid.points[0] = {-1, 0, -5};
+  ctx.grid.points[1] = {1, 0, -5};
+  ctx.grid.points[2] = {-1, -1, -5};
+  ctx.grid.points[3] = {1, -1, -5};
+  DrawGreenGrid(&ctx);
+  EXPECT_GT(Drawn(), 20);
+  for (int i = 0; i < 4; ++i) ctx.grid.points[i].z = 50;  // behind the eye: clipped away
+  std::fill(pixels.begin(), pixels.end(), 0);
+  DrawGreenGrid(&ctx);
+  EXPECT_EQ(Drawn(), 0);
+}
+
 TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, 1}), 0);
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, -1}), 240);
