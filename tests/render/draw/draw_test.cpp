@@ -114,7 +114,6 @@ TEST_F(OneQuad, LightMapAndSecondTextureSetupsReadSlotTwo) {
 }
 
 TEST_F(OneQuad, GridLinesAreClippedAndDrawn) {
-  ctx.flatColour = 0;
   ContextSetFlatColour(&ctx, 0xFFFF);
   BeginView(vp, vp.camera);
   ctx.grid.count = 2;
