@@ -20,8 +20,8 @@ MemStream* LzhufUnpack(MemStream* source);
 // *length 0.
 uint8_t* LzhufUnpackMemory(const void* packed, size_t packedSize, uint32_t* length);
 uint8_t* LzhufUnpackFile(const char16_t* path, uint32_t* length);
-uint8_t* LzhufUnpackHandle(void* file, uint32_t packedSize, uint32_t* length);
-uint8_t* LzhufUnpackResource(void* module, const char16_t* name, const char16_t* type,
+uint8_t* LzhufUnpackHandle(ce::HANDLE file, uint32_t packedSize, uint32_t* length);
+uint8_t* LzhufUnpackResource(ce::HMODULE module, const char16_t* name, const char16_t* type,
                              uint32_t* length);
 
 // Unpacks a stream just opened by one of the forms above, then closes it.

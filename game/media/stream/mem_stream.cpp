@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/media/stream/stream_io.h"
-
-const StreamFileOps* g_streamFileOps = nullptr;
+#include "platform/ce/file.h"
 
 namespace {
 
@@ -50,9 +48,11 @@ size_t StreamRead(MemStream* s, void* dest, size_t elemSize, size_t count) {
   if (!s || elemSize == 0) return 0;
   uint64_t want = static_cast<uint64_t>(elemSize) * count;
   if (s->flags & kStreamDirect) {
-    if (!g_streamFileOps || !HasFile(s) || want > UINT32_MAX) return 0;
-    long got = g_streamFileOps->read(s->file, dest, static_cast<uint32_t>(want));
-    return got > 0 ? static_cast<size_t>(got) : 0;
+    ce::DWORD got = 0;
+    if (!HasFile(s) || want > UINT32_MAX ||
+        !ce::ReadFile(s->file, dest, static_cast<ce::DWORD>(want), &got, nullptr))
+      return 0;
+    return got;
   }
   if (!s->data || s->pos >= s->size) return 0;
   uint32_t left = s->size - s->pos;
@@ -87,7 +87,9 @@ int StreamPutByte(MemStream* s, int byte) {
 int StreamSeek(MemStream* s, long offset, int origin) {
   if (!s || (s->flags & kStreamWriting)) return -1;
   if (s->flags & kStreamDirect) {
-    if (g_streamFileOps && HasFile(s)) g_streamFileOps->seek(s->file, offset, origin);
+    if (HasFile(s))
+      ce::SetFilePointer(s->file, static_cast<ce::LONG>(offset), nullptr,
+                         origin == 0 ? ce::FILE_BEGIN : origin == 1 ? ce::FILE_CURRENT : ce::FILE_END);
     return 0;
   }
   int64_t p = s->pos;
@@ -107,9 +109,10 @@ uint32_t StreamTell(const MemStream* s) { return s ? s->pos : 0; }
 
 void CloseStream(MemStream* s) {
   if (!s) return;
-  if (HasFile(s) && g_streamFileOps) {
-    if ((s->flags & kStreamWriteBack) && s->data) g_streamFileOps->write(s->file, s->data, s->pos);
-    g_streamFileOps->close(s->file);
+  if (HasFile(s)) {
+    ce::DWORD written = 0;
+    if ((s->flags & kStreamWriteBack) && s->data) ce::WriteFile(s->file, s->data, s->pos, &written, nullptr);
+    ce::CloseHandle(s->file);
   }
   if (!(s->flags & kStreamBorrowed)) std::free(s->data);
   std::free(s);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/ce/types.h"
+
 enum MemStreamFlags : uint32_t {
   kStreamBorrowed = 1,   // buffer owned by someone else: never grown or freed
   kStreamWriteBack = 2,  // write the buffer to `file` on close
@@ -20,11 +22,11 @@ struct MemStream {
   uint32_t pos;   // for a stream being written, also the length so far
   uint32_t size;  // bytes valid (read) or allocated (write)
   uint32_t flags;
-  void* file;     // a file handle, or kNoStreamFile
+  ce::HANDLE file;  // the file, or kNoStreamFile
 };
 
 // The all-ones handle value that marks "no file".
-inline void* const kNoStreamFile = reinterpret_cast<void*>(~static_cast<uintptr_t>(0));
+inline ce::HANDLE const kNoStreamFile = ce::INVALID_HANDLE_VALUE;
 
 // Mode text: blanks and tabs ignored; "r" or "w" (one required), then
 // optionally "b" or "t"; "R" adds the direct flag. Null for a missing or
@@ -34,10 +36,10 @@ MemStream* OpenStreamFile(const char16_t* path, const char* mode);
 // Wraps the caller's buffer (never grown or freed).
 MemStream* OpenStreamMemory(void* buffer, uint32_t length, const char* mode);
 // The loaded resource as a borrowed read stream; null if not found.
-MemStream* OpenStreamResource(void* module, const char16_t* name, const char16_t* type);
+MemStream* OpenStreamResource(ce::HMODULE module, const char16_t* name, const char16_t* type);
 // Reads `count` bytes from an open file handle into a new stream; null on a
 // short read.
-MemStream* OpenStreamHandle(void* file, uint32_t count);
+MemStream* OpenStreamHandle(ce::HANDLE file, uint32_t count);
 
 size_t StreamRead(MemStream* s, void* dest, size_t elemSize, size_t count);
 size_t StreamWrite(MemStream* s, const void* src, size_t elemSize, size_t count);

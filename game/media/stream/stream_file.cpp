@@ -1,42 +1,14 @@
-// The file, handle and resource forms of MemStream, on the platform's file
-// and resource calls.
+// Opening streams over files, open handles and the program's resources.
 
 #include <cstdlib>
 
 #include "game/media/stream/mem_stream.h"
-#include "game/media/stream/stream_io.h"
 #include "platform/ce/file.h"
 #include "platform/ce/resource.h"
 
 namespace {
 
-long ReadFileOp(void* file, void* dest, uint32_t bytes) {
-  ce::DWORD got = 0;
-  if (!ce::ReadFile(static_cast<ce::HANDLE>(file), dest, bytes, &got, nullptr)) return -1;
-  return static_cast<long>(got);
-}
-
-bool WriteFileOp(void* file, const void* src, uint32_t bytes) {
-  ce::DWORD put = 0;
-  return ce::WriteFile(static_cast<ce::HANDLE>(file), src, bytes, &put, nullptr) && put == bytes;
-}
-
-void SeekFileOp(void* file, long offset, int origin) {
-  ce::SetFilePointer(static_cast<ce::HANDLE>(file), static_cast<ce::LONG>(offset), nullptr,
-                     origin == 0 ? ce::FILE_BEGIN : origin == 1 ? ce::FILE_CURRENT : ce::FILE_END);
-}
-
-void CloseFileOp(void* file) { ce::CloseHandle(static_cast<ce::HANDLE>(file)); }
-
-const StreamFileOps kFileOps = {ReadFileOp, WriteFileOp, SeekFileOp, CloseFileOp};
-
-// Installed before main so that streams opened from memory can still be
-// closed onto a file later.
-const bool kInstalled = (g_streamFileOps = &kFileOps, true);
-
 MemStream* NewStream() {
-  (void)kInstalled;
-  g_streamFileOps = &kFileOps;
   auto* s = static_cast<MemStream*>(std::calloc(1, sizeof(MemStream)));
   if (s) s->file = kNoStreamFile;
   return s;
@@ -132,20 +104,20 @@ MemStream* OpenStreamFile(const char16_t* path, const char* mode) {
   return s;
 }
 
-MemStream* OpenStreamHandle(void* file, uint32_t count) {
-  return ReadWhole(static_cast<ce::HANDLE>(file), count);
+MemStream* OpenStreamHandle(ce::HANDLE file, uint32_t count) {
+  return ReadWhole(file, count);
 }
 
-MemStream* OpenStreamResource(void* module, const char16_t* name, const char16_t* type) {
-  ce::HRSRC r = ce::FindResourceW(static_cast<ce::HMODULE>(module), name, type);
+MemStream* OpenStreamResource(ce::HMODULE module, const char16_t* name, const char16_t* type) {
+  ce::HRSRC r = ce::FindResourceW(module, name, type);
   if (!r) return nullptr;
-  ce::HGLOBAL g = ce::LoadResource(static_cast<ce::HMODULE>(module), r);
+  ce::HGLOBAL g = ce::LoadResource(module, r);
   void* bytes = g ? ce::LockResource(g) : nullptr;
   if (!bytes) return nullptr;
   MemStream* s = NewStream();
   if (!s) return nullptr;
   s->data = static_cast<uint8_t*>(bytes);
-  s->size = ce::SizeofResource(static_cast<ce::HMODULE>(module), r);
+  s->size = ce::SizeofResource(module, r);
   s->flags = kStreamBorrowed | kStreamResource;
   return s;
 }
