@@ -13,7 +13,9 @@ void Put32(std::vector<uint8_t>& w, uint32_t v) {
   for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint8_t>(v >> (8 * k)));
 }
 
-void Tag(std::vector<uint8_t>& w, const char* t) { w.insert(w.end(), t, t + 4); }
+void Tag(std::vector<uint8_t>& w, const char* t) {
+  for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint8_t>(t[k]));
+}
 
 // RIFF header, an odd-length "LIST" chunk (not padded), "fmt ", "data".
 std::vector<uint8_t> Sound(uint32_t dataLen, uint32_t dataHeld) {
