@@ -51,6 +51,31 @@ class OneQuad : public ::testing::Test {
   std::vector<uint16_t> pixels;
 };
 
+TEST(Context, StartsAsTheGameExpectsAndHandsStateOff) {
+  TextureTable t;
+  const Bytes set = WriteTextureSet(22, {Checker("a", 2, 1, 0x0101, 0x0202)});
+  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  Viewport vp = ViewportNew();
+  RenderContext c;
+  ContextInit(&c, &t, &vp);
+  EXPECT_EQ(c.mode, 2);
+  EXPECT_EQ(c.flags, 3);
+  EXPECT_EQ(c.spriteMode, 0);
+  EXPECT_EQ(c.slot1Index, -1);
+  EXPECT_EQ(c.slot2Index, -1);
+  EXPECT_EQ(c.nearLimit, 0.05f);
+  EXPECT_EQ(c.farValue, 300.0f);
+  EXPECT_EQ(c.setup, SetupKind::kTextured);
+  EXPECT_EQ(c.filler, nullptr);
+  ContextSelectTexture1(&c, -1);
+  EXPECT_EQ(Raster().slot1.pixels, nullptr);
+  ContextSelectSpriteTexture(&c, 0);
+  EXPECT_EQ(Raster().slot1.pixels, t.entries[0].texels.data());
+  EXPECT_EQ(Raster().transparent, 0x0101);
+  ContextSetFlatColour(&c, 0x4321);
+  EXPECT_EQ(Raster().flatColour, 0x4321);
+}
+
 TEST_F(OneQuad, FrontFacesAreDrawnBackFacesAreNot) {
   Load(true);
   DrawModel(&ctx, &model);
