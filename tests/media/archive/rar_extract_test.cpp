@@ -72,9 +72,27 @@ TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
     EXPECT_EQ(bool(e.data), c.found) << c.archive << " " << c.name;
   }
   // "_" in a stored name matches both separators.
-  Bytes a = BuildArchive({StoredMember("dir_x.bin", "under")});
+  Bytes a = BuildArchive({StoredMember("dir_x.bin", "under"),
+                          StoredMember("teeline2dat\\sound\\sound.blk", "sounds")});
   EXPECT_EQ(FromBytes(a, "dir/x.bin").Text(), "under");
   EXPECT_EQ(FromBytes(a, "DIR\\X.BIN").Text(), "under");
+  EXPECT_EQ(FromBytes(a, "teeline2dat/sound/sound.blk").Text(), "sounds");
+}
+
+TEST(RarExtract, StoredMembersAndDirectoriesStayOutsideASolidRun) {
+  // A stored member and a directory entry put between the two members of
+  // the solid run: the second still continues the first.
+  Bytes archive = ReadTestArchive("test_v2solid5.rar");
+  FixtureMember dir;
+  dir.name = "folder";
+  dir.flags = 0x00E0;
+  Bytes extra = BuildArchive({StoredMember("between.txt", "stored"), dir});
+  extra.erase(extra.begin(), extra.begin() + 20);  // marker and main header
+  archive.insert(archive.begin() + 0x2033, extra.begin(), extra.end());  // before p5_solid.bin
+  Extracted e = FromBytes(archive, "p5_solid.bin");
+  ASSERT_TRUE(e.data);
+  EXPECT_EQ(Sha256Hex(e.data.get(), e.size), kKnownMembers[8].sha256);
+  EXPECT_EQ(FromBytes(archive, "between.txt").Text(), "stored");
 }
 
 RarWalkResult Walk(const Bytes& archive) {
