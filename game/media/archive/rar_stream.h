@@ -32,12 +32,12 @@ struct RarState15 {
 // Version 2.0 multimedia mode: per channel, a linear predictor whose five
 // weights adapt every 32 bytes to whichever moved the error least.
 struct RarAudioChannel {
-  int k[5];
-  int d[4];
+  int weight[5];
+  int pastDelta[4];  // the last delta and the differences before it
   int lastDelta;
-  int lastChar;
-  uint32_t dif[11];
-  uint32_t byteCount;
+  int lastSample;
+  uint32_t errorSum[11];  // per candidate weight move, since the last adapt
+  uint32_t samples;
 };
 
 struct RarState20 {
