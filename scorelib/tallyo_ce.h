@@ -1,11 +1,12 @@
 // The score database library TallyoCE: every export, with C linkage, as the
 // game binds them by name and the desktop invokes the remote entry points.
-// Strings are UTF-16 (WCHAR); buffers the library returns are released by
-// the caller with TallyoFree... no: with the process heap's release (free).
+// Strings are UTF-16 (WCHAR). Strings and id arrays the library returns come
+// from the process heap; the caller releases them with free().
 #pragma once
 
 #include <cstdint>
 
+#include "platform/ce/clock.h"
 #include "platform/ce/types.h"
 #include "scorelib/remote/rapi_stream.h"
 

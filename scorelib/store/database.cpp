@@ -1,5 +1,7 @@
 #include "scorelib/store/database.h"
 
+#include <cstdlib>
+
 #include "platform/ce/mutex.h"
 #include "platform/ce/file.h"
 #include "scorelib/cehack/file_shim.h"
@@ -12,15 +14,49 @@ namespace {
 
 int g_last_error = 0;
 
+// Nested opens by the thread that owns the mutex share one store: two store
+// handles on one file would each keep their own view and undo each other's
+// changes. Only the mutex owner touches this.
+struct SharedStore {
+  KvStore* store = nullptr;
+  int users = 0;
+};
+SharedStore g_shared;
+
+KvStore* AttachStore(const std::u16string& path) {
+  if (g_shared.users == 0) {
+    g_shared.store = ShimOpenStore(path, /*create=*/false);
+    if (!g_shared.store)
+      g_shared.store = ShimOpenStore(path, /*create=*/true);
+    if (!g_shared.store)
+      return nullptr;
+  }
+  ++g_shared.users;
+  return g_shared.store;
+}
+
+void DetachStore() {
+  if (--g_shared.users == 0) {
+    KvClose(g_shared.store);
+    g_shared.store = nullptr;
+  }
+}
+
+ce::HANDLE CreateDatabaseMutex() {
+  std::u16string name = std::u16string(kDatabaseName) + u".TallyoDBSyncMutex.";
+  return ce::CreateMutexW(nullptr, ce::FALSE, name.c_str());
+}
+
+bool WaitDatabaseMutex(ce::HANDLE mutex) {
+  ce::DWORD waited = ce::WaitForSingleObject(mutex, kMutexWaitMs);
+  return waited == ce::WAIT_OBJECT_0 || waited == ce::WAIT_ABANDONED;
+}
+
 int OpenParts(TallyoDatabaseRec* db) {
-  std::u16string mutex_name = std::u16string(kDatabaseName) + u".TallyoDBSyncMutex.";
-  db->mutex = ce::CreateMutexW(nullptr, ce::FALSE, mutex_name.c_str());
+  db->mutex = CreateDatabaseMutex();
   if (!db->mutex)
     return TALLYO_NO_MUTEX;
-  ce::DWORD waited = ce::WaitForSingleObject(db->mutex, kMutexWaitMs);
-  // An owner that died leaves the mutex abandoned; the store is still whole,
-  // as every store call finishes its writes before returning.
-  if (waited != ce::WAIT_OBJECT_0 && waited != ce::WAIT_ABANDONED) {
+  if (!WaitDatabaseMutex(db->mutex)) {
     ce::CloseHandle(db->mutex);
     db->mutex = nullptr;
     return TALLYO_MUTEX_TIMEOUT;
@@ -29,9 +65,7 @@ int OpenParts(TallyoDatabaseRec* db) {
   if (!InstallFolder(&folder))
     return TALLYO_NO_INSTDIR;
   std::u16string path = folder + kDatabaseName + kDatabaseExtension;
-  db->store = ShimOpenStore(path, /*create=*/false);
-  if (!db->store)
-    db->store = ShimOpenStore(path, /*create=*/true);
+  db->store = AttachStore(path);
   if (!db->store)
     return TALLYO_NO_STORE;
   Bytes value;
@@ -62,7 +96,8 @@ TallyoDatabaseRec* OpenDatabase(int* code) {
 void CloseDatabase(TallyoDatabaseRec* db) {
   if (!db)
     return;
-  KvClose(db->store);
+  if (db->store)
+    DetachStore();
   if (db->mutex) {
     ce::ReleaseMutex(db->mutex);
     ce::CloseHandle(db->mutex);
@@ -83,6 +118,24 @@ bool StoreSectionList(TallyoDatabaseRec* db) {
     value.push_back(static_cast<char>(id >> 8));
   }
   return KvStoreValue(db->store, kSectionListKey, value, KvStoreMode::kReplace);
+}
+
+DatabaseLock::DatabaseLock() : mutex_(CreateDatabaseMutex()) {
+  held_ = mutex_ && WaitDatabaseMutex(mutex_);
+}
+
+DatabaseLock::~DatabaseLock() {
+  if (held_)
+    ce::ReleaseMutex(mutex_);
+  if (mutex_)
+    ce::CloseHandle(mutex_);
+}
+
+ce::WCHAR* NewWideString(const std::u16string& text) {
+  auto* out = static_cast<ce::WCHAR*>(std::malloc((text.size() + 1) * sizeof(ce::WCHAR)));
+  if (out)
+    CopyOut(text, out, text.size() + 1);
+  return out;
 }
 
 void CopyOut(const std::u16string& text, ce::WCHAR* out, size_t units) {

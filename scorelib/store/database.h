@@ -33,6 +33,23 @@ bool StoreAccount(TallyoDatabaseRec* db, const AccountRecord& account);
 // Writes the section list as "SI_LIST".
 bool StoreSectionList(TallyoDatabaseRec* db);
 
+// A new heap string for the caller to release with free().
+ce::WCHAR* NewWideString(const std::u16string& text);
+
+// The database mutex for a short piece of work outside an open database.
+class DatabaseLock {
+ public:
+  DatabaseLock();
+  ~DatabaseLock();
+  DatabaseLock(const DatabaseLock&) = delete;
+  DatabaseLock& operator=(const DatabaseLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  ce::HANDLE mutex_ = nullptr;
+  bool held_ = false;
+};
+
 // Copies `text` into a caller's buffer of `units` UTF-16 units with its NUL.
 void CopyOut(const std::u16string& text, ce::WCHAR* out, size_t units);
 

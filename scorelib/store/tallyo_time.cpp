@@ -1,25 +1,9 @@
 #include "scorelib/store/tallyo_time.h"
 
-#include <chrono>
+#include "platform/ce/clock.h"
+#include "scorelib/tallyo_ce.h"
 
 namespace tallyo {
-
-namespace {
-
-CivilTime SystemClock() {
-  using namespace std::chrono;
-  auto now = floor<seconds>(system_clock::now());
-  auto days = floor<std::chrono::days>(now);
-  year_month_day ymd(days);
-  hh_mm_ss<seconds> hms(now - days);
-  return CivilTime{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                   static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-                   static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
-}
-
-ClockRoutine g_clock = SystemClock;
-
-}  // namespace
 
 TallyoTime PackTallyoTime(const CivilTime& t) {
   return (static_cast<uint32_t>(t.year - 1990) & 63) << 26 | (static_cast<uint32_t>(t.month) & 15) << 22 |
@@ -33,8 +17,21 @@ CivilTime UnpackTallyoTime(TallyoTime p) {
                    static_cast<int>(p >> 6 & 63),    static_cast<int>(p & 63)};
 }
 
-void SetClockRoutine(ClockRoutine routine) { g_clock = routine ? routine : SystemClock; }
-
-TallyoTime CurrentTallyoTime() { return PackTallyoTime(g_clock()); }
+TallyoTime CurrentTallyoTime() {
+  ce::SYSTEMTIME now{};
+  ce::GetSystemTime(&now);
+  return PackTallyoTime({now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
+}
 
 }  // namespace tallyo
+
+extern "C" int TallyoTimeToSystemTime(uint32_t time, ce::SYSTEMTIME* out) {
+  if (!out)
+    return 0;
+  tallyo::CivilTime t = tallyo::UnpackTallyoTime(time);
+  *out = ce::SYSTEMTIME{static_cast<ce::WORD>(t.year),   static_cast<ce::WORD>(t.month),
+                        0,                               static_cast<ce::WORD>(t.day),
+                        static_cast<ce::WORD>(t.hour),   static_cast<ce::WORD>(t.minute),
+                        static_cast<ce::WORD>(t.second), 0};
+  return 0;
+}

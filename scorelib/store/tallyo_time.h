@@ -1,5 +1,5 @@
-// TallyoTime, the packed 32-bit UTC time stamp of a stored item, and the
-// clock it is taken from (replaceable, so a test can fix the moment).
+// TallyoTime, the packed 32-bit UTC time stamp of a stored item, and
+// ItemKind, the part of an item id that decides how it is synchronised.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +22,7 @@ struct CivilTime {
 TallyoTime PackTallyoTime(const CivilTime& t);
 CivilTime UnpackTallyoTime(TallyoTime packed);
 
-// The current UTC time from the clock slot (the system clock unless a test
-// installed its own).
-using ClockRoutine = CivilTime (*)();
-void SetClockRoutine(ClockRoutine routine);  // nullptr restores the system clock
+// The handheld's system clock (UTC) at this moment, packed.
 TallyoTime CurrentTallyoTime();
 
 // How an item takes part in synchronisation: the top three bits of its id.
