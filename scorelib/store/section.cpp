@@ -11,6 +11,17 @@
 
 namespace tallyo {
 
+TallyoSectionRec* FindSection(TallyoDatabaseRec* db, uint16_t section_id) {
+  auto& ids = db->section_ids;
+  if (std::find(ids.begin(), ids.end(), section_id) == ids.end())
+    return nullptr;
+  auto* section = new TallyoSectionRec{db->store, section_id, {}};
+  Bytes value;
+  if (!KvFetch(db->store, SectionKey(section_id), &value) || !DecodeSectionHeader(value, &section->header))
+    section->header = SectionHeader{0, 0, 1, {}};
+  return section;
+}
+
 bool WriteSectionHeader(TallyoSectionRec* s, const SectionHeader& header) {
   if (!KvStoreValue(s->store, SectionKey(s->id), EncodeSectionHeader(header), KvStoreMode::kReplace))
     return false;
@@ -62,14 +73,9 @@ TallyoSection TallyoOpenSection(TallyoDatabase db, uint16_t section_id, int crea
                                 uint16_t item_size, const ce::WCHAR* description) {
   if (!db)
     return nullptr;
-  TallyoSectionRec* section = nullptr;
+  TallyoSectionRec* section = FindSection(db, section_id);
   auto& ids = db->section_ids;
-  if (std::find(ids.begin(), ids.end(), section_id) != ids.end()) {
-    section = new TallyoSectionRec{db->store, section_id, {}};
-    Bytes value;
-    if (!KvFetch(db->store, SectionKey(section_id), &value) || !DecodeSectionHeader(value, &section->header))
-      section->header = SectionHeader{0, 0, 1, {}};
-  } else if (create == 1) {
+  if (!section && create == 1) {
     ids.push_back(section_id);
     SectionHeader header{item_size, 0, 1, description ? std::u16string(description) : std::u16string()};
     section = new TallyoSectionRec{db->store, section_id, header};

@@ -8,6 +8,8 @@
 #include "scorelib/cehack/kv_store.h"
 #include "scorelib/store/records.h"
 
+struct TallyoDatabaseRec;
+
 struct TallyoSectionRec {
   tallyo::KvStore* store = nullptr;
   uint16_t id = 0;
@@ -15,6 +17,10 @@ struct TallyoSectionRec {
 };
 
 namespace tallyo {
+
+// Opens a listed section without creating or registering it; none when the
+// id is not in the database's section list.
+TallyoSectionRec* FindSection(TallyoDatabaseRec* db, uint16_t section_id);
 
 // Writes the header to the store and, when that worked, to the handle.
 bool WriteSectionHeader(TallyoSectionRec* section, const SectionHeader& header);
