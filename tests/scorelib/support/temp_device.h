@@ -10,7 +10,6 @@
 #include "platform/ce/device.h"
 #include "platform/ce/file.h"
 #include "platform/ce/registry.h"
-#include "scorelib/store/library_settings.h"
 
 namespace tallyo_test {
 
@@ -21,7 +20,7 @@ class TempDevice {
     root_ = ::mkdtemp(pattern);
     ce::SetDeviceRoot(root_);
     ce::MakeHostDirs(root_ + "/fs/Tallyo");
-    tallyo::WriteSettingString(u"InstDir", u"\\Tallyo");
+    SetString(u"InstDir", u"\\Tallyo");
   }
   ~TempDevice() { std::filesystem::remove_all(root_); }
   TempDevice(const TempDevice&) = delete;
@@ -35,11 +34,18 @@ class TempDevice {
   }
   std::string StorePath() const { return Host(u"\\Tallyo\\score.udb"); }
 
+  // Values of the score library's registry key, as an installation writes them.
   static void SetNumber(const char16_t* value, uint32_t number) {
+    SetValue(value, ce::REG_DWORD, &number, 4);
+  }
+  static void SetString(const char16_t* value, const std::u16string& text) {
+    SetValue(value, ce::REG_SZ, text.c_str(), static_cast<ce::DWORD>(2 * (text.size() + 1)));
+  }
+  static void SetValue(const char16_t* value, ce::DWORD type, const void* data, ce::DWORD size) {
     ce::HKEY key = nullptr;
     ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, u"Software\\Apps\\ORVANE Tallyo", 0, nullptr, 0,
                         ce::KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    ce::RegSetValueExW(key, value, 0, ce::REG_DWORD, reinterpret_cast<const ce::BYTE*>(&number), 4);
+    ce::RegSetValueExW(key, value, 0, type, static_cast<const ce::BYTE*>(data), size);
     ce::RegCloseKey(key);
   }
 

@@ -33,7 +33,7 @@ std::string List(const std::string& records, int count) {
 class NewsSync : public ::testing::Test {
  protected:
   void SetUp() override {
-    tallyo::WriteSettingString(u"NewsAddress", ce::AnsiToWide(server.Url("")));
+    TempDevice::SetString(u"NewsAddress", ce::AnsiToWide(server.Url("")));
     folder = device.Host(u"\\Tallyo") + "/News";
     fs::create_directories(folder);
   }
