@@ -36,9 +36,9 @@ Image ArtSelect(const Def&, ArtContext& ctx, int w, int h) {
   // Page one: a frame for the course logo, the course chooser, the holes.
   FillRoundRect(img, 66, 41, 148, 118, 6, p["band_bottom"], p["band_bottom"]);
   FillRect(img, 70, 45, 140, 110, p["card"]);
-  CentredText(img, *ctx.bold, 10, 120, 162, "Course", p["white"]);
-  FillRoundRect(img, 74, 173, 108, 22, 11, WithAlpha(p["band_bottom"], 150), WithAlpha(p["band_bottom"], 150));
-  CentredText(img, *ctx.regular, 9, 128, 179, "change course", p["white"]);
+  // The course chooser between the arrows, clear of the practice hint at y 188.
+  FillRoundRect(img, 76, 173, 106, 15, 7, WithAlpha(p["band_bottom"], 160), WithAlpha(p["band_bottom"], 160));
+  CentredText(img, *ctx.bold, 9, 129, 176, "Course", p["white"]);
   FillRect(img, 0, 200, 240, 86, WithAlpha(p["band_bottom"], 90));
   TextAt(img, *ctx.bold, 10, 4, 204, "Holes", p["white"]);
   const int xs[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
@@ -113,7 +113,7 @@ Image ArtHighScores(const Def&, ArtContext& ctx, int w, int h) {
     FillRect(img, 4, l.y, 232, 18, p["band_bottom"]);
     TextAt(img, *ctx.bold, 11, 10, l.y + 4, l.title, p["gold"]);
     for (int r = 0; r < 4; ++r) {
-      int y = l.y + 20 + 15 * r + 16;
+      int y = l.y + 20 + 15 * r;
       FillRect(img, 4, y, 232, 15, r % 2 ? p["card"] : p["card_alt"]);
       char n[4];
       std::snprintf(n, sizeof n, "%d.", r + 1);

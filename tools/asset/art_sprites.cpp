@@ -25,17 +25,22 @@ constexpr double kPi = std::numbers::pi;
 Image Logo(const Def&, ArtContext& ctx, int w, int h) {
   const Palette& p = ctx.palette;
   Image img(w, h);
-  // A ball on a tee behind the lettering, then the name and a gold "2".
-  FillEllipse(img, w - 34, h - 44, 30, 30, WithAlpha(p["band_bottom"], 255));
-  FillEllipse(img, w - 34, h - 44, 27, 27, p["gold"]);
-  ctx.bold->SetSize(46);
-  int tx = w - 34 - ctx.bold->Width("2") / 2;
-  OutlinedText(img, *ctx.bold, 46, tx, h - 27, "2", p["white"], p["band_bottom"], 2);
-  OutlinedText(img, *ctx.bold, 40, 4, 50, "Teeline", p["white"], p["band_bottom"], 3);
-  // The swoosh of a drive under the name.
-  for (int i = 0; i < 3; ++i)
-    DrawLine(img, 10 + i * 50, h - 18 - i * 4.0, 60 + i * 50, h - 22 - i * 4.0, 3 - i * 0.6, WithAlpha(p["white"], 230));
-  OutlinedText(img, *ctx.bold, 12, 8, h - 6, "GOLF TOUR", p["gold"], p["band_bottom"], 1);
+  // The name, a gold ball with the "2" at its right, a ribbon below.
+  double size = 40;
+  ctx.bold->SetSize(size);
+  while (ctx.bold->Width("Teeline") > w - 66 && size > 10) ctx.bold->SetSize(size -= 1);
+  OutlinedText(img, *ctx.bold, size, 4, 50, "Teeline", p["white"], p["band_bottom"], 3);
+  double bx = w - 30, by = 34;
+  FillEllipse(img, bx, by, 28, 28, p["band_bottom"]);
+  FillEllipse(img, bx, by, 25, 25, p["gold"]);
+  FillEllipse(img, bx - 8, by - 9, 8, 6, WithAlpha(p["white"], 110));
+  ctx.bold->SetSize(40);
+  OutlinedText(img, *ctx.bold, 40, static_cast<int>(bx) - ctx.bold->Width("2") / 2, static_cast<int>(by) + 14, "2",
+               p["white"], p["band_bottom"], 2);
+  FillRoundRect(img, 12, 64, w - 60, 24, 12, p["band_bottom"], p["band_bottom"]);
+  FillRoundRect(img, 14, 66, w - 64, 20, 10, p["go_top"], p["go_bottom"]);
+  DrawTextCentred(img, *ctx.bold, 13, 14, 66, w - 64, 20, "GOLF TOUR", p["white"]);
+  (void)h;
   return img;
 }
 

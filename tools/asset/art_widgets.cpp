@@ -49,6 +49,19 @@ static void ButtonContent(ArtContext& ctx, Image& img, const Def& d, bool presse
   }
   Typeface& face = *ctx.bold;
   face.SetSize(size, xs);
+  if (d.Opt("layout") == "stack") {
+    // Square buttons: the icon above, the label along the bottom.
+    while (face.Width(label) > w - 4 && size > 6) face.SetSize(size -= 0.5, xs);
+    int lh = static_cast<int>(std::lround(size * 0.73));
+    int box = std::max(6, h - lh - 10);
+    double ix = (w - box) / 2.0 + off, iy = 3.0 + off;
+    if (!pressed) DrawIcon(img, icon, ix + 1, iy + 1, box, box, p[scheme + "_shadow"]);
+    DrawIcon(img, icon, ix, iy, box, box, ink);
+    int tx = (w - face.Width(label)) / 2 + off, baseline = h - 4 + off;
+    if (!pressed) face.Draw(img, tx + 1, baseline + 1, label, p[scheme + "_shadow"]);
+    face.Draw(img, tx, baseline, label, ink);
+    return;
+  }
   int gap = iconBox ? 3 : 0;
   while (face.Width(label) + iconBox + gap > w - 6 && size > 7) face.SetSize(size -= 0.5, xs);
   int tw = face.Width(label);

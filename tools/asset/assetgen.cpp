@@ -1,6 +1,7 @@
 // assetgen: makes the game's data at build time from the sources in assets/.
 //   assetgen datafile OUT.dat --assets DIR --fonts DIR [--member NAME=FILE]...
 //   assetgen fonts OUTDIR --assets DIR --fonts DIR
+//   assetgen preview OUTDIR --data teeline2.dat --fnt DIR   (screens as PNG)
 // The same sources always give the same bytes.
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "tools/asset/data_file.h"
 #include "tools/asset/font_list.h"
+#include "tools/asset/preview.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: assetgen datafile OUT.dat --assets DIR --fonts DIR [--member NAME=FILE]...\n"
-                 "       assetgen fonts OUTDIR --assets DIR --fonts DIR\n");
+                 "       assetgen fonts OUTDIR --assets DIR --fonts DIR\n"
+                 "       assetgen preview OUTDIR --data teeline2.dat --fnt DIR\n");
     return 2;
   }
   std::string cmd = argv[1], out = argv[2];
@@ -58,8 +61,12 @@ int main(int argc, char** argv) {
       opt[key] = value;
     }
   }
-  if (!opt.count("--assets") || !opt.count("--fonts")) return Fail("give --assets DIR and --fonts DIR");
   std::string error;
+  if (cmd == "preview") {
+    if (!opt.count("--data") || !opt.count("--fnt")) return Fail("give --data FILE and --fnt DIR");
+    return asset::WritePreviews(opt["--data"], opt["--fnt"], out, &error) ? 0 : Fail(error);
+  }
+  if (!opt.count("--assets") || !opt.count("--fonts")) return Fail("give --assets DIR and --fonts DIR");
   if (cmd == "datafile") {
     asset::Bytes dat;
     if (!asset::BuildDataFile(opt["--assets"], opt["--fonts"], extra, &dat, &error)) return Fail(error);
