@@ -16,9 +16,14 @@ bool FntText::Load(const Bytes& fnt) {
   lineHeight_ = static_cast<int>(GetU32(fnt.data()));
   ascent_ = static_cast<int>(GetU32(fnt.data() + 4));
   space_ = static_cast<int>(GetU32(fnt.data() + 8));
+  // No font of ours has metrics beyond 256 pixels; larger ones are damage.
+  auto small = [](int v) { return v >= -256 && v <= 256; };
+  if (!small(lineHeight_) || !small(ascent_) || !small(space_)) return false;
   size_t at = kFntBitmapsOffset;
   for (unsigned c = 0; c < 256; ++c) {
     bitmapAt_[c] = 0;
+    for (int i = 1; i <= 5; ++i)
+      if (!small(Field(fnt, c, i)) || (i <= 2 && Field(fnt, c, i) < 0)) return false;
     if (!Field(fnt, c, 0)) continue;
     size_t n = static_cast<size_t>(Field(fnt, c, 1)) * static_cast<size_t>(Field(fnt, c, 2));
     if (n > fnt.size() - at) return false;

@@ -91,6 +91,10 @@ bool DecodeLle(const uint8_t* data, size_t size, Image* out, size_t* used, std::
   };
   if (size < 4) return fail("shorter than the 4-byte picture header");
   int w = static_cast<int>(GetU16(data)), h = static_cast<int>(GetU16(data + 2));
+  // Every row takes at least its 2-byte record; no sprite is wider than
+  // two screens.
+  if (static_cast<size_t>(h) * 2 > size - 4) return fail("fewer row records than its height");
+  if (w > kMaxLleWidth) return fail("wider than any sprite the game draws");
   *out = Image(w, h);
   size_t p = 4;
   auto pixels = [&](int x, int y, int n) {

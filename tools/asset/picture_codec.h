@@ -25,6 +25,8 @@ Bytes EncodeRaw(const Image& img);
 // Alpha is ignored: ".raw" pictures are opaque.
 Bytes EncodeLle(const Image& img);
 
+inline constexpr int kMaxLleWidth = 480;
+
 // Readers for our own tools: false with a reason when the bytes do not hold
 // a whole picture (lengths and runs are checked against `size`).
 bool DecodeLle(const uint8_t* data, size_t size, Image* out, size_t* used, std::string* error);

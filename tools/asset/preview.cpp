@@ -23,6 +23,7 @@ bool ReadAll(const std::string& path, Bytes* out) {
 // The pictures of every block by name, decoded.
 struct Art {
   std::map<std::string, Image> pics;
+  std::map<std::string, std::vector<std::string>> byBlock;  // picture names in block order
 
   const Image* Get(const std::string& name) const {
     auto it = pics.find(name);
@@ -68,7 +69,10 @@ bool LoadArt(const std::string& dataFile, Art* art, std::string* error) {
       bool raw = e.name.size() > 4 && e.name.compare(e.name.size() - 4, 4, ".raw") == 0;
       bool lle = e.name.size() > 4 && e.name.compare(e.name.size() - 4, 4, ".lle") == 0;
       if ((raw && DecodeRaw(p, e.size, &img, &why)) || (lle && DecodeLle(p, e.size, &img, nullptr, &why)))
+      {
         art->pics[e.name] = std::move(img);
+        art->byBlock[m.name].push_back(e.name);
+      }
     }
   }
   return true;
@@ -266,6 +270,34 @@ Image GolfAbout(const Art& a) {
   return s;
 }
 
+// Every picture of a block smaller than the screen, side by side on a
+// checkered ground (transparent parts show the checks), at twice the size.
+Image Sheet(const Art& a, const std::vector<std::string>& names) {
+  const int width = 480, gap = 4;
+  int x = gap, y = gap, rowH = 0;
+  std::vector<std::pair<int, int>> at;
+  for (const std::string& n : names) {
+    const Image* p = a.Get(n);
+    int w = p->width * 2, h = p->height * 2;
+    if (p->width >= 240) w = h = 0;
+    if (x + w > width) x = gap, y += rowH + gap, rowH = 0;
+    at.push_back({x, y});
+    x += w + gap;
+    rowH = std::max(rowH, h);
+  }
+  Image s(width, y + rowH + gap);
+  for (int j = 0; j < s.height; ++j)
+    for (int i = 0; i < s.width; ++i) s.At(i, j) = ((i / 8 + j / 8) % 2) ? Rgba{150, 150, 150, 255} : Rgba{200, 200, 200, 255};
+  for (size_t k = 0; k < names.size(); ++k) {
+    const Image* p = a.Get(names[k]);
+    if (p->width >= 240) continue;
+    for (int j = 0; j < p->height * 2; ++j)
+      for (int i = 0; i < p->width * 2; ++i)
+        if (p->At(i / 2, j / 2).a) s.At(at[k].first + i, at[k].second + j) = p->At(i / 2, j / 2);
+  }
+  return s;
+}
+
 }  // namespace
 
 bool WritePreviews(const std::string& dataFile, const std::string& fontDir, const std::string& outDir,
@@ -287,6 +319,10 @@ bool WritePreviews(const std::string& dataFile, const std::string& fontDir, cons
       {"golf-about", GolfAbout(art)}};
   for (const auto& [name, img] : shots)
     if (!WritePng(outDir + "/" + name + ".png", img, error)) return false;
+  for (const auto& [block, names] : art.byBlock) {
+    std::string leaf = block.substr(block.find_last_of("\\/") + 1);
+    if (!WritePng(outDir + "/sheet-" + leaf.substr(0, leaf.size() - 4) + ".png", Sheet(art, names), error)) return false;
+  }
   if (const Image* c = art.Get("congry.raw")) {
     if (!WritePng(outDir + "/congratulations.png", *c, error)) return false;
   }
