@@ -29,13 +29,16 @@ bool ReadWav(const uint8_t* p, size_t size, Wav* out) {
 TEST(Sounds, FormatLengthAndLevel) {
   const Bytes* block = asset_test::Block("teeline2dat\\sound\\sound.blk");
   ASSERT_NE(block, nullptr);
+  // Length, and the pitch region by zero crossings a second: a bird sings
+  // high, a landing thuds low, wind rumbles, a swing swishes.
   const struct {
     const char* name;
-    double minSeconds, maxSeconds;
-  } sounds[] = {{"start.wav", 5, 20},    {"tick_8.wav", 0.005, 0.1}, {"full_8.wav", 0.2, 1.0},
-                {"wind.wav", 1.5, 6},    {"bound.wav", 0.05, 0.4},   {"bird1.wav", 0.3, 2},
-                {"holein.wav", 0.2, 1.2}, {"water.wav", 0.4, 1.5},   {"wow.wav", 0.6, 2.5},
-                {"putting.wav", 0.02, 0.3}};
+    double minSeconds, maxSeconds, minPitch, maxPitch;
+  } sounds[] = {{"start.wav", 5, 20, 150, 1500},   {"tick_8.wav", 0.005, 0.1, 1000, 5000},
+                {"full_8.wav", 0.2, 1.0, 1000, 5000}, {"wind.wav", 1.5, 6, 50, 800},
+                {"bound.wav", 0.05, 0.4, 30, 300},  {"bird1.wav", 0.3, 2, 1500, 5000},
+                {"holein.wav", 0.2, 1.2, 100, 1500}, {"water.wav", 0.4, 1.5, 200, 2000},
+                {"wow.wav", 0.6, 2.5, 150, 1500},   {"putting.wav", 0.02, 0.3, 300, 3000}};
   for (const auto& s : sounds) {
     SCOPED_TRACE(s.name);
     size_t size = 0;
@@ -50,7 +53,13 @@ TEST(Sounds, FormatLengthAndLevel) {
       sum += double(v) * v;
     }
     double rms = std::sqrt(sum / w.samples.size());
-    std::printf("%-12s %6.3f s  peak %3d  rms %5.1f\n", s.name, seconds, peak, rms);
+    int crossings = 0;
+    for (size_t i = 1; i < w.samples.size(); ++i)
+      crossings += (w.samples[i - 1] < 0) != (w.samples[i] < 0) && std::abs(w.samples[i] - w.samples[i - 1]) > 2;
+    double pitch = crossings / 2.0 / seconds;
+    std::printf("%-12s %6.3f s  peak %3d  rms %5.1f  %5.0f Hz\n", s.name, seconds, peak, rms, pitch);
+    EXPECT_GE(pitch, s.minPitch);
+    EXPECT_LE(pitch, s.maxPitch);
     EXPECT_GE(seconds, s.minSeconds);
     EXPECT_LE(seconds, s.maxSeconds);
     EXPECT_GE(peak, 60) << "too quiet to hear over the tune";
