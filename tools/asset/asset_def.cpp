@@ -51,14 +51,21 @@ static bool SplitWords(const std::string& line, std::vector<std::string>* words,
   return true;
 }
 
-bool ReadBlockDef(const std::string& path, BlockDef* out, std::string* error) {
+static bool ReadLines(const std::string& path, std::vector<std::string>* lines, std::string* error) {
   std::ifstream in(path);
   if (!in) {
     *error = "cannot read " + path;
     return false;
   }
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
+  for (std::string line; std::getline(in, line);) lines->push_back(line);
+  return true;
+}
+
+bool ReadBlockDef(const std::string& path, BlockDef* out, std::string* error) {
+  std::vector<std::string> lines;
+  if (!ReadLines(path, &lines, error)) return false;
+  for (size_t n = 1; n <= lines.size(); ++n) {
+    const std::string& line = lines[n - 1];
     std::vector<std::string> words;
     std::string where = path + ":" + std::to_string(n);
     if (!SplitWords(line, &words, error)) {
@@ -110,17 +117,14 @@ static bool ParseHex(const std::string& spec, Rgba* out) {
 }
 
 bool Palette::Read(const std::string& path, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
-    *error = "cannot read " + path;
-    return false;
-  }
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
+  std::vector<std::string> lines;
+  if (!ReadLines(path, &lines, error)) return false;
+  for (size_t n = 1; n <= lines.size(); ++n) {
     std::vector<std::string> words;
-    if (!SplitWords(line, &words, error) || words.empty()) continue;
+    bool split = SplitWords(lines[n - 1], &words, error);
+    if (split && words.empty()) continue;
     Rgba c;
-    if (words.size() != 2 || !ParseHex(words[1], &c)) {
+    if (!split || words.size() != 2 || !ParseHex(words[1], &c)) {
       *error = path + ":" + std::to_string(n) + ": expected \"name #RRGGBB\"";
       return false;
     }

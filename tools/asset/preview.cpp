@@ -166,11 +166,17 @@ Image HighScores(const Art& a, const FntText& ver) {
   return s;
 }
 
-// The golf screen with the control panel open and the club choice shown.
-Image GolfPanel(const Art& a, const FntText& def) {
+// Stands in for the 3D view: sky over grass.
+Image CourseBackdrop() {
   Image s(240, 320);
   VerticalGradient(s, 0, 0, 240, 140, {62, 142, 208, 255}, {214, 238, 251, 255});
   VerticalGradient(s, 0, 140, 240, 180, {124, 194, 101, 255}, {47, 125, 50, 255});
+  return s;
+}
+
+// The golf screen with the control panel open and the club choice shown.
+Image GolfPanel(const Art& a, const FntText& def) {
+  Image s = CourseBackdrop();
   a.Draw(s, "holeinfo_bar.raw", 0, 10);
   def.Draw(s, 4, 0, kYellow, "[Top View]");
   def.Draw(s, 4, 13, kBlue, "Pine Valley Links");
@@ -203,9 +209,7 @@ Image GolfPanel(const Art& a, const FntText& def) {
 
 // Aiming controls, the in-game menu with its view sub-menu, a message.
 Image GolfMenu(const Art& a, const FntText& def) {
-  Image s(240, 320);
-  VerticalGradient(s, 0, 0, 240, 140, {62, 142, 208, 255}, {214, 238, 251, 255});
-  VerticalGradient(s, 0, 140, 240, 180, {124, 194, 101, 255}, {47, 125, 50, 255});
+  Image s = CourseBackdrop();
   a.Draw(s, "left_turn1.lle", 4, 256);
   a.Draw(s, "hole2.lle", 83, 256);
   a.Draw(s, "right_turn1.lle", 202, 256);
