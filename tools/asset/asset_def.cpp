@@ -19,7 +19,7 @@ double Def::Num(const std::string& key, double fallback) const {
 bool ParseSize(const std::string& text, int* w, int* h) {
   char x = 0;
   std::istringstream in(text);
-  return (in >> *w >> x >> *h) && x == 'x' && *w > 0 && *h > 0 && *w <= 4096 && *h <= 4096;
+  return (in >> *w >> x >> *h) && x == 'x' && in.peek() == EOF && *w > 0 && *h > 0 && *w <= 4096 && *h <= 4096;
 }
 
 // Splits a line into words; a double-quoted word may hold blanks.
