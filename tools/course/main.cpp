@@ -1,6 +1,7 @@
 // course_gen: makes the game's course data at build time.
 //   course_gen textures OUT.raw [SEED]       the common texture set
 //   course_gen objects OUT.bno               the object library
+//   course_gen sheet OUT.png                 the common textures on one sheet, to look at
 //   course_gen course DEF OUT.crs [--preview DIR]  one course from its definition
 
 #include <cstdio>
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
   if (args.size() >= 2 && args[0] == "textures") {
     uint32_t seed = args.size() > 2 ? uint32_t(std::strtoul(args[2].c_str(), nullptr, 10)) : 1;
     if (!Write(args[1], course::WriteTextureSet(course::CommonTextures(seed)))) return Fail("cannot write " + args[1]);
+    return 0;
+  }
+  if (args.size() == 2 && args[0] == "sheet") {
+    std::string error;
+    if (!course::WriteTextureSheet(args[1], course::CommonTextures(1), &error)) return Fail(error);
     return 0;
   }
   if (args.size() == 2 && args[0] == "objects") {

@@ -1,5 +1,7 @@
 #include "tools/course/preview.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace course {
 
 bool WriteHolePreview(const std::string& path, const HoleLayout& h, const HoleMesh& mesh, std::string* error) {
-  const double ppy = 1.0;  // pixels per yard
+  const double ppy = 2.0;  // pixels per yard
   int w = int((h.rect[3] - h.rect[1]) * ppy) + 1, ht = int((h.rect[0] - h.rect[2]) * ppy) + 1;
   std::vector<uint8_t> rgb(size_t(w) * ht * 3);
   auto put = [&](int x, int y, Colour c) {
@@ -36,8 +38,9 @@ bool WriteHolePreview(const std::string& path, const HoleLayout& h, const HoleMe
     for (const auto& p : s.points) {
       int px, py;
       toPixel(p[0], p[2], &px, &py);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) put(px + dx, py + dy, {0.05, 0.20, 0.05});
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          if (dx * dx + dy * dy <= 5) put(px + dx, py + dy, {0.05, 0.20, 0.05});
     }
   }
   for (size_t i = 0; i < h.ob.size(); ++i) {
@@ -61,6 +64,30 @@ bool WriteHolePreview(const std::string& path, const HoleLayout& h, const HoleMe
     put(cx, cy + d, {0.9, 0.1, 0.1});
   }
   return tools::WritePngRgb24(path, rgb.data(), w, ht, error);
+}
+
+bool WriteTextureSheet(const std::string& path, const std::vector<Texture>& textures, std::string* error) {
+  // Pictures side by side in rows 480 texels wide, at their own size.
+  const int sheetWidth = 480;
+  int x = 0, y = 0, rowHeight = 0;
+  std::vector<std::array<int, 2>> at;
+  for (const Texture& t : textures) {
+    if (x + t.width > sheetWidth) {
+      x = 0;
+      y += rowHeight + 2;
+      rowHeight = 0;
+    }
+    at.push_back({x, y});
+    x += t.width + 2;
+    rowHeight = std::max(rowHeight, t.height);
+  }
+  int height = y + rowHeight;
+  std::vector<uint16_t> px(size_t(sheetWidth) * height, 0x8410);
+  for (size_t i = 0; i < textures.size(); ++i)
+    for (int ty = 0; ty < textures[i].height; ++ty)
+      for (int tx = 0; tx < textures[i].width; ++tx)
+        px[size_t(at[i][1] + ty) * sheetWidth + at[i][0] + tx] = textures[i].At(tx, ty);
+  return tools::WritePngRgb565(path, px.data(), sheetWidth, height, error);
 }
 
 }  // namespace course
