@@ -61,7 +61,8 @@ Texture Paint(int m, uint32_t seed, Colour base) {
           break;
         }
       }
-      t.Set(x, y, Rgb565(Scale(c, k)));
+      c = Scale(c, k);
+      t.Set(x, y, Rgb565(m == kGreen ? c : LitTexel(c, MaterialLight(m))));
     }
   return t;
 }

@@ -40,11 +40,11 @@ uint8_t Light(const Grid& g, int i, int k, int material) {
   double sz = (g.H(i, k1) - g.H(i, k0)) / ((k1 - k0) * g.dz);
   double nx = -sx, ny = 1, nz = -sz, n = std::sqrt(nx * nx + ny * ny + nz * nz);
   double lit = (nx * kSun[0] + ny * kSun[1] + nz * kSun[2]) / n;
-  // Flat ground gets about 215; slopes to the sun brighten, slopes away darken.
-  double v = 215.0 * (0.3 + 0.7 * std::max(0.0, lit) / kSun[1]);
-  if (material == kForest) v *= 0.9;
-  if (material == kWater) v = 225;
-  return uint8_t(Clamp(std::round(v), 40, 255));
+  // Flat ground gets its material's light; slopes to the sun brighten, slopes away darken.
+  double v = MaterialLight(material) * (0.2 + 0.8 * std::max(0.0, lit) / kSun[1]);
+  if (material == kForest) v *= 0.85;
+  if (material == kWater) v = MaterialLight(kWater);
+  return uint8_t(Clamp(std::round(v), 8, 255));
 }
 
 void AddTrees(const HoleLayout& h, const Grid& g, HoleMesh* mesh) {

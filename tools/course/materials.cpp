@@ -1,5 +1,7 @@
 #include "tools/course/materials.h"
 
+#include <algorithm>
+
 namespace course {
 
 namespace {
@@ -14,6 +16,14 @@ const MaterialInfo kMaterials[kMaterialCount] = {
     {"water", {0.18, 0.42, 0.70}},
 };
 }  // namespace
+
+int MaterialLight(int m) { return m == kBunker ? 176 : m == kPath ? 110 : kFlatLight; }
+
+Colour LitTexel(Colour shown, int light) {
+  const double addend = light / 510.0;
+  auto texel = [&](double c) { return std::clamp(2 * (c - addend), 0.0, 1.0); };
+  return {texel(shown.r), texel(shown.g), texel(shown.b)};
+}
 
 const char* MaterialName(int m) { return kMaterials[m].name; }
 Colour MaterialColour(int m) { return kMaterials[m].colour; }
