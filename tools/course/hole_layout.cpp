@@ -118,6 +118,8 @@ int HoleLayout::MaterialAt(Vec2 p) const {
   double half = FairHalfAt(s);
   // The fairway stops short of the water, whose banks are too steep for it.
   if (s >= fairStart && s <= length && d < half && wet < -5) return kFair;
+  // Short holes have a mown strip in front of the tee too.
+  if (def.par == 3 && s >= 12 && s <= 32 && d < 10 && wet < -5) return kFair;
   if (path) return kPath;
   double roughEdge = s < fairStart - 8 ? 20.0 : half + 9.0;
   roughEdge += 2.0 * ValueNoise(seed + 17, p.x / 15.0, p.z / 15.0);
@@ -276,7 +278,6 @@ HoleLayout PlanHole(const HoleDef& def, uint32_t courseSeed) {
       double far = L - std::max(grz, grx) - 6, near = std::min(40.0, L * 0.3);
       Vec2 c = Along(h.corners, (far + near) / 2);
       h.ponds.push_back(MakeBlob(rng, c, rng.Range(38, 48), (far - near) / 2, 0.08));
-      h.fairStart = L;
       break;
     }
   }

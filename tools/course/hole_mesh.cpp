@@ -78,18 +78,22 @@ void AddTrees(const HoleLayout& h, const Grid& g, HoleMesh* mesh) {
 
 HoleMesh BuildHoleMesh(const HoleLayout& h) {
   Grid g;
-  double width = h.rect[3] - h.rect[1], depth = h.rect[0] - h.rect[2];
+  // The ground reaches a little past the course rectangle, so that points on
+  // its very edge find ground however a query rounds.
+  const double margin = 2.0;
+  const double xLo = h.rect[1] - margin, xHi = h.rect[3] + margin, zLo = h.rect[2] - margin, zHi = h.rect[0] + margin;
+  double width = xHi - xLo, depth = zHi - zLo;
   for (double spacing = 3.0;; spacing += 0.25) {
     g.nx = int(std::ceil(width / spacing));
     g.nz = int(std::ceil(depth / spacing));
     if ((g.nx + 1) * (g.nz + 1) <= kMaxVertices) break;
   }
-  g.x0 = h.rect[1];
-  g.z0 = h.rect[2];
+  g.x0 = xLo;
+  g.z0 = zLo;
   g.dx = width / g.nx;
   g.dz = depth / g.nz;
-  auto px = [&](int i) { return i == g.nx ? h.rect[3] : g.x0 + i * g.dx; };
-  auto pz = [&](int k) { return k == g.nz ? h.rect[0] : g.z0 + k * g.dz; };
+  auto px = [&](int i) { return i == g.nx ? xHi : g.x0 + i * g.dx; };
+  auto pz = [&](int k) { return k == g.nz ? zHi : g.z0 + k * g.dz; };
 
   std::vector<int> vmat((g.nx + 1) * (g.nz + 1));
   g.height.resize(vmat.size());
