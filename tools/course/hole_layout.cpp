@@ -117,11 +117,13 @@ int HoleLayout::MaterialAt(Vec2 p) const {
   RouteCoords(p, &s, &d);
   double half = FairHalfAt(s);
   // The fairway stops short of the water, whose banks are too steep for it.
-  if (s >= fairStart && s <= length && d < half && wet < -5) return kFair;
+  // The fairway's near end is rounded, not cut square.
+  double nearEnd = fairStart + 8.0 * (d / half) * (d / half);
+  if (s >= nearEnd && s <= length && d < half && wet < -5) return kFair;
   // Short holes have a mown strip in front of the tee too.
   if (def.par == 3 && s >= 12 && s <= 32 && d < 10 && wet < -5) return kFair;
   if (path) return kPath;
-  double roughEdge = s < fairStart - 8 ? 20.0 : half + 9.0;
+  double roughEdge = Lerp(20.0, half + 9.0, SmoothStep(fairStart - 40, fairStart, s));
   roughEdge += 2.0 * ValueNoise(seed + 17, p.x / 15.0, p.z / 15.0);
   if (d < roughEdge) return kRough;
   if (std::hypot(p.x - cup.x, p.z - cup.z) < green.rx + 9) return kRough;
