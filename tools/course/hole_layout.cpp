@@ -306,14 +306,18 @@ HoleLayout PlanHole(const HoleDef& def, uint32_t courseSeed) {
   h.rect[2] = std::floor(h.cup.z - 40);
   h.rect[3] = std::ceil(xmax + 14);
 
-  // The water's level: below the lowest ground it covers, so that it lies
-  // flat and its banks only ever fall to it.
+  // The water's level: just below the lowest ground it covers near the line
+  // of play, so that it lies flat, shows from the tee, and its banks there
+  // only ever fall to it (out in the woods a creek may cut deeper).
   if (h.hasCreek || !h.ponds.empty()) {
     double lowest = 1e9;
     for (double z = h.rect[2]; z <= h.rect[0]; z += 2)
-      for (double x = h.rect[1]; x <= h.rect[3]; x += 2)
-        if (h.WaterInside({x, z}) > -3) lowest = std::min(lowest, h.HeightAt({x, z}));
-    h.waterLevel = lowest - 0.6;
+      for (double x = h.rect[1]; x <= h.rect[3]; x += 2) {
+        double s, d;
+        h.RouteCoords({x, z}, &s, &d);
+        if (h.WaterInside({x, z}) > -3 && d < h.fairHalf + 30) lowest = std::min(lowest, h.HeightAt({x, z}));
+      }
+    h.waterLevel = lowest - 0.4;
   }
   return h;
 }
