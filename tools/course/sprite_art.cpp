@@ -2,6 +2,7 @@
 // out-of-bounds stake and the scenery trees. Sprite textures are square and
 // keyed by their top-left texel.
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/course/art.h"
@@ -60,35 +61,46 @@ Texture ObMark() {
   return t;
 }
 
-// Broadleaf tree: a trunk and a lumpy, top-lit crown.
+// A lumpy crown of leaves: an ellipse with a noisy edge, lit from the upper
+// left, leaf texture from finer noise. Rows below `baseRow` are left out.
+struct Crown {
+  double cx, cy, rx, ry;
+  double wobble, edgeScale;
+  Colour colour;
+  int baseRow = 64;
+};
+
+void PaintCrown(Texture& t, uint32_t seed, const Crown& c) {
+  for (int y = 0; y < std::min(c.baseRow, t.height); ++y)
+    for (int x = 0; x < t.width; ++x) {
+      double u = (x - c.cx) / c.rx, v = (y - c.cy) / c.ry;
+      double edge = 1.0 + c.wobble * ValueNoise(seed, x / c.edgeScale, y / c.edgeScale);
+      if (u * u + v * v > edge * edge) continue;
+      double light = 0.75 + 0.25 * (-0.5 * u - 0.6 * v) + 0.15 * ValueNoise(seed + 1, x / 2.5, y / 2.5);
+      t.Set(x, y, Rgb565(Scale(c.colour, light)));
+    }
+}
+
+const Colour kBark = {0.36, 0.24, 0.14};
+
 Texture Broadleaf(uint32_t seed) {
   Texture t("tree1", 64, 64);
-  Stroke(t, 32, 63, 32, 36, 3.2, {0.36, 0.24, 0.14});
-  Stroke(t, 32, 44, 24, 36, 1.5, {0.36, 0.24, 0.14});
-  for (int y = 0; y < 52; ++y)
-    for (int x = 0; x < 64; ++x) {
-      double u = (x - 32.0) / 27, v = (y - 25.0) / 23;
-      double edge = 1.0 + 0.18 * ValueNoise(seed, x / 5.0, y / 5.0);
-      if (u * u + v * v > edge * edge) continue;
-      double leaf = ValueNoise(seed + 1, x / 2.5, y / 2.5);
-      double light = 0.75 + 0.25 * (-0.5 * u - 0.7 * v) + 0.15 * leaf;
-      t.Set(x, y, Rgb565(Scale({0.20, 0.46, 0.16}, light)));
-    }
+  Stroke(t, 32, 63, 32, 36, 3.2, kBark);
+  Stroke(t, 32, 44, 24, 36, 1.5, kBark);
+  PaintCrown(t, seed, {32, 25, 27, 23, 0.18, 5, {0.20, 0.46, 0.16}, 52});
   return t;
 }
 
 // Pine: stacked dark tiers narrowing to the top.
 Texture Pine(uint32_t seed) {
   Texture t("tree2", 64, 64);
-  Stroke(t, 32, 63, 32, 50, 2.5, {0.32, 0.20, 0.12});
+  Stroke(t, 32, 63, 32, 50, 2.5, kBark);
   for (int y = 2; y < 56; ++y) {
     double tier = std::fmod(y - 2, 13.0) / 13.0;
     double half = (y - 2) * 0.42 * (0.7 + 0.3 * tier) + 1;
     for (int x = 0; x < 64; ++x) {
-      double dx = std::abs(x + 0.5 - 32);
-      if (dx > half) continue;
-      double needle = ValueNoise(seed, x / 2.0, y / 2.0);
-      double light = 0.8 + 0.25 * (x < 32 ? 0.3 : -0.2) + 0.12 * needle - 0.2 * tier;
+      if (std::abs(x + 0.5 - 32) > half) continue;
+      double light = 0.8 + 0.25 * (x < 32 ? 0.3 : -0.2) + 0.12 * ValueNoise(seed, x / 2.0, y / 2.0) - 0.2 * tier;
       t.Set(x, y, Rgb565(Scale({0.10, 0.32, 0.16}, light)));
     }
   }
@@ -98,29 +110,15 @@ Texture Pine(uint32_t seed) {
 // Poplar: a tall narrow crown.
 Texture Poplar(uint32_t seed) {
   Texture t("tree3", 64, 64);
-  Stroke(t, 32, 63, 32, 52, 2.0, {0.38, 0.28, 0.16});
-  for (int y = 0; y < 58; ++y)
-    for (int x = 0; x < 64; ++x) {
-      double u = (x - 32.0) / 11, v = (y - 29.0) / 28;
-      double edge = 1.0 + 0.15 * ValueNoise(seed, x / 3.0, y / 4.0);
-      if (u * u + v * v > edge * edge) continue;
-      double light = 0.8 + 0.2 * (-u) + 0.15 * ValueNoise(seed + 2, x / 2.0, y / 2.0);
-      t.Set(x, y, Rgb565(Scale({0.28, 0.50, 0.18}, light)));
-    }
+  Stroke(t, 32, 63, 32, 52, 2.0, kBark);
+  PaintCrown(t, seed, {32, 29, 11, 28, 0.15, 3.5, {0.28, 0.50, 0.18}, 58});
   return t;
 }
 
+// Bush: a low wide crown with a flat base.
 Texture Bush(uint32_t seed) {
   Texture t("bush", 64, 64);
-  for (int y = 24; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      double u = (x - 32.0) / 30, v = (y - 46.0) / 18;
-      if (y > 62) v = 2;  // flat base
-      double edge = 1.0 + 0.2 * ValueNoise(seed, x / 4.0, y / 4.0);
-      if (u * u + v * v > edge * edge) continue;
-      double light = 0.75 + 0.25 * (-0.4 * u - 0.7 * v) + 0.15 * ValueNoise(seed + 3, x / 2.0, y / 2.0);
-      t.Set(x, y, Rgb565(Scale({0.24, 0.44, 0.14}, light)));
-    }
+  PaintCrown(t, seed, {32, 46, 30, 18, 0.2, 4, {0.24, 0.44, 0.14}, 63});
   return t;
 }
 
