@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/course/object_library.h"
 
 namespace course {
 
@@ -54,14 +53,15 @@ bool GroundIndex::Query(double x, double z, GroundHit* hit) const {
       else if (s != sign) inside = false;
     }
     if (!inside) continue;
-    std::vector<std::array<float, 3>> corners;
-    for (int vi : poly) corners.push_back({model_.vertices[vi].x, model_.vertices[vi].y, model_.vertices[vi].z});
-    auto n = PolygonNormal(corners);
+    // Height on the plane of the first three corners.
+    const auto& a = model_.vertices[poly[0]];
+    const auto& b = model_.vertices[poly[1]];
+    const auto& c = model_.vertices[poly[2]];
+    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     hit->group = ref.group;
     hit->polygon = ref.polygon;
-    hit->y = std::abs(n[1]) > 1e-9
-                 ? corners[0][1] - (n[0] * (x - corners[0][0]) + n[2] * (z - corners[0][2])) / n[1]
-                 : corners[0][1];
+    hit->y = std::abs(ny) > 1e-12 ? a.y - (nx * (x - a.x) + nz * (z - a.z)) / ny : a.y;
     return true;
   }
   return false;

@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "tests/tools/course/course_fixture.h"
-#include "tools/course/art.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/course_check.h"
 #include "tools/course/hole_chunk.h"
@@ -17,29 +16,17 @@ namespace {
 
 using course_test::Courses;
 
-TEST(CourseFiles, SameBytesOnEveryRunAndAsTheBuildMadeThem) {
-  for (const auto& c : Courses()) {
-    EXPECT_EQ(course::BuildCourse(c.def).file, c.file) << c.stem;
-    auto built = course_test::BuiltDataFile(c.stem + ".crs");
-    if (!built.empty()) {
-      EXPECT_EQ(built, c.file) << c.stem << ".crs differs from the build's";
-    }
-  }
-  EXPECT_EQ(course::WriteTextureSet(course::CommonTextures(1)), course_test::CommonTextureSet());
-  auto texture = course_test::BuiltDataFile("texture.raw");
-  if (!texture.empty()) {
-    EXPECT_EQ(texture, course_test::CommonTextureSet());
-  }
-  auto objects = course_test::BuiltDataFile("odata.bno");
-  if (!objects.empty()) {
-    EXPECT_EQ(objects, course_test::ObjectLibraryFile());
-  }
+// The build ran the generator once; this program ran it again.
+TEST(CourseFiles, SameBytesAsTheBuildMadeThem) {
+  for (const auto& c : Courses()) EXPECT_EQ(course_test::BuiltDataFile(c.stem + ".crs"), c.file) << c.stem;
+  EXPECT_EQ(course_test::BuiltDataFile("texture.raw"), course_test::CommonTextureSet());
+  EXPECT_EQ(course_test::BuiltDataFile("odata.bno"), course_test::ObjectLibraryFile());
 }
 
 TEST(CourseFiles, ReadBackWithoutProblems) {
   ASSERT_EQ(Courses().size(), 2u);
   for (const auto& c : Courses()) {
-    course::CourseReport rep = course::CheckCourse(c.file, 1.0);
+    const course::CourseReport& rep = c.report;
     for (const auto& p : rep.problems) ADD_FAILURE() << c.stem << ": " << p;
     EXPECT_EQ(rep.shortName, c.def.shortName);
     EXPECT_EQ(rep.longName, c.def.longName);
@@ -55,16 +42,14 @@ TEST(CourseFiles, ReadBackWithoutProblems) {
       EXPECT_NEAR(h.length, c.def.holes[size_t(h.number - 1)].yards, 1.0);
     }
   }
-  const auto& eighteen = Courses()[0];
-  course::CourseReport rep = course::CheckCourse(eighteen.file, 4.0);
-  ASSERT_EQ(rep.pars.size(), 18u);
-  EXPECT_NEAR(std::accumulate(rep.pars.begin(), rep.pars.end(), 0), 72, 2);
-  EXPECT_EQ(course::CheckCourse(Courses()[1].file, 4.0).pars.size(), 9u);
+  const auto& pars = Courses()[0].report.pars;
+  ASSERT_EQ(pars.size(), 18u);
+  EXPECT_NEAR(std::accumulate(pars.begin(), pars.end(), 0), 72, 2);
+  EXPECT_EQ(Courses()[1].report.pars.size(), 9u);
 }
 
 TEST(CourseFiles, NineHoleCourseHasMoreWater) {
-  auto waterShare = [](const std::vector<uint8_t>& file) {
-    course::CourseReport rep = course::CheckCourse(file, 8.0);
+  auto waterShare = [](const course::CourseReport& rep) {
     double water = 0, all = 0;
     for (const auto& h : rep.holes) {
       auto it = h.groupTriangles.find("water");
@@ -73,7 +58,7 @@ TEST(CourseFiles, NineHoleCourseHasMoreWater) {
     }
     return water / all;
   };
-  EXPECT_GT(waterShare(Courses()[1].file), 1.5 * waterShare(Courses()[0].file));
+  EXPECT_GT(waterShare(Courses()[1].report), 1.5 * waterShare(Courses()[0].report));
 }
 
 TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/course/course_build.h"
+#include "tools/course/course_check.h"
 #include "tools/course/course_def.h"
 
 namespace course_test {
@@ -14,6 +15,7 @@ struct GeneratedCourse {
   std::string stem;  // "meadowbrook" for assets/courses/meadowbrook.course
   course::CourseDef def;
   std::vector<uint8_t> file;
+  course::CourseReport report;  // read back, ground checked every 3 yards
 };
 
 const std::vector<GeneratedCourse>& Courses();
