@@ -88,6 +88,14 @@ TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {
   course::CourseReport rep = course::CheckCourse(cut, 8.0);
   EXPECT_FALSE(rep.problems.empty());
 
+  // Ground textures missing from the common set are named.
+  std::vector<course::Texture> skyOnly = {course::Texture("mountain", 4, 4)};
+  std::vector<uint8_t> thinSet = course::WriteTextureSet(skyOnly);
+  rep = course::CheckCourse(file, 8.0, &thinSet);
+  bool textureNamed = false;
+  for (const auto& p : rep.problems) textureNamed = textureNamed || p.find("no texture") != std::string::npos;
+  EXPECT_TRUE(textureNamed);
+
   // A course without its list picture is a problem for the course list.
   std::vector<uint8_t> noLogo;
   for (const auto& c : chunks)
