@@ -21,9 +21,9 @@ void ReadDisplayProperties(GameDisplay* display, uint32_t keyListMode) {
     ce::GXDisplayProperties props = ce::GXGetDisplayProperties();
     display->cxWidth = props.cxWidth;
     display->cyHeight = props.cyHeight;
-    display->cbxPitch = props.cbxPitch;
-    display->cbyPitch = props.cbyPitch;
-    display->cBPP = props.cBPP;
+    display->cbxPitch = static_cast<int32_t>(props.cbxPitch);
+    display->cbyPitch = static_cast<int32_t>(props.cbyPitch);
+    display->cBPP = static_cast<uint32_t>(props.cBPP);
     display->ffFormat = props.ffFormat;
     display->keys = ce::GXGetDefaultKeys(static_cast<int>(keyListMode));
     display->keyListMode = keyListMode;

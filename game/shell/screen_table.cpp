@@ -45,7 +45,8 @@ int SwitchScreen(uint8_t next, int mode) {
         for (int channel = 0; channel < 3; ++channel) StopChannelRoutine(channel);
     // A screen that is still the saved one kept its state: not entered again.
     if (SavedScreen != target) Call(ScreenTable[target].enter);
-    if (mode == kSwitchPush) SavedScreen = old;
+    // The title never has a screen to return to, in either mode.
+    if (mode == kSwitchPush && next != kScreenTitle) SavedScreen = old;
     ce::SetWindowLongW(MainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(ScreenWndProcs[CurrentScreen]));
     return 1;
 }

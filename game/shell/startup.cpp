@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kIconResource = 101;
-
 void Shutdown() {
     ce::Trace("shell shutdown");
     ReleaseGdiSurface();
@@ -33,9 +31,9 @@ ce::ATOM RegisterMainClass(ce::HINSTANCE instance, const ce::WCHAR* className) {
     wc.cbClsExtra = 0;
     wc.cbWndExtra = 0;
     wc.hInstance = instance;
-    wc.hIcon = ce::LoadIconW(instance, ce::MAKEINTRESOURCEW(kIconResource));
+    wc.hIcon = nullptr;  // the handheld build carries no icon resources
     wc.hCursor = nullptr;
-    wc.hbrBackground = static_cast<ce::HBRUSH>(ce::GetStockObject(ce::BLACK_BRUSH));
+    wc.hbrBackground = reinterpret_cast<ce::HBRUSH>(ce::GetStockObject(ce::BLACK_BRUSH));
     wc.lpszMenuName = nullptr;
     wc.lpszClassName = className;
     return ce::RegisterClassW(&wc);
