@@ -13,13 +13,9 @@ std::u16string InstallDirW;
 
 void ReadGamePaths() {
     InstallDirW = ReadInstallDir();
-    char ansi[kPathBytes] = {};
-    int n = ce::WideCharToMultiByte(ce::CP_ACP, 0, InstallDirW.c_str(), -1, ansi, sizeof ansi - 1, nullptr,
-                                    nullptr);
-    if (n <= 0) ansi[0] = '\0';
-    ansi[sizeof ansi - 1] = '\0';
     // A directory too long for the buffers is cut off rather than overrun;
     // the files under it are then simply not found.
-    std::snprintf(DataDir, sizeof DataDir, "%s", ansi);
+    std::string ansi = ce::WideToAnsi(InstallDirW);
+    std::snprintf(DataDir, sizeof DataDir, "%s", ansi.c_str());
     std::snprintf(DataFilePath, sizeof DataFilePath, "%s\\teeline2.dat", DataDir);
 }
