@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/types.h"
 
 inline constexpr const ce::WCHAR* kMainClassName = u"Teeline2";
 inline constexpr size_t kPathBytes = 512;

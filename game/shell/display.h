@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/gx/gx.h"
 
 inline constexpr int kScreenWidth = 240;
 inline constexpr int kScreenHeight = 320;

@@ -5,6 +5,8 @@
 
 #include "game/shell/app_state.h"
 #include "game/shell/format_message.h"
+#include "platform/ce/msgbox.h"
+#include "platform/ce/window/window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // ordinary errors, and an abort/retry/ignore box for load failures.
 #pragma once
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/types.h"
 
 inline constexpr size_t kErrorMessageChars = 99;
 inline constexpr size_t kReportBytes = 256;

@@ -3,7 +3,7 @@
 // so the parts that own them plug in their operations.
 #pragma once
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 
 inline constexpr size_t kGameStateProbeBytes = 3000000;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 
 // KeyStates values.
 inline constexpr uint8_t kKeyUp = 0;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 
 // "teeline2dat\sound\sound.blk", kept until exit; null when absent.
 extern uint8_t* SoundBlock;

@@ -1,6 +1,6 @@
 #include "game/shell/pacing.h"
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/clock.h"
 #include "game/shell/display.h"
 
 uint32_t LastPresentTick = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/gx/gx.h"
 #include "game/shell/display.h"
 
 void CopyPortrait(uint8_t* frame, int32_t cbxPitch, int32_t cbyPitch, const uint16_t* source, uint32_t columns,

@@ -1,6 +1,7 @@
 #include "game/shell/screen_table.h"
 
 #include "game/shell/app_state.h"
+#include "platform/ce/trace.h"
 
 ScreenOps ScreenTable[kScreenCount] = {};
 ce::WNDPROC ScreenWndProcs[kScreenCount] = {};

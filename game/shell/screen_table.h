@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 #include "game/shell/keys.h"
 
 enum ScreenNumber : uint8_t {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/registry.h"
 
 // The game's key below HKEY_LOCAL_MACHINE.
 inline constexpr const ce::WCHAR* kGameKey = u"Software\\Apps\\Orvane Teeline2";

@@ -8,6 +8,7 @@
 #include "game/shell/screen_table.h"
 #include "game/shell/text_entry.h"
 #include "game/shell/window_procs.h"
+#include "platform/ce/trace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program's entry: start-up in order, the main loop, shutdown.
 #pragma once
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 
 // Returns 0 in every case.
 int WinMain(ce::HINSTANCE instance, ce::HINSTANCE previous, ce::WCHAR* commandLine, int showCommand);

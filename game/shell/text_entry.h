@@ -3,7 +3,7 @@
 // stylus release anywhere.
 #pragma once
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 
 inline constexpr int kNameEntryChars = 128;
 // SHFullScreen flags: task bar, input-panel button and start icon hidden.

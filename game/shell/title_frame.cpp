@@ -2,6 +2,7 @@
 
 #include "game/shell/display.h"
 #include "game/shell/pacing.h"
+#include "platform/ce/clock.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/shell/turn_title.h"
 
 #include "game/shell/app_state.h"
+#include "platform/ce/window/window.h"
 
 std::u16string TurnTitleText(const ce::WCHAR* playerName) {
     if (playerName == nullptr || playerName[0] == 0) return {};

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/types.h"
 
 // "Teeline2-<name>'s Turn", or "Teeline2-<name>' Turn" for a name ending in
 // s or S. An empty or missing name leaves the title unchanged.

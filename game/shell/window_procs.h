@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/shell/ce_api.h"
+#include "platform/ce/window/window.h"
 
 // Screens 0, 1, 3, 4, 5, 6 and 9: stylus messages go to the screen's input.
 ce::LRESULT StandardWndProc(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
