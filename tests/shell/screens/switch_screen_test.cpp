@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/shell/screen_table.h"
-#include "game/shell/window_procs.h"
 
 namespace {
 
@@ -25,14 +24,10 @@ struct Ops {
 };
 using Recording = Ops<0, 1, 2, 3, 4, 5, 6, 7, 8, 9>;
 
-const ce::WNDPROC kProcs[kScreenCount] = {StandardWndProc, StandardWndProc, TextEntryWndProc, StandardWndProc,
-                                          StandardWndProc, StandardWndProc, StandardWndProc,  PauseWndProc,
-                                          DialogBackdropWndProc, StandardWndProc};
-
 class SwitchScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScreenListSource = {Recording::table, kProcs};
+        ScreenListSource = {Recording::table, GameScreenLists().wndProcs};
         FillScreenTable();
         StopChannelRoutine = nullptr;
         Calls.clear();

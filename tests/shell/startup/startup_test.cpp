@@ -35,10 +35,6 @@ void PauseThenQuit() {
     }
 }
 
-const ce::WNDPROC kProcs[kScreenCount] = {StandardWndProc, StandardWndProc, TextEntryWndProc, StandardWndProc,
-                                          StandardWndProc, StandardWndProc, StandardWndProc,  PauseWndProc,
-                                          DialogBackdropWndProc, StandardWndProc};
-
 class StartupTest : public ShellFixture {
 protected:
     void Plug(void (*titleFrame)()) {
@@ -46,7 +42,7 @@ protected:
         ops_[0].frame = titleFrame;
         ops_[kScreenPause].frame = CountFrame<kScreenPause>;
         ops_[kScreenDialog].frame = CountFrame<kScreenDialog>;
-        ScreenListSource = {ops_, kProcs};
+        ScreenListSource = {ops_, GameScreenLists().wndProcs};
         for (int& f : Frames) f = 0;
     }
     ScreenOps ops_[kScreenCount];

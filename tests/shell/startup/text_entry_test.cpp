@@ -35,16 +35,12 @@ void TypeAndConfirm() {
     SwitchScreen(kScreenQuit, kSwitchPlain);
 }
 
-const ce::WNDPROC kProcs[kScreenCount] = {StandardWndProc, StandardWndProc, TextEntryWndProc, StandardWndProc,
-                                          StandardWndProc, StandardWndProc, StandardWndProc,  PauseWndProc,
-                                          DialogBackdropWndProc, StandardWndProc};
-
 using TextEntryTest = ShellFixture;
 
 TEST_F(TextEntryTest, EnterInTheEditConfirmsThroughTheMainLoop) {
     ScreenOps ops[kScreenCount] = {};
     ops[0].frame = TypeAndConfirm;
-    ScreenListSource = {ops, kProcs};
+    ScreenListSource = {ops, GameScreenLists().wndProcs};
     Frame = 0;
     std::memset(NameEntryText, 0, sizeof NameEntryText);
 
