@@ -9,7 +9,7 @@ namespace ce {
 
 using COLORREF = DWORD;
 struct HDC__;     using HDC = HDC__*;
-struct HGDIOBJ__; using HGDIOBJ = HGDIOBJ__*;
+using HGDIOBJ = void*;  // any GDI handle converts to it, as usual
 struct HBITMAP__; using HBITMAP = HBITMAP__*;
 struct HBRUSH__;  using HBRUSH = HBRUSH__*;
 struct HPEN__;    using HPEN = HPEN__*;

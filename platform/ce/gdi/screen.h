@@ -30,4 +30,9 @@ void Compose(uint16_t* out);
 // `clip` (screen coordinates). Released with DeleteDC.
 HDC CreateScreenDC(int x, int y, const RECT& clip);
 
+// A DC drawing into a caller's 240 x 320 RGB565 buffer (the composed
+// picture); released with DeleteBufferDC.
+HDC CreateBufferDC(uint16_t* pixels);
+void DeleteBufferDC(HDC dc);
+
 }  // namespace ce::screen

@@ -30,10 +30,15 @@ struct Backend {
   // The program waits for input up to `ms` milliseconds. Returns false when
   // no input can ever come (a finished script): the program should end.
   bool (*wait)(DWORD ms);
-  // The program looked for input and found none (a polling loop).
-  void (*idle)();
-  // The answer to a message box, or 0 when the user must be asked on screen.
+  // The program looked for input and found none (a polling loop). Returns
+  // false when no input can ever come: the program should end.
+  bool (*idle)();
+  // The answer to a message box (IDOK...), -1 for the box's first button,
+  // or 0 when the user must be asked on screen.
   int (*messageBoxAnswer)(LPCWSTR text, LPCWSTR caption, UINT type);
+  // The current tick count, read without counting as the program's reading
+  // (the headless clock moves on when the program reads it in a loop).
+  DWORD (*now)();
   void (*setTitle)(const std::string& utf8);
   void (*raise)();
   void (*shutdown)();
@@ -54,6 +59,9 @@ bool StartHeadless(const HeadlessOptions& options, std::string* error = nullptr)
 // messages and the quit state, and removes this process's window records.
 void Stop();
 const Backend* Current();
+
+// Hands the screen to the backend now when it changed (a present).
+void ShowScreen();
 
 // Moves the virtual clock on (headless only; elsewhere nothing happens).
 void AdvanceClock(DWORD ms);

@@ -1,0 +1,174 @@
+// The headless backend's clock, script playback and picture capture.
+#include "platform/headless/headless.h"
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+#include "platform/ce/clock.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/script.h"
+
+namespace ce::headless {
+
+namespace {
+constexpr int kW = 240, kH = 320;
+
+struct State {
+  DWORD now = 0;
+  bool lastCallWasTick = false;
+  bool scripted = false;
+  std::vector<ScriptEvent> events;
+  size_t next = 0;
+  std::string captureDir;
+  int frames = 0;
+  std::vector<uint16_t> lastPicture = std::vector<uint16_t>(kW * kH, 0);
+} g;
+
+// The program reading the clock twice with nothing else in between is
+// spinning on it: each further reading moves the clock on by 1 ms.
+DWORD Tick() {
+  if (g.lastCallWasTick) ++g.now;
+  g.lastCallWasTick = true;
+  return g.now;
+}
+
+void Activity() { g.lastCallWasTick = false; }
+
+// Script text is UTF-8; typed text is UTF-16 (characters past the 16-bit
+// range become two units).
+std::u16string FromUtf8(const std::string& s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    uint32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    bool ok = n > 0 && i + n <= s.size();
+    for (int k = 1; ok && k < n; ++k) {
+      unsigned char cb = static_cast<unsigned char>(s[i + k]);
+      ok = (cb & 0xC0) == 0x80;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    i += ok ? size_t(n) : 1;
+    if (!ok || c > 0x10FFFF) c = 0xFFFD;
+    if (c >= 0x10000) {
+      out += char16_t(0xD800 + ((c - 0x10000) >> 10));
+      out += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      out += char16_t(c);
+    }
+  }
+  return out;
+}
+
+bool ScriptOver() {
+  if (!g.scripted || g.next < g.events.size()) return false;
+  DWORD last = g.events.empty() ? 0 : g.events.back().at;
+  return g.now >= last + kEndGrace;
+}
+
+void Shot(const std::string& file) {
+  if (!WritePng(file, g.lastPicture.data(), kW, kH))
+    std::fprintf(stderr, "teeline platform: cannot write %s\n", file.c_str());
+}
+
+void Present(const uint16_t* picture) {
+  Activity();
+  g.lastPicture.assign(picture, picture + kW * kH);
+  if (g.captureDir.empty()) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%05d.png", g.frames++);
+  Shot((std::filesystem::path(g.captureDir) / name).string());
+}
+
+bool NextEvent(host::Event* out) {
+  Activity();
+  while (g.next < g.events.size() && g.events[g.next].at <= g.now) {
+    const ScriptEvent& e = g.events[g.next++];
+    *out = host::Event{};
+    switch (e.action) {
+      case Action::Down: out->kind = host::EventKind::StylusDown; break;
+      case Action::Up: out->kind = host::EventKind::StylusUp; break;
+      case Action::Move: out->kind = host::EventKind::StylusMove; break;
+      case Action::KeyDown: out->kind = host::EventKind::KeyDown; break;
+      case Action::KeyUp: out->kind = host::EventKind::KeyUp; break;
+      case Action::Text: {
+        out->kind = host::EventKind::Text;
+        out->text = FromUtf8(e.text);
+        break;
+      }
+      case Action::Quit: out->kind = host::EventKind::Close; break;
+      case Action::Shot: Shot(e.text); continue;
+      case Action::Answer: continue;  // read by the next message box
+    }
+    out->x = e.x;
+    out->y = e.y;
+    out->vk = e.vk;
+    return true;
+  }
+  return false;
+}
+
+bool Wait(DWORD ms) {
+  Activity();
+  if (g.next < g.events.size()) {
+    DWORD due = g.events[g.next].at;
+    DWORD until = ms == host::kWaitForever ? due : std::min<DWORD>(due, g.now + ms);
+    if (until > g.now) g.now = until;
+    return true;
+  }
+  if (ms == host::kWaitForever) return false;  // nothing can ever come
+  g.now += ms;
+  return !ScriptOver();
+}
+
+bool Idle() {
+  Activity();
+  ++g.now;
+  return !ScriptOver();
+}
+
+int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
+  Activity();
+  // The latest answer the script gave up to now that no box has used yet.
+  int answer = -1;
+  for (auto& e : g.events)
+    if (e.action == Action::Answer && e.at <= g.now && e.answer) {
+      answer = e.answer;
+      e.answer = 0;  // used
+      break;
+    }
+  return answer;
+}
+
+DWORD Now() { return g.now; }
+void SetTitle(const std::string&) {}
+void Raise() {}
+void Shutdown() {
+  SetTickSource(nullptr);
+  g = State{};
+}
+
+const host::Backend kBackend = {
+    "headless", Present, NextEvent, Wait, Idle, MessageBoxAnswer, Now, SetTitle, Raise, Shutdown,
+};
+}  // namespace
+
+const host::Backend* Create(const host::HeadlessOptions& options, std::string* error) {
+  State s;
+  if (!options.script.empty()) {
+    if (!ParseScript(options.script, &s.events, error)) return nullptr;
+    s.scripted = true;
+  }
+  s.captureDir = options.captureDir;
+  if (!s.captureDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(s.captureDir, ec);
+  }
+  g = std::move(s);
+  SetTickSource(Tick);
+  return &kBackend;
+}
+
+void AdvanceClock(DWORD ms) { g.now += ms; }
+DWORD VirtualNow() { return g.now; }
+
+}  // namespace ce::headless

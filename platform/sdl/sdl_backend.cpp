@@ -1,0 +1,152 @@
+// The SDL window, its picture and its input.
+#include "platform/sdl/sdl_backend.h"
+#include <SDL.h>
+#include <algorithm>
+#include <vector>
+#include "platform/ce/window/window.h"
+
+namespace ce::sdl {
+
+namespace {
+constexpr int kW = 240, kH = 320;
+
+struct State {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int scale = 2;
+  bool buttonDown = false;
+  std::vector<uint16_t> last = std::vector<uint16_t>(kW * kH, 0);
+} g;
+
+struct KeyMap { SDL_Keycode key; int vk; };
+constexpr KeyMap kKeys[] = {
+    {SDLK_UP, VK_UP}, {SDLK_DOWN, VK_DOWN}, {SDLK_LEFT, VK_LEFT}, {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_z, VK_APP1}, {SDLK_x, VK_APP2}, {SDLK_c, VK_APP3}, {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_BACKSPACE, VK_BACK}, {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_DELETE, VK_DELETE}, {SDLK_HOME, VK_HOME}, {SDLK_END, VK_END}, {SDLK_TAB, VK_TAB},
+};
+
+void Show() {
+  SDL_UpdateTexture(g.texture, nullptr, g.last.data(), kW * 2);
+  SDL_RenderClear(g.renderer);
+  SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
+  SDL_RenderPresent(g.renderer);
+}
+
+void Present(const uint16_t* picture) {
+  g.last.assign(picture, picture + kW * kH);
+  Show();
+}
+
+int Clamp(int v, int hi) { return std::clamp(v, 0, hi - 1); }
+
+std::u16string FromUtf8(const char* s) {
+  std::u16string out;
+  int n = 0;
+  while (s[n]) ++n;
+  std::vector<Uint16> buf(size_t(n) + 2, 0);
+  // SDL converts through its own iconv; the input text is short.
+  if (char* conv = SDL_iconv_string("UTF-16LE", "UTF-8", s, size_t(n) + 1)) {
+    for (const char* p = conv; p[0] || p[1]; p += 2)
+      out += char16_t(uint8_t(p[0]) | (uint8_t(p[1]) << 8));
+    SDL_free(conv);
+  }
+  return out;
+}
+
+bool NextEvent(host::Event* out) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    *out = host::Event{};
+    switch (e.type) {
+      case SDL_QUIT: out->kind = host::EventKind::Close; return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        g.buttonDown = e.type == SDL_MOUSEBUTTONDOWN;
+        out->kind = g.buttonDown ? host::EventKind::StylusDown : host::EventKind::StylusUp;
+        out->x = Clamp(e.button.x / g.scale, kW);
+        out->y = Clamp(e.button.y / g.scale, kH);
+        return true;
+      case SDL_MOUSEMOTION:
+        // A stylus only moves while it touches the screen.
+        if (!g.buttonDown) break;
+        out->kind = host::EventKind::StylusMove;
+        out->x = Clamp(e.motion.x / g.scale, kW);
+        out->y = Clamp(e.motion.y / g.scale, kH);
+        return true;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        for (auto& k : kKeys)
+          if (k.key == e.key.keysym.sym) {
+            out->kind = e.type == SDL_KEYDOWN ? host::EventKind::KeyDown : host::EventKind::KeyUp;
+            out->vk = k.vk;
+            return true;
+          }
+        break;
+      case SDL_TEXTINPUT:
+        out->kind = host::EventKind::Text;
+        out->text = FromUtf8(e.text.text);
+        return true;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Show();
+        break;
+    }
+  }
+  return false;
+}
+
+bool Wait(DWORD ms) {
+  SDL_WaitEventTimeout(nullptr, ms == host::kWaitForever ? 1000 : int(std::min<DWORD>(ms, 1000)));
+  return true;
+}
+
+bool Idle() { return true; }
+int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) { return 0; }
+DWORD Now() { return DWORD(SDL_GetTicks()); }
+
+void SetTitle(const std::string& title) {
+  std::string t = "Teeline2 handheld";
+  if (!title.empty()) t += " - " + title;
+  SDL_SetWindowTitle(g.window, t.c_str());
+}
+
+void Raise() { SDL_RaiseWindow(g.window); }
+
+void Shutdown() {
+  if (g.texture) SDL_DestroyTexture(g.texture);
+  if (g.renderer) SDL_DestroyRenderer(g.renderer);
+  if (g.window) SDL_DestroyWindow(g.window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g = State{};
+}
+
+const host::Backend kBackend = {
+    "sdl", Present, NextEvent, Wait, Idle, MessageBoxAnswer, Now, SetTitle, Raise, Shutdown,
+};
+}  // namespace
+
+const host::Backend* Create(int scale, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+    return nullptr;
+  }
+  g.scale = scale;
+  g.window = SDL_CreateWindow("Teeline2 handheld", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kW * scale, kH * scale, SDL_WINDOW_SHOWN);
+  if (g.window) g.renderer = SDL_CreateRenderer(g.window, -1, 0);
+  if (g.window && !g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  if (g.renderer)
+    g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+  if (!g.texture) {
+    if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
+    Shutdown();
+    return nullptr;
+  }
+  SDL_StartTextInput();
+  Show();
+  return &kBackend;
+}
+
+}  // namespace ce::sdl
