@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 #include "platform/ce/clock.h"
+#include "platform/ce/text.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/script.h"
 
@@ -32,32 +33,6 @@ DWORD Tick() {
 }
 
 void Activity() { g.lastCallWasTick = false; }
-
-// Script text is UTF-8; typed text is UTF-16 (characters past the 16-bit
-// range become two units).
-std::u16string FromUtf8(const std::string& s) {
-  std::u16string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    uint32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = n > 0 && i + n <= s.size();
-    for (int k = 1; ok && k < n; ++k) {
-      unsigned char cb = static_cast<unsigned char>(s[i + k]);
-      ok = (cb & 0xC0) == 0x80;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    i += ok ? size_t(n) : 1;
-    if (!ok || c > 0x10FFFF) c = 0xFFFD;
-    if (c >= 0x10000) {
-      out += char16_t(0xD800 + ((c - 0x10000) >> 10));
-      out += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += char16_t(c);
-    }
-  }
-  return out;
-}
 
 bool ScriptOver() {
   if (!g.scripted || g.next < g.events.size()) return false;
@@ -92,7 +67,7 @@ bool NextEvent(host::Event* out) {
       case Action::KeyUp: out->kind = host::EventKind::KeyUp; break;
       case Action::Text: {
         out->kind = host::EventKind::Text;
-        out->text = FromUtf8(e.text);
+        out->text = Utf8ToWide(e.text);
         break;
       }
       case Action::Quit: out->kind = host::EventKind::Close; break;
@@ -139,11 +114,18 @@ int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
   return answer;
 }
 
+// Sleeping moves the virtual clock on instead.
+void VirtualSleep(DWORD ms) {
+  Activity();
+  g.now += ms;
+}
+
 DWORD Now() { return g.now; }
 void SetTitle(const std::string&) {}
 void Raise() {}
 void Shutdown() {
   SetTickSource(nullptr);
+  SetSleeper(nullptr);
   g = State{};
 }
 
@@ -165,6 +147,7 @@ const host::Backend* Create(const host::HeadlessOptions& options, std::string* e
   }
   g = std::move(s);
   SetTickSource(Tick);
+  SetSleeper(VirtualSleep);
   return &kBackend;
 }
 

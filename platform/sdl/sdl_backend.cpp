@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <vector>
+#include "platform/ce/text.h"
 #include "platform/ce/window/window.h"
 
 namespace ce::sdl {
@@ -41,20 +42,6 @@ void Present(const uint16_t* picture) {
 
 int Clamp(int v, int hi) { return std::clamp(v, 0, hi - 1); }
 
-std::u16string FromUtf8(const char* s) {
-  std::u16string out;
-  int n = 0;
-  while (s[n]) ++n;
-  std::vector<Uint16> buf(size_t(n) + 2, 0);
-  // SDL converts through its own iconv; the input text is short.
-  if (char* conv = SDL_iconv_string("UTF-16LE", "UTF-8", s, size_t(n) + 1)) {
-    for (const char* p = conv; p[0] || p[1]; p += 2)
-      out += char16_t(uint8_t(p[0]) | (uint8_t(p[1]) << 8));
-    SDL_free(conv);
-  }
-  return out;
-}
-
 bool NextEvent(host::Event* out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -87,7 +74,7 @@ bool NextEvent(host::Event* out) {
         break;
       case SDL_TEXTINPUT:
         out->kind = host::EventKind::Text;
-        out->text = FromUtf8(e.text.text);
+        out->text = Utf8ToWide(e.text.text);
         return true;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Show();

@@ -5,6 +5,7 @@
 #include <sstream>
 #include "platform/ce/gdi/screen.h"
 #include "platform/ce/msgbox.h"
+#include "platform/ce/text.h"
 #include "platform/ce/window/window_internal.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
@@ -121,7 +122,7 @@ int RunProgram(int argc, char** argv, WinMainProc winMain) {
     if (i > 1) line += ' ';
     line += argv[i];
   }
-  std::u16string cmd = Utf16(line);
+  std::u16string cmd = Utf8ToWide(line);
   int rc = winMain(reinterpret_cast<HINSTANCE>(uintptr_t(0x10000)), nullptr, cmd.data(),
                    SW_SHOWNORMAL);
   FlushScreen();

@@ -1,11 +1,11 @@
-// Message boxes: the handler installed in the core's MessageBoxW. The
+// Message boxes: the handler installed in the core's MessageBoxW (which
+// writes each box and its answer to the trace). The
 // backend may answer at once (a script); otherwise the box is drawn on the
 // screen over the program and answered with the stylus (Enter takes the
 // first button, Escape the last).
 #include <cstring>
 #include <vector>
 #include "platform/ce/msgbox.h"
-#include "platform/ce/trace.h"
 #include "platform/ce/window/window_internal.h"
 
 namespace ce::win {
@@ -28,19 +28,6 @@ const char16_t* ButtonName(int id) {
     case IDNO: return u"No";
   }
   return u"?";
-}
-
-const char* AnswerWord(int id) {
-  switch (id) {
-    case IDOK: return "ok";
-    case IDCANCEL: return "cancel";
-    case IDABORT: return "abort";
-    case IDRETRY: return "retry";
-    case IDIGNORE: return "ignore";
-    case IDYES: return "yes";
-    case IDNO: return "no";
-  }
-  return "none";
 }
 
 std::vector<int> ButtonsOf(UINT type) {
@@ -140,16 +127,6 @@ int AskOnScreen(HWND owner, Box& b) {
   return b.answer ? b.answer : b.buttons.front();
 }
 
-std::string Quote(const std::u16string& s) {
-  std::string out = "\"";
-  for (char c : Utf8(s)) {
-    if (c == '"' || c == '\\') { out += '\\'; out += c; }
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
-  }
-  return out + "\"";
-}
 }  // namespace
 
 LRESULT MessageBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -182,8 +159,6 @@ LRESULT MessageBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(h, msg, wp, lp);
 }
 
-std::string TraceQuote(const std::u16string& s) { return Quote(s); }
-
 int MessageBoxHandler(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   Box b;
   b.text = text ? text : u"";
@@ -196,7 +171,6 @@ int MessageBoxHandler(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   // The backend's default, or an answer the box does not offer: the first button.
   if (answer == -1 || (answer && !valid)) answer = b.buttons.front();
   if (!answer) answer = AskOnScreen(owner, b);
-  Trace("msgbox %s %s answer %s", Quote(b.caption).c_str(), Quote(b.text).c_str(), AnswerWord(answer));
   return answer;
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include "platform/ce/device.h"
 #include "platform/ce/trace.h"
+#include "platform/ce/text.h"
 #include "platform/ce/window/window_internal.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +82,7 @@ void RecordTopLevel(const Window& w) {
   {
     std::ofstream out(tmp, std::ios::trunc);
     if (!out) return;
-    out << Utf8(w.className) << '\n' << Utf8(w.text) << '\n' << StartTime(getpid()) << '\n';
+    out << WideToUtf8(w.className) << '\n' << WideToUtf8(w.text) << '\n' << StartTime(getpid()) << '\n';
   }
   fs::rename(tmp, p, ec);
 }
@@ -112,8 +113,8 @@ HWND FindRemote(const std::u16string& cls, const char16_t* title) {
       fs::remove(e.path().string() + ".front", ec);
       continue;
     }
-    if (!EqualNoCase(Utf16(r.cls), cls)) continue;
-    if (title && Utf16(r.title) != title) continue;
+    if (!EqualNoCase(Utf8ToWide(r.cls), cls)) continue;
+    if (title && Utf8ToWide(r.title) != title) continue;
     System& s = Sys();
     for (auto& [h, w] : s.windows)
       if (w->remote && w->remoteRecord == e.path().string()) return w->handle;
@@ -122,8 +123,8 @@ HWND FindRemote(const std::u16string& cls, const char16_t* title) {
     s.nextHandle += 4;
     w->remote = true;
     w->remoteRecord = e.path().string();
-    w->className = Utf16(r.cls);
-    w->text = Utf16(r.title);
+    w->className = Utf8ToWide(r.cls);
+    w->text = Utf8ToWide(r.title);
     HWND h = w->handle;
     s.windows[reinterpret_cast<uintptr_t>(h)] = std::move(w);
     return h;

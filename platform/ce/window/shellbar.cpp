@@ -3,6 +3,7 @@
 // title) and the input-panel button (bottom right).
 #include <cstring>
 #include "platform/ce/gdi/screen.h"
+#include "platform/ce/text.h"
 #include "platform/ce/trace.h"
 #include "platform/ce/window/window_internal.h"
 
@@ -66,10 +67,20 @@ void PaintShellBars(uint16_t* picture) {
   screen::DeleteBufferDC(dc);
 }
 
+std::string TraceQuote(const std::u16string& text) {
+  std::string out = "\"";
+  for (char c : WideToUtf8(text)) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') { out += "\\n"; continue; }
+    out += c;
+  }
+  return out + "\"";
+}
+
 void TitleChanged(const Window& w) {
   Trace("title %s", TraceQuote(w.text).c_str());
   RecordTopLevel(w);
-  if (Sys().backend && Sys().backend->setTitle) Sys().backend->setTitle(Utf8(w.text));
+  if (Sys().backend && Sys().backend->setTitle) Sys().backend->setTitle(WideToUtf8(w.text));
   if (Sys().shellState & SHFS_SHOWTASKBAR) screen::MarkChanged();
 }
 

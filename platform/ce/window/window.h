@@ -10,14 +10,13 @@
 
 namespace ce {
 
-struct HINSTANCE__; using HINSTANCE = HINSTANCE__*;
 struct HMENU__;     using HMENU = HMENU__*;
 struct HICON__;     using HICON = HICON__*;
 struct HCURSOR__;   using HCURSOR = HCURSOR__*;
-using WPARAM = uintptr_t;
-using LPARAM = intptr_t;
-using LRESULT = intptr_t;
-using ATOM = WORD;
+using SHORT = int16_t;
+using INT_PTR = intptr_t;
+using UINT_PTR = uintptr_t;
+using LONG_PTR = intptr_t;
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);

@@ -130,7 +130,5 @@ void TitleChanged(const Window& w);
 
 std::string TraceQuote(const std::u16string& s);  // "...", escaped, UTF-8
 bool EqualNoCase(const std::u16string& a, const std::u16string& b);
-std::string Utf8(const std::u16string& s);
-std::u16string Utf16(const std::string& s);
 
 }  // namespace ce::win
