@@ -35,8 +35,10 @@ void FlushInput() {
     // that happened before the flush (but after the last poll) is not
     // reported by the next poll, while a key still held reads as held.
     for (int k = 0; k < 255; ++k) KeyWasDown[k] = IsKeyDown(k) ? 1 : 0;
-    // A quit request is the one message that must survive: it is posted
-    // again so that the program still ends at the main loop.
+    // Input is discarded, with two exceptions. A quit request is posted
+    // again so that the program still ends at the main loop. A paint request
+    // is served: it is no input, and it would come back for as long as the
+    // window stays unpainted, so discarding it would never empty the queue.
     bool quit = false;
     int quitCode = 0;
     ce::MSG msg;
@@ -44,6 +46,8 @@ void FlushInput() {
         if (msg.message == ce::WM_QUIT) {
             quit = true;
             quitCode = static_cast<int>(msg.wParam);
+        } else if (msg.message == ce::WM_PAINT) {
+            ce::DispatchMessageW(&msg);
         }
     }
     if (quit) ce::PostQuitMessage(quitCode);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "game/shell/keys.h"
+#include "platform/ce/clock.h"
+#include "platform/ce/gx/gx.h"
 #include "platform/ce/window/host.h"
 
 namespace {
@@ -28,8 +30,7 @@ protected:
     void At(ce::DWORD ms) {
         ce::host::AdvanceClock(ms - Now());
         ce::MSG msg;
-        while (ce::PeekMessageW(&msg, nullptr, 0, 0, ce::PM_REMOVE)) {
-        }
+        while (ce::PeekMessageW(&msg, nullptr, 0, 0, ce::PM_REMOVE)) ce::DispatchMessageW(&msg);
     }
     static ce::DWORD Now() { return ce::GetTickCount(); }
     uint8_t PollLeft() {

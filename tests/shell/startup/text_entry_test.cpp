@@ -10,6 +10,8 @@
 #include "game/shell/text_entry.h"
 #include "game/shell/turn_title.h"
 #include "game/shell/window_procs.h"
+#include "platform/ce/gx/gx.h"
+#include "platform/ce/text.h"
 
 namespace {
 
