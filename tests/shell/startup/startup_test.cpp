@@ -4,6 +4,7 @@
 
 #include "game/shell/app_state.h"
 #include "game/shell/display.h"
+#include "game/shell/error_report.h"
 #include "game/shell/startup.h"
 #include "game/shell/window_procs.h"
 
@@ -35,6 +36,13 @@ void PauseThenQuit() {
     }
 }
 
+// Every frame reports a hole that cannot be loaded, as the golf screen does.
+void HoleFailsToLoad() {
+    ++Frames[0];
+    ShowExceptionBox(u"Can't Load Hole [3]");
+    if (Frames[0] == 5) SwitchScreen(kScreenQuit, kSwitchPlain);
+}
+
 class StartupTest : public ShellFixture {
 protected:
     void Plug(void (*titleFrame)()) {
@@ -44,6 +52,13 @@ protected:
         ops_[kScreenDialog].frame = CountFrame<kScreenDialog>;
         ScreenListSource = {ops_, GameScreenLists().wndProcs};
         for (int& f : Frames) f = 0;
+    }
+    // Starts the headless handheld again with a script.
+    void Script(const char* text) {
+        ce::host::HeadlessOptions options;
+        options.script = text;
+        std::string error;
+        ASSERT_TRUE(ce::host::StartHeadless(options, &error)) << error;
     }
     ScreenOps ops_[kScreenCount];
 };
@@ -85,6 +100,18 @@ TEST_F(StartupTest, PauseRunsNoFramesAndQuitScreenShutsDown) {
     EXPECT_EQ(TraceLines("shell shutdown").size(), 1u);
     EXPECT_EQ(Display.backBuffer, nullptr);
     EXPECT_EQ(Display.savedScreen, nullptr);
+}
+
+TEST_F(StartupTest, AbortInTheExceptionBoxEndsWithoutTheShutdownSteps) {
+    Script("at 0 answer retry\nat 0 answer abort\n");
+    Plug(HoleFailsToLoad);
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, ce::SW_SHOWNORMAL), 0);
+    EXPECT_EQ(Frames[0], 2);  // retry came back, abort ended the loop
+    EXPECT_EQ(TraceLines("msgbox"), (Lines{"msgbox \"Exception Error\" \"Can't Load Hole [3]\" -> retry",
+                                           "msgbox \"Exception Error\" \"Can't Load Hole [3]\" -> abort"}));
+    EXPECT_EQ(TraceLines("shell shutdown"), Lines{});
+    FreeDisplayBuffers(&Display);
+    CloseGameDisplay();
 }
 
 }  // namespace
