@@ -22,42 +22,49 @@ struct State {
   std::string captureDir;
   int frames = 0;
   std::vector<uint16_t> lastPicture = std::vector<uint16_t>(kW * kH, 0);
-} g;
+};
+
+// Function-local, so that it exists when the window layer starts this
+// backend during static initialisation.
+State& S() {
+  static State s;
+  return s;
+}
 
 // The program reading the clock twice with nothing else in between is
 // spinning on it: each further reading moves the clock on by 1 ms.
 DWORD Tick() {
-  if (g.lastCallWasTick) ++g.now;
-  g.lastCallWasTick = true;
-  return g.now;
+  if (S().lastCallWasTick) ++S().now;
+  S().lastCallWasTick = true;
+  return S().now;
 }
 
-void Activity() { g.lastCallWasTick = false; }
+void Activity() { S().lastCallWasTick = false; }
 
 bool ScriptOver() {
-  if (!g.scripted || g.next < g.events.size()) return false;
-  DWORD last = g.events.empty() ? 0 : g.events.back().at;
-  return g.now >= last + kEndGrace;
+  if (!S().scripted || S().next < S().events.size()) return false;
+  DWORD last = S().events.empty() ? 0 : S().events.back().at;
+  return S().now >= last + kEndGrace;
 }
 
 void Shot(const std::string& file) {
-  if (!WritePng(file, g.lastPicture.data(), kW, kH))
+  if (!WritePng(file, S().lastPicture.data(), kW, kH))
     std::fprintf(stderr, "teeline platform: cannot write %s\n", file.c_str());
 }
 
 void Present(const uint16_t* picture) {
   Activity();
-  g.lastPicture.assign(picture, picture + kW * kH);
-  if (g.captureDir.empty()) return;
+  S().lastPicture.assign(picture, picture + kW * kH);
+  if (S().captureDir.empty()) return;
   char name[32];
-  std::snprintf(name, sizeof name, "frame-%05d.png", g.frames++);
-  Shot((std::filesystem::path(g.captureDir) / name).string());
+  std::snprintf(name, sizeof name, "frame-%05d.png", S().frames++);
+  Shot((std::filesystem::path(S().captureDir) / name).string());
 }
 
 bool NextEvent(host::Event* out) {
   Activity();
-  while (g.next < g.events.size() && g.events[g.next].at <= g.now) {
-    const ScriptEvent& e = g.events[g.next++];
+  while (S().next < S().events.size() && S().events[S().next].at <= S().now) {
+    const ScriptEvent& e = S().events[S().next++];
     *out = host::Event{};
     switch (e.action) {
       case Action::Down: out->kind = host::EventKind::StylusDown; break;
@@ -84,20 +91,20 @@ bool NextEvent(host::Event* out) {
 
 bool Wait(DWORD ms) {
   Activity();
-  if (g.next < g.events.size()) {
-    DWORD due = g.events[g.next].at;
-    DWORD until = ms == host::kWaitForever ? due : std::min<DWORD>(due, g.now + ms);
-    if (until > g.now) g.now = until;
+  if (S().next < S().events.size()) {
+    DWORD due = S().events[S().next].at;
+    DWORD until = ms == host::kWaitForever ? due : std::min<DWORD>(due, S().now + ms);
+    if (until > S().now) S().now = until;
     return true;
   }
   if (ms == host::kWaitForever) return false;  // nothing can ever come
-  g.now += ms;
+  S().now += ms;
   return !ScriptOver();
 }
 
 bool Idle() {
   Activity();
-  ++g.now;
+  ++S().now;
   return !ScriptOver();
 }
 
@@ -105,8 +112,8 @@ int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
   Activity();
   // The latest answer the script gave up to now that no box has used yet.
   int answer = -1;
-  for (auto& e : g.events)
-    if (e.action == Action::Answer && e.at <= g.now && e.answer) {
+  for (auto& e : S().events)
+    if (e.action == Action::Answer && e.at <= S().now && e.answer) {
       answer = e.answer;
       e.answer = 0;  // used
       break;
@@ -117,16 +124,16 @@ int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
 // Sleeping moves the virtual clock on instead.
 void VirtualSleep(DWORD ms) {
   Activity();
-  g.now += ms;
+  S().now += ms;
 }
 
-DWORD Now() { return g.now; }
+DWORD Now() { return S().now; }
 void SetTitle(const std::string&) {}
 void Raise() {}
 void Shutdown() {
   SetTickSource(nullptr);
   SetSleeper(nullptr);
-  g = State{};
+  S() = State{};
 }
 
 const host::Backend kBackend = {
@@ -145,13 +152,16 @@ const host::Backend* Create(const host::HeadlessOptions& options, std::string* e
     std::error_code ec;
     std::filesystem::create_directories(s.captureDir, ec);
   }
-  g = std::move(s);
+  S() = std::move(s);
   SetTickSource(Tick);
   SetSleeper(VirtualSleep);
   return &kBackend;
 }
 
-void AdvanceClock(DWORD ms) { g.now += ms; }
-DWORD VirtualNow() { return g.now; }
+void AdvanceClock(DWORD ms) {
+  Activity();
+  S().now += ms;
+}
+DWORD VirtualNow() { return S().now; }
 
 }  // namespace ce::headless

@@ -18,7 +18,14 @@ struct State {
   int scale = 2;
   bool buttonDown = false;
   std::vector<uint16_t> last = std::vector<uint16_t>(kW * kH, 0);
-} g;
+};
+
+// Function-local, so that it exists when the window layer starts this
+// backend during static initialisation.
+State& S() {
+  static State s;
+  return s;
+}
 
 struct KeyMap { SDL_Keycode key; int vk; };
 constexpr KeyMap kKeys[] = {
@@ -29,14 +36,14 @@ constexpr KeyMap kKeys[] = {
 };
 
 void Show() {
-  SDL_UpdateTexture(g.texture, nullptr, g.last.data(), kW * 2);
-  SDL_RenderClear(g.renderer);
-  SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
-  SDL_RenderPresent(g.renderer);
+  SDL_UpdateTexture(S().texture, nullptr, S().last.data(), kW * 2);
+  SDL_RenderClear(S().renderer);
+  SDL_RenderCopy(S().renderer, S().texture, nullptr, nullptr);
+  SDL_RenderPresent(S().renderer);
 }
 
 void Present(const uint16_t* picture) {
-  g.last.assign(picture, picture + kW * kH);
+  S().last.assign(picture, picture + kW * kH);
   Show();
 }
 
@@ -51,17 +58,17 @@ bool NextEvent(host::Event* out) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        g.buttonDown = e.type == SDL_MOUSEBUTTONDOWN;
-        out->kind = g.buttonDown ? host::EventKind::StylusDown : host::EventKind::StylusUp;
-        out->x = Clamp(e.button.x / g.scale, kW);
-        out->y = Clamp(e.button.y / g.scale, kH);
+        S().buttonDown = e.type == SDL_MOUSEBUTTONDOWN;
+        out->kind = S().buttonDown ? host::EventKind::StylusDown : host::EventKind::StylusUp;
+        out->x = Clamp(e.button.x / S().scale, kW);
+        out->y = Clamp(e.button.y / S().scale, kH);
         return true;
       case SDL_MOUSEMOTION:
         // A stylus only moves while it touches the screen.
-        if (!g.buttonDown) break;
+        if (!S().buttonDown) break;
         out->kind = host::EventKind::StylusMove;
-        out->x = Clamp(e.motion.x / g.scale, kW);
-        out->y = Clamp(e.motion.y / g.scale, kH);
+        out->x = Clamp(e.motion.x / S().scale, kW);
+        out->y = Clamp(e.motion.y / S().scale, kH);
         return true;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -96,17 +103,17 @@ DWORD Now() { return DWORD(SDL_GetTicks()); }
 void SetTitle(const std::string& title) {
   std::string t = "Teeline2 handheld";
   if (!title.empty()) t += " - " + title;
-  SDL_SetWindowTitle(g.window, t.c_str());
+  SDL_SetWindowTitle(S().window, t.c_str());
 }
 
-void Raise() { SDL_RaiseWindow(g.window); }
+void Raise() { SDL_RaiseWindow(S().window); }
 
 void Shutdown() {
-  if (g.texture) SDL_DestroyTexture(g.texture);
-  if (g.renderer) SDL_DestroyRenderer(g.renderer);
-  if (g.window) SDL_DestroyWindow(g.window);
+  if (S().texture) SDL_DestroyTexture(S().texture);
+  if (S().renderer) SDL_DestroyRenderer(S().renderer);
+  if (S().window) SDL_DestroyWindow(S().window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  g = State{};
+  S() = State{};
 }
 
 const host::Backend kBackend = {
@@ -119,14 +126,14 @@ const host::Backend* Create(int scale, std::string* error) {
     if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;
   }
-  g.scale = scale;
-  g.window = SDL_CreateWindow("Teeline2 handheld", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  S().scale = scale;
+  S().window = SDL_CreateWindow("Teeline2 handheld", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kW * scale, kH * scale, SDL_WINDOW_SHOWN);
-  if (g.window) g.renderer = SDL_CreateRenderer(g.window, -1, 0);
-  if (g.window && !g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
-  if (g.renderer)
-    g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kW, kH);
-  if (!g.texture) {
+  if (S().window) S().renderer = SDL_CreateRenderer(S().window, -1, 0);
+  if (S().window && !S().renderer) S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
+  if (S().renderer)
+    S().texture = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+  if (!S().texture) {
     if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
     Shutdown();
     return nullptr;
