@@ -9,6 +9,7 @@
 
 // "teeline2dat\sound\sound.blk", kept until exit; null when absent.
 extern uint8_t* SoundBlock;
+extern uint32_t SoundBlockSize;
 
 // Starts the mixer: 8 bits, 11025 samples a second, 1000 ms blocks, a
 // 10000 ms ring, 4 channels. Also points StopChannelRoutine at the mixer.
