@@ -6,7 +6,7 @@
 #include "game/shell/display.h"
 #include "game/shell/present.h"
 #include "platform/ce/gdi/screen.h"
-#include "platform/ce/window/host.h"
+#include "tests/shell/support/shell_fixture.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ TEST(CopyPortrait, OddLinePitchHasItsLowBitCleared) {
     EXPECT_EQ(frame, source);
 }
 
-class PresentTest : public ::testing::Test {
+class PresentTest : public ShellFixture {
 protected:
     void SetUp() override {
+        ShellFixture::SetUp();
         ce::gx::SetPanel(ce::gx::Panel::Rotated);
-        std::string error;
-        ASSERT_TRUE(ce::host::StartHeadless({}, &error)) << error;
+        Start();
         window_ = ce::CreateWindowExW(0, u"STATIC", u"", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, 240, 320, nullptr,
                                       nullptr, nullptr, nullptr);
         OpenGameDisplay(window_);
@@ -53,8 +53,8 @@ protected:
     void TearDown() override {
         FreeDisplayBuffers(&Display);
         CloseGameDisplay();
-        ce::host::Stop();
         ce::gx::SetPanel(ce::gx::Panel::Portrait);
+        ShellFixture::TearDown();
     }
     ce::HWND window_ = nullptr;
 };

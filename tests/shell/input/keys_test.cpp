@@ -7,24 +7,20 @@
 #include "game/shell/keys.h"
 #include "platform/ce/clock.h"
 #include "platform/ce/gx/gx.h"
-#include "platform/ce/window/host.h"
+#include "tests/shell/support/shell_fixture.h"
 
 namespace {
 
-class KeysTest : public ::testing::Test {
+class KeysTest : public ShellFixture {
 protected:
-    void Start(const char* script) {
-        ce::host::HeadlessOptions options;
-        options.script = script;
-        std::string error;
-        ASSERT_TRUE(ce::host::StartHeadless(options, &error)) << error;
+    void StartKeys(const char* script) {
+        Start(script);
         std::memset(KeyStates, 0, sizeof KeyStates);
         std::memset(KeyWasDown, 0, sizeof KeyWasDown);
         left_ = ce::GXGetDefaultKeys(ce::GX_NORMALKEYS).vkLeft;
         window_ = ce::CreateWindowExW(0, u"STATIC", u"", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, 240, 320, nullptr,
                                       nullptr, nullptr, nullptr);
     }
-    void TearDown() override { ce::host::Stop(); }
 
     // Lets the virtual time pass and takes in the input due by then.
     void At(ce::DWORD ms) {
@@ -43,7 +39,7 @@ protected:
 };
 
 TEST_F(KeysTest, PressHoldReleaseAcrossPolls) {
-    Start("at 100 key left down\nat 200 key left up\n");
+    StartKeys("at 100 key left down\nat 200 key left up\n");
     EXPECT_EQ(PollLeft(), kKeyUp);
     At(100);
     EXPECT_EQ(PollLeft(), kKeyPressed);
@@ -56,7 +52,7 @@ TEST_F(KeysTest, PressHoldReleaseAcrossPolls) {
 }
 
 TEST_F(KeysTest, FlushForgetsReleasesAndEmptiesTheQueue) {
-    Start("at 100 key left down\nat 200 key left up\n");
+    StartKeys("at 100 key left down\nat 200 key left up\n");
     At(100);
     EXPECT_EQ(PollLeft(), kKeyPressed);
     At(200);  // released, not yet polled
@@ -70,7 +66,7 @@ TEST_F(KeysTest, FlushForgetsReleasesAndEmptiesTheQueue) {
 }
 
 TEST_F(KeysTest, KeyHeldThroughAFlushReadsHeld) {
-    Start("at 100 key left down\n");
+    StartKeys("at 100 key left down\n");
     At(100);
     EXPECT_EQ(PollLeft(), kKeyPressed);
     FlushInput();
@@ -79,7 +75,7 @@ TEST_F(KeysTest, KeyHeldThroughAFlushReadsHeld) {
 }
 
 TEST_F(KeysTest, QuitRequestSurvivesAFlush) {
-    Start("");
+    StartKeys("");
     ce::PostMessageW(window_, ce::WM_USER, 0, 0);
     ce::PostQuitMessage(3);
     FlushInput();

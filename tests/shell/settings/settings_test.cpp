@@ -1,31 +1,21 @@
 // The game's registry values on a real device folder: buffer rounding,
 // writes to missing keys, and the install directory with its paths.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "game/shell/app_state.h"
 #include "game/shell/settings.h"
-#include "platform/ce/device.h"
+#include "tests/platform/support/headless_fixture.h"
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+// A fresh device folder; the registry needs no window system.
+class SettingsTest : public HeadlessTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/teel-shell-settings-XXXXXX";
-        root_ = ::mkdtemp(tmpl);
-        ce::SetDeviceRoot(root_);
-    }
-    void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
-
     void SetInstallDir(const ce::WCHAR* dir) {
         ASSERT_EQ(WriteRegString(ce::HKEY_LOCAL_MACHINE, kGameKey, u"InstallDir", dir), 1);
     }
-    std::string root_;
 };
 
 TEST_F(SettingsTest, ValueComesBackInABufferRoundedToFourBytes) {

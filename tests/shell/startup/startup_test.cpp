@@ -1,6 +1,6 @@
 // The whole shell in this process on the headless handheld: one copy only,
 // the main loop's two ways to end, and screens without frames.
-#include "shell_fixture.h"
+#include "tests/shell/support/shell_fixture.h"
 
 #include "game/shell/app_state.h"
 #include "game/shell/display.h"
@@ -45,6 +45,10 @@ void HoleFailsToLoad() {
 
 class StartupTest : public ShellFixture {
 protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Start();
+    }
     void Plug(void (*titleFrame)()) {
         for (auto& op : ops_) op = {nullptr, nullptr, nullptr, nullptr};
         ops_[0].frame = titleFrame;
@@ -52,13 +56,6 @@ protected:
         ops_[kScreenDialog].frame = CountFrame<kScreenDialog>;
         ScreenListSource = {ops_, GameScreenLists().wndProcs};
         for (int& f : Frames) f = 0;
-    }
-    // Starts the headless handheld again with a script.
-    void Script(const char* text) {
-        ce::host::HeadlessOptions options;
-        options.script = text;
-        std::string error;
-        ASSERT_TRUE(ce::host::StartHeadless(options, &error)) << error;
     }
     ScreenOps ops_[kScreenCount];
 };
@@ -103,7 +100,7 @@ TEST_F(StartupTest, PauseRunsNoFramesAndQuitScreenShutsDown) {
 }
 
 TEST_F(StartupTest, AbortInTheExceptionBoxEndsWithoutTheShutdownSteps) {
-    Script("at 0 answer retry\nat 0 answer abort\n");
+    Start("at 0 answer retry\nat 0 answer abort\n");
     Plug(HoleFailsToLoad);
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, ce::SW_SHOWNORMAL), 0);
     EXPECT_EQ(Frames[0], 2);  // retry came back, abort ended the loop

@@ -1,6 +1,6 @@
 // Confirming a typed name, from the Enter key through the main loop and
 // from a stylus release; and the turn title.
-#include "shell_fixture.h"
+#include "tests/shell/support/shell_fixture.h"
 
 #include <cstring>
 
@@ -37,7 +37,13 @@ void TypeAndConfirm() {
     SwitchScreen(kScreenQuit, kSwitchPlain);
 }
 
-using TextEntryTest = ShellFixture;
+class TextEntryTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Start();
+    }
+};
 
 TEST_F(TextEntryTest, EnterInTheEditConfirmsThroughTheMainLoop) {
     ScreenOps ops[kScreenCount] = {};
