@@ -1,15 +1,23 @@
 // The media the shell holds for the whole run: the sound mixer, the sound
 // block, the two bitmap fonts and the GDI surface. Each start-up step is one
-// call here; a piece the game lacks is skipped and start-up goes on.
+// call here; a piece that cannot be had is left out and start-up goes on.
 #pragma once
 
 #include <cstdint>
 
+#include "game/media/font/bitmap_font.h"
+#include "game/media/picture/dib_surface.h"
 #include "platform/ce/window/window.h"
 
 // "teeline2dat\sound\sound.blk", kept until exit; null when absent.
 extern uint8_t* SoundBlock;
 extern uint32_t SoundBlockSize;
+// "default13.fnt" and "Verdana.fnt", loaded at start (empty when missing).
+extern BitmapFont* DefaultFont;
+extern BitmapFont* VerdanaFont;
+// The 240 x 320, 16-bit surface where GDI draws (text entry, pause picture);
+// null when it could not be made.
+extern DibSurface* GdiSurface;
 
 // Starts the mixer: 8 bits, 11025 samples a second, 1000 ms blocks, a
 // 10000 ms ring, 4 channels. Also points StopChannelRoutine at the mixer.

@@ -88,7 +88,12 @@ int WinMain(ce::HINSTANCE instance, ce::HINSTANCE previous, ce::WCHAR*, int show
     PresentBackBuffer();
     SwitchScreen(kScreenTitle, kSwitchPlain);
 
-    if (!RunMainLoop()) return 0;
+    if (!RunMainLoop()) {
+        // Ended by the quit message: none of the shutdown steps run, but the
+        // mixer's thread must not outlive the program.
+        StopShellSound();
+        return 0;
+    }
     Shutdown();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "game/shell/text_entry.h"
 #include "game/shell/turn_title.h"
 #include "game/shell/window_procs.h"
+#include "platform/ce/gdi/screen.h"
 #include "platform/ce/gx/gx.h"
 #include "platform/ce/text.h"
 
@@ -19,6 +20,7 @@ int Frame = 0;
 std::u16string NameSeen;
 bool ProcRestored = false;
 bool BufferRestored = false;
+uint16_t PaintedWhileTyping = 0;
 
 // First frame: draws, begins typing and presses Enter in the edit. Second
 // frame: notes what the confirmation left behind and quits.
@@ -26,6 +28,10 @@ void TypeAndConfirm() {
     if (++Frame == 1) {
         std::memset(Display.backBuffer, 0x5A, kScreenBytes);
         BeginTextEntry(u"");
+        // The window now shows the screen through GDI.
+        std::vector<uint16_t> shown(ce::screen::kPixels);
+        ce::screen::Compose(shown.data());
+        PaintedWhileTyping = shown[150 * 240 + 120];
         std::memset(Display.backBuffer, 0, kScreenBytes);  // as if drawn over meanwhile
         ce::SetWindowTextW(NameEdit, u"Zed");
         ce::PostMessageW(NameEdit, ce::WM_KEYDOWN, ce::VK_RETURN, 0);
@@ -56,6 +62,7 @@ TEST_F(TextEntryTest, EnterInTheEditConfirmsThroughTheMainLoop) {
     EXPECT_EQ(NameSeen, u"Zed");
     EXPECT_TRUE(ProcRestored);
     EXPECT_TRUE(BufferRestored);
+    EXPECT_EQ(PaintedWhileTyping, 0x5A5A);
 }
 
 TEST_F(TextEntryTest, EmptyEntryKeepsTheNameButRestoresTheScreen) {
