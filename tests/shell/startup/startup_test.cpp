@@ -5,6 +5,7 @@
 #include "game/shell/app_state.h"
 #include "game/shell/display.h"
 #include "game/shell/error_report.h"
+#include "game/shell/media_hooks.h"
 #include "game/shell/startup.h"
 #include "game/shell/window_procs.h"
 
@@ -57,6 +58,17 @@ protected:
         ScreenListSource = {ops_, GameScreenLists().wndProcs};
         for (int& f : Frames) f = 0;
     }
+    // What the shutdown steps would have released, after a run ended by
+    // the quit message.
+    void ReleaseAfterQuit() {
+        EXPECT_NE(Display.backBuffer, nullptr);  // still held: nothing was released
+        EXPECT_EQ(TraceLines("shell shutdown"), Lines{});
+        FreeDisplayBuffers(&Display);
+        CloseGameDisplay();
+        ReleaseGdiSurface();
+        ReleaseShellFonts();
+        FreeSoundBlock();
+    }
     ScreenOps ops_[kScreenCount];
 };
 
@@ -81,10 +93,7 @@ TEST_F(StartupTest, QuitMessageEndsWithoutTheShutdownSteps) {
     Plug(QuitAfterThreeFrames);
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, ce::SW_SHOWNORMAL), 0);
     EXPECT_EQ(Frames[0], 3);
-    EXPECT_NE(Display.backBuffer, nullptr);  // still held: nothing was released
-    EXPECT_EQ(TraceLines("shell shutdown"), Lines{});
-    FreeDisplayBuffers(&Display);
-    CloseGameDisplay();
+    ReleaseAfterQuit();
 }
 
 TEST_F(StartupTest, PauseRunsNoFramesAndQuitScreenShutsDown) {
@@ -106,9 +115,7 @@ TEST_F(StartupTest, AbortInTheExceptionBoxEndsWithoutTheShutdownSteps) {
     EXPECT_EQ(Frames[0], 2);  // retry came back, abort ended the loop
     EXPECT_EQ(TraceLines("msgbox"), (Lines{"msgbox \"Exception Error\" \"Can't Load Hole [3]\" -> retry",
                                            "msgbox \"Exception Error\" \"Can't Load Hole [3]\" -> abort"}));
-    EXPECT_EQ(TraceLines("shell shutdown"), Lines{});
-    FreeDisplayBuffers(&Display);
-    CloseGameDisplay();
+    ReleaseAfterQuit();
 }
 
 }  // namespace
