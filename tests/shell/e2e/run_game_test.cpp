@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -27,11 +28,29 @@ std::vector<std::string> Lines(const fs::path& file) {
     return lines;
 }
 
-TEST(RunGame, TitleShowsAndTheLeftKeyQuits) {
-    char tmpl[] = "/tmp/teel-shell-e2e-XXXXXX";
-    const fs::path dir = ::mkdtemp(tmpl);
+bool HasLine(const fs::path& file, const std::string& wanted) {
+    for (const std::string& line : Lines(file))
+        if (line == wanted) return true;
+    return false;
+}
+
+class RunGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/teel-shell-e2e-XXXXXX";
+        dir = ::mkdtemp(tmpl);
+        device = dir / "device";
+        ASSERT_EQ(RunCommand(cedev + " init --device " + device.string()), 0);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string RunArgs() const { return cedev + " run --device " + device.string() + " --headless "; }
+
     const std::string cedev = std::string(TEEL_BINARY_DIR) + "/tools/cedev/cedev";
-    const fs::path device = dir / "device";
+    fs::path dir;
+    fs::path device;
+};
+
+TEST_F(RunGame, TitleShowsAndTheLeftKeyQuits) {
     {
         std::ofstream script(dir / "play.txt");
         script << "at 500 shot " << (dir / "title.png").string() << "\n"
@@ -40,9 +59,8 @@ TEST(RunGame, TitleShowsAndTheLeftKeyQuits) {
                << "at 60000 shot " << (dir / "late.png").string() << "\n";
     }
 
-    ASSERT_EQ(RunCommand(cedev + " init --device " + device.string()), 0);
-    EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " + (dir / "play.txt").string() +
-                  " --trace " + (dir / "trace.txt").string() + " teeline2"),
+    EXPECT_EQ(RunCommand(RunArgs() + "--script " + (dir / "play.txt").string() + " --trace " +
+                         (dir / "trace.txt").string() + " teeline2"),
               0);
 
     ASSERT_TRUE(fs::exists(dir / "title.png"));
@@ -56,7 +74,30 @@ TEST(RunGame, TitleShowsAndTheLeftKeyQuits) {
     }
     EXPECT_EQ(screens, (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 9 mode 0"}));
     EXPECT_TRUE(shutdown);
-    fs::remove_all(dir);
+}
+
+TEST_F(RunGame, SecondStartBringsTheFirstForwardAndEnds) {
+    {
+        std::ofstream script(dir / "long.txt");
+        script << "at 600000 quit\n";
+    }
+    const fs::path firstTrace = dir / "first.txt";
+    const fs::path firstCode = dir / "first.rc";
+    ASSERT_EQ(RunCommand("(" + RunArgs() + "--script " + (dir / "long.txt").string() + " --trace " +
+                         firstTrace.string() + " teeline2; echo $? > " + firstCode.string() + ") &"),
+              0);
+    while (!HasLine(firstTrace, "screen 0 -> 0 mode 0") && !fs::exists(firstCode))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    const fs::path secondTrace = dir / "second.txt";
+    EXPECT_EQ(RunCommand(RunArgs() + "--trace " + secondTrace.string() + " teeline2"), 0);
+    EXPECT_FALSE(HasLine(secondTrace, "screen 0 -> 0 mode 0"));  // it showed nothing
+    EXPECT_FALSE(fs::exists(firstCode));  // and it ended while the first still ran
+
+    while (!fs::exists(firstCode) || fs::file_size(firstCode) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(Lines(firstCode), std::vector<std::string>{"0"});
+    EXPECT_TRUE(HasLine(firstTrace, "foreground \"Teeline2\""));
 }
 
 }  // namespace
