@@ -79,7 +79,7 @@ TEST_F(RunGame, TitleShowsAndTheLeftKeyQuits) {
 TEST_F(RunGame, SecondStartBringsTheFirstForwardAndEnds) {
     {
         std::ofstream script(dir / "long.txt");
-        script << "at 600000 quit\n";
+        script << "at 200000 quit\n";
     }
     const fs::path firstTrace = dir / "first.txt";
     const fs::path firstCode = dir / "first.rc";
