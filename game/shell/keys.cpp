@@ -31,10 +31,6 @@ uint8_t KeyState(uint32_t keyCode) { return KeyStates[keyCode & 0xFF]; }
 
 void FlushInput() {
     std::memset(KeyStates, 0, sizeof KeyStates);
-    // Take the keys' present positions as the starting point, so a release
-    // that happened before the flush (but after the last poll) is not
-    // reported by the next poll, while a key still held reads as held.
-    for (int k = 0; k < 255; ++k) KeyWasDown[k] = IsKeyDown(k) ? 1 : 0;
     // Input is discarded, with two exceptions. A quit request is posted
     // again so that the program still ends at the main loop. A paint request
     // is served: it is no input, and it would come back for as long as the
@@ -51,6 +47,10 @@ void FlushInput() {
         }
     }
     if (quit) ce::PostQuitMessage(quitCode);
+    // With the queue empty, the keys' present positions become the starting
+    // point: a release that happened before the flush (but after the last
+    // poll) is not reported by the next poll, and a key still held reads held.
+    for (int k = 0; k < 255; ++k) KeyWasDown[k] = IsKeyDown(k) ? 1 : 0;
 }
 
 void ReadStylusPoint() {
