@@ -12,7 +12,7 @@
 class RarBitInput {
  public:
   // Zero bytes the decoders may consume past the end of the packed data.
-  static constexpr uint32_t kSlackBytes = 16;
+  static constexpr uint32_t kSlackBytes = 4;
 
   void Start(ArchiveSource* src, uint64_t offset, uint64_t size);
 

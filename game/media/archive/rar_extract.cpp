@@ -20,17 +20,14 @@ constexpr uint64_t kMaxBytesPerPackedBit = 272;
 
 struct Search {
   const char* member;
+  uint16_t mainFlags = 0;
   std::vector<RarEntry> entries;  // every file entry up to the match
   bool found = false;
-  bool badVersion = false;
 };
 
 bool Visit(void* context, const RarEntry& e) {
   Search& s = *static_cast<Search*>(context);
-  if (e.unpVer < kFirstVersion || e.unpVer > kLastVersion) {
-    s.badVersion = true;
-    return true;
-  }
+  if (e.unpVer < kFirstVersion || e.unpVer > kLastVersion) return true;  // not found
   s.entries.push_back(e);
   s.found = RarNamesMatch(s.member, e.name);
   return s.found;
@@ -40,9 +37,18 @@ bool IsCompressed(const RarEntry& e) {
   return !RarIsDirectory(e) && e.method != kRarMethodStored;
 }
 
-// Whether the member's data can be decoded at all.
-bool IsDecodable(const RarEntry& e) {
+// Whether a member continues the stream of the compressed member before
+// it. Version 1.5 members have no flag of their own: in a solid archive
+// every one continues.
+bool Continues(const RarEntry& e, bool solidArchive) {
+  return e.unpVer <= kLastVersion15 ? solidArchive : (e.flags & kRarFileSolid) != 0;
+}
+
+// Whether the member's data can be unpacked at all: whole in this file, not
+// encrypted, a known method, and sizes the method can give.
+bool IsUnpackable(const RarEntry& e) {
   if (e.flags & (kRarFileEncrypted | kRarFileSplitBefore | kRarFileSplitAfter)) return false;
+  if (e.method == kRarMethodStored) return e.packSize == e.unpSize;
   if (e.method < kMethodFastest || e.method > kMethodBest) return false;
   return e.unpSize <= (e.packSize + RarBitInput::kSlackBytes) * 8 * kMaxBytesPerPackedBit;
 }
@@ -72,16 +78,17 @@ bool Decode(ArchiveSource& src, RarStream& s, const RarEntry& e, uint8_t* out, b
 
 // Decodes the target (the last entry) into out, first decoding every
 // earlier member of its solid run.
-bool DecodeWithRun(ArchiveSource& src, const std::vector<RarEntry>& entries, uint8_t* out) {
+bool DecodeWithRun(ArchiveSource& src, const std::vector<RarEntry>& entries, bool solidArchive,
+                   uint8_t* out) {
   size_t target = entries.size() - 1;
   size_t first = target;
-  if (entries[target].flags & kRarFileSolid) {
+  if (Continues(entries[target], solidArchive)) {
     // Back to the member that started the run (the nearest compressed one
-    // without the solid flag, or the first compressed one).
+    // that does not continue, or else the first compressed one).
     for (size_t i = target; i-- > 0;) {
       if (!IsCompressed(entries[i])) continue;
       first = i;
-      if (!(entries[i].flags & kRarFileSolid)) break;
+      if (!Continues(entries[i], solidArchive)) break;
     }
   }
   Work work;
@@ -89,7 +96,7 @@ bool DecodeWithRun(ArchiveSource& src, const std::vector<RarEntry>& entries, uin
   for (size_t i = first; i < target; ++i) {
     const RarEntry& e = entries[i];
     if (!IsCompressed(e)) continue;
-    if (!IsDecodable(e) || !Decode(src, *work.stream, e, nullptr, i != first)) return false;
+    if (!IsUnpackable(e) || !Decode(src, *work.stream, e, nullptr, i != first)) return false;
   }
   return Decode(src, *work.stream, entries[target], out, first != target);
 }
@@ -101,21 +108,18 @@ uint8_t* RarExtract(ArchiveSource& src, const char* member, uint32_t* size) {
   if (!member) return nullptr;
   Search search;
   search.member = member;
-  if (RarWalkEntries(src, Visit, &search, nullptr) != RarWalkResult::kStopped || !search.found)
+  if (RarWalkEntries(src, Visit, &search, &search.mainFlags) != RarWalkResult::kStopped ||
+      !search.found)
     return nullptr;
   const RarEntry& e = search.entries.back();
-  if (RarIsDirectory(e) || e.unpSize > UINT32_MAX) return nullptr;
+  if (RarIsDirectory(e) || e.unpSize > UINT32_MAX || !IsUnpackable(e)) return nullptr;
   bool stored = e.method == kRarMethodStored;
-  if (stored ? (e.flags & (kRarFileEncrypted | kRarFileSplitBefore | kRarFileSplitAfter)) ||
-                   e.packSize != e.unpSize
-             : !IsDecodable(e))
-    return nullptr;
 
   std::unique_ptr<uint8_t, FreeDeleter> out(
       static_cast<uint8_t*>(std::malloc(e.unpSize ? size_t(e.unpSize) : 1)));
   if (!out) return nullptr;
   bool ok = stored ? src.ReadAt(e.dataOffset, out.get(), size_t(e.unpSize))
-                   : DecodeWithRun(src, search.entries, out.get());
+                   : DecodeWithRun(src, search.entries, search.mainFlags & kRarMainSolid, out.get());
   if (!ok || Crc32(0, out.get(), size_t(e.unpSize)) != e.crc) return nullptr;
   *size = uint32_t(e.unpSize);
   return out.release();

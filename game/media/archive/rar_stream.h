@@ -48,7 +48,7 @@ struct RarState20 {
 
 struct RarStream {
   uint8_t* window;  // kRarWindowSize bytes
-  uint32_t pos;     // next write index in window
+  uint32_t pos;     // next write index in window: always total modulo its size
   uint64_t total;   // bytes produced since the stream began
   // The member being decoded: it ends at memberEnd (in stream bytes); its
   // bytes are copied to out (when not null) from memberStart on.

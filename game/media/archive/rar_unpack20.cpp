@@ -38,7 +38,7 @@ constexpr int kAudioNewTables = 256;
 
 // Level codes: 0-15 add to the previous length, 16 repeats the last length
 // 3-6 times, 17 and 18 give 3-10 and 11-138 zero lengths.
-constexpr int kLevelRepeat = 16, kLevelZeros = 17, kLevelManyZeros = 18;
+constexpr int kLevelRepeat = 16, kLevelZeros = 17;  // 18: many zeros
 
 bool ReadTables(RarStream& s) {
   RarState20& st = s.v20;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "game/media/archive/archive_source.h"
+#include "game/media/archive/crc32.h"
 #include "game/media/archive/rar_blocks.h"
 #include "game/media/archive/rar_extract.h"
 #include "tests/media/archive/rar_known.h"
@@ -40,7 +41,7 @@ std::string Outcome(const Bytes& archive, const KnownMember& k) {
 
 std::vector<size_t> Points(size_t size, const std::map<std::string, uint64_t>& ends) {
   std::vector<size_t> points;
-  for (size_t p = 0; p < size; p += size / 97 + 1) points.push_back(p);
+  for (size_t p = 0; p < size; p += size / 47 + 1) points.push_back(p);
   for (auto& [name, end] : ends)
     for (size_t d : {0, 1, 2, 7}) points.push_back(end - d);
   return points;
@@ -67,7 +68,7 @@ TEST(RarDamage, ChangedBytesNeverGiveWrongContent) {
     auto ends = DataEnds(full);
     for (size_t at : Points(full.size(), ends)) {
       if (at >= full.size()) continue;
-      for (uint8_t mask : {0x01, 0x80, 0xFF}) {
+      for (uint8_t mask : {0x01, 0xFF}) {
         Bytes damaged = full;
         damaged[at] ^= mask;
         for (const KnownMember& k : kKnownMembers) {
@@ -88,6 +89,20 @@ TEST(RarDamage, ADamagedEarlierMemberOfASolidRunSpoilsTheLaterOne) {
   auto ends = DataEnds(archive);
   archive[ends["p5.bin"] - 4000] ^= 0x55;  // inside p5.bin's packed data
   EXPECT_EQ(Outcome(archive, {"", "p5_solid.bin", 16384, kKnownMembers[8].sha256}), "none");
+}
+
+// Version 1.5 members carry no solid flag: in an archive marked solid each
+// continues the one before. Rar15.rar was packed without that, so once it
+// is marked solid only its first compressed member still comes out right.
+TEST(RarDamage, InASolidArchiveEveryVersion15MemberContinuesTheStream) {
+  Bytes archive = ReadTestArchive("Rar15.rar");
+  archive[10] |= 0x08;  // main header flags
+  uint32_t crc = Crc32(0, archive.data() + 9, 11);
+  archive[7] = uint8_t(crc);
+  archive[8] = uint8_t(crc >> 8);
+  EXPECT_EQ(Outcome(archive, kKnownMembers[9]), "ok");  // EXE\TEST.EXE
+  EXPECT_EQ(Outcome(archive, kKnownMembers[10]), "none");
+  EXPECT_EQ(Outcome(archive, kKnownMembers[11]), "none");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "game/media/archive/archive_source.h"
 #include "game/media/archive/crc32.h"
+#include "game/media/archive/rar_blocks.h"
 #include "game/media/archive/rar_extract.h"
 #include "tests/media/archive/rar_fixture.h"
 #include "tests/media/archive/rar_known.h"
@@ -74,6 +75,36 @@ TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
   Bytes a = BuildArchive({StoredMember("dir_x.bin", "under")});
   EXPECT_EQ(FromBytes(a, "dir/x.bin").Text(), "under");
   EXPECT_EQ(FromBytes(a, "DIR\\X.BIN").Text(), "under");
+}
+
+RarWalkResult Walk(const Bytes& archive) {
+  MemoryArchiveSource src(archive.data(), archive.size());
+  return RarWalkEntries(src, [](void*, const RarEntry&) { return false; }, nullptr, nullptr);
+}
+
+TEST(RarExtract, HeaderCrcSpansFollowEachBlockKind) {
+  for (const std::string& name : kKnownArchives) EXPECT_EQ(Walk(ReadTestArchive(name)), RarWalkResult::kEnd) << name;
+
+  // rar2-unix-owner.rar: a Unix owner sub-block at 0x4d (its CRC covers its
+  // 8 data bytes at 0x5f) and a recovery record at 0x67 (its CRC covers the
+  // header only; data from 0x81).
+  Bytes owner = ReadTestArchive("rar2-unix-owner.rar");
+  Bytes changed = owner;
+  changed[0x60] ^= 1;
+  EXPECT_EQ(Walk(changed), RarWalkResult::kDamaged);
+  changed = owner;
+  changed[0x100] ^= 1;
+  EXPECT_EQ(Walk(changed), RarWalkResult::kEnd);
+
+  // rar15-comment.rar: the comment packed inside the main header (from
+  // 0x21) is outside the header's CRC; the fixed part is inside it.
+  Bytes comment = ReadTestArchive("rar15-comment.rar");
+  changed = comment;
+  changed[0x22] ^= 1;
+  EXPECT_EQ(FromBytes(changed, "FILE2.TXT").Text(), "baaaar\r\n");
+  changed = comment;
+  changed[0x10] ^= 1;
+  EXPECT_FALSE(FromBytes(changed, "FILE2.TXT").data);
 }
 
 TEST(RarExtract, AMemberOutsideVersions13To20EndsTheSearch) {
