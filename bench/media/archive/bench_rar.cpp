@@ -42,17 +42,33 @@ void BM_Extract(benchmark::State& state, const char* archive, const char* member
   state.SetBytesProcessed(int64_t(total));
 }
 
-}  // namespace
 
-BENCHMARK_CAPTURE(BM_Extract, v2_stored_p0, "test_v2.rar", "p0.bin");
-BENCHMARK_CAPTURE(BM_Extract, v2_m1_p1, "test_v2.rar", "p1.bin");
-BENCHMARK_CAPTURE(BM_Extract, v2_m3_p3, "test_v2.rar", "p3.bin");
-BENCHMARK_CAPTURE(BM_Extract, v2_m5_p5, "test_v2.rar", "p5.bin");
-BENCHMARK_CAPTURE(BM_Extract, v2_audio_pMM, "test_v2.rar", "pMM.bin");
-BENCHMARK_CAPTURE(BM_Extract, v2_solid_p5_solid, "test_v2solid5.rar", "p5_solid.bin");
-BENCHMARK_CAPTURE(BM_Extract, v15_exe, "Rar15.rar", "EXE\\TEST.EXE");
-BENCHMARK_CAPTURE(BM_Extract, v15_jpg, "Rar15.rar", "JPG\\TEST.JPG");
-BENCHMARK_CAPTURE(BM_Extract, v15_txt, "Rar15.rar", "TECT.TXT");
-BENCHMARK_CAPTURE(BM_Extract, v20_exe, "Rar2.rar", "exe\\test.exe");
-BENCHMARK_CAPTURE(BM_Extract, v20_jpg, "Rar2.rar", "jpg\\test.jpg");
-BENCHMARK_CAPTURE(BM_Extract, v20_txt, "Rar2.rar", "????.txt");
+struct Case {
+  const char* label;
+  const char* archive;
+  const char* member;
+};
+
+const Case kCases[] = {
+    {"v2_stored_p0", "test_v2.rar", "p0.bin"},
+    {"v2_m1_p1", "test_v2.rar", "p1.bin"},
+    {"v2_m3_p3", "test_v2.rar", "p3.bin"},
+    {"v2_m5_p5", "test_v2.rar", "p5.bin"},
+    {"v2_audio_pMM", "test_v2.rar", "pMM.bin"},
+    {"v2_solid_p5_solid", "test_v2solid5.rar", "p5_solid.bin"},  // decodes p5.bin too
+    {"v15_exe", "Rar15.rar", "EXE\\TEST.EXE"},
+    {"v15_jpg", "Rar15.rar", "JPG\\TEST.JPG"},
+    {"v15_txt", "Rar15.rar", "TECT.TXT"},
+    {"v20_exe", "Rar2.rar", "exe\\test.exe"},
+    {"v20_jpg", "Rar2.rar", "jpg\\test.jpg"},
+    {"v20_txt", "Rar2.rar", "????.txt"},
+};
+
+const bool kRegistered = [] {
+  for (const Case& c : kCases)
+    benchmark::RegisterBenchmark((std::string("BM_Extract/") + c.label).c_str(), BM_Extract,
+                                 c.archive, c.member);
+  return true;
+}();
+
+}  // namespace

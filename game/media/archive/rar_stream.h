@@ -11,26 +11,33 @@
 constexpr uint32_t kRarWindowSize = 1u << 20;
 constexpr uint32_t kRarWindowMask = kRarWindowSize - 1;
 
-// Version 1.5: adaptive byte and distance orderings with running averages.
+// Version 1.5: adaptive orderings of values, and running averages that pick
+// among the fixed codes.
 struct RarState15 {
-  uint16_t chSet[256], chSetA[256], chSetB[256], chSetC[256];
-  uint8_t placeOf[256], placeOfB[256], placeOfC[256];
-  uint32_t avrPlc, avrPlcB, avrLn1, avrLn2, avrLn3;
-  uint32_t numHuf, buf60, maxDist3, nhfb, nlzb;
-  uint32_t flagBuf, lCount;
-  int flagsCnt;
-  bool stMode;
+  // Orderings: the value in the high byte, its use count in the low byte
+  // (the short distance ordering holds plain values); *FirstOfCount gives
+  // the first place holding each count.
+  uint16_t literalOrder[256], shortDistOrder[256], longDistOrder[256], flagOrder[256];
+  uint8_t literalFirstOfCount[256], longDistFirstOfCount[256], flagFirstOfCount[256];
+  uint32_t literalPlaceAvg, longDistPlaceAvg, shortLengthAvg, longLengthAvg, nearMatchAvg;
+  uint32_t literalRun;        // literals in a row, for entering literal-run mode
+  uint32_t shortCodeVariant;  // 0 or 1: which short length code is in use
+  uint32_t farDistance;       // distances from here on get one more length
+  uint32_t literalWeight, matchWeight;  // which item a flag bit 1 means
+  uint32_t flagBits, repeatCount;
+  int flagsLeft;
+  bool literalRunMode;
 };
 
 // Version 2.0 multimedia mode: per channel, a linear predictor whose five
 // weights adapt every 32 bytes to whichever moved the error least.
 struct RarAudioChannel {
-  int k[5];
-  int d[4];
+  int weight[5];
+  int pastDelta[4];  // the last delta and the differences before it
   int lastDelta;
-  int lastChar;
-  uint32_t dif[11];
-  uint32_t byteCount;
+  int lastSample;
+  uint32_t errorSum[11];  // per candidate weight move, since the last adapt
+  uint32_t samples;
 };
 
 struct RarState20 {

@@ -60,7 +60,7 @@ uint32_t DecodeFixed(const FixedCode& c, RarBitInput& in) {
 }
 
 // Short match length codes: prefix bits and their count, per length slot.
-// One slot's count is 3 or 4, switched by a control code (buf60).
+// One slot's count is 3 or 4, switched by a control code (shortCodeVariant).
 struct ShortCode {
   uint8_t prefix[15];
   uint8_t bits[15];
@@ -77,42 +77,43 @@ constexpr ShortCode kShortHigh = {
 
 // Resets the low bytes (use counts) of an ordering to 7..0 in groups of 32
 // and the first place of each count accordingly.
-void Rebalance(uint16_t* set, uint8_t* placeOf) {
+void Rebalance(uint16_t* set, uint8_t* firstOfCount) {
   for (int i = 0; i < 256; ++i) set[i] = uint16_t((set[i] & 0xFF00) | (7 - i / 32));
-  std::memset(placeOf, 0, 256);
-  for (int i = 0; i < 7; ++i) placeOf[i] = uint8_t((7 - i) * 32);
+  std::memset(firstOfCount, 0, 256);
+  for (int i = 0; i < 7; ++i) firstOfCount[i] = uint8_t((7 - i) * 32);
 }
 
 void ResetState(RarState15& st) {
   for (int i = 0; i < 256; ++i) {
-    st.chSet[i] = st.chSetB[i] = uint16_t(i << 8);
-    st.chSetA[i] = uint16_t(i);
-    st.chSetC[i] = uint16_t(((256 - i) & 0xFF) << 8);
+    st.literalOrder[i] = st.longDistOrder[i] = uint16_t(i << 8);
+    st.shortDistOrder[i] = uint16_t(i);
+    st.flagOrder[i] = uint16_t(((256 - i) & 0xFF) << 8);
   }
-  std::memset(st.placeOf, 0, sizeof st.placeOf);
-  std::memset(st.placeOfB, 0, sizeof st.placeOfB);
-  std::memset(st.placeOfC, 0, sizeof st.placeOfC);
-  Rebalance(st.chSetB, st.placeOfB);
-  st.avrPlcB = st.avrLn1 = st.avrLn2 = st.avrLn3 = 0;
-  st.numHuf = st.buf60 = 0;
-  st.avrPlc = 0x3500;
-  st.maxDist3 = 0x2001;
-  st.nhfb = st.nlzb = 0x80;
+  std::memset(st.literalFirstOfCount, 0, sizeof st.literalFirstOfCount);
+  std::memset(st.longDistFirstOfCount, 0, sizeof st.longDistFirstOfCount);
+  std::memset(st.flagFirstOfCount, 0, sizeof st.flagFirstOfCount);
+  Rebalance(st.longDistOrder, st.longDistFirstOfCount);
+  st.longDistPlaceAvg = st.shortLengthAvg = st.longLengthAvg = st.nearMatchAvg = 0;
+  st.literalRun = st.shortCodeVariant = 0;
+  st.literalPlaceAvg = 0x3500;
+  st.farDistance = 0x2001;
+  st.literalWeight = st.matchWeight = 0x80;
 }
 
 // Takes the value at place in an ordering, counts one more use of it and
 // swaps it with the first value of its old count; when a count would
 // overflow its limit the ordering is rebalanced first. Returns the value
 // after the count.
-uint32_t TakeFromOrdering(uint16_t* set, uint8_t* placeOf, uint32_t place, uint32_t overflowAbove) {
+uint32_t TakeFromOrdering(uint16_t* set, uint8_t* firstOfCount, uint32_t place,
+                          uint32_t overflowAbove) {
   uint32_t value = 0, newPlace = 0;
   for (int pass = 0; pass < 2; ++pass) {  // after a rebalance the count is small
     value = set[place];
-    newPlace = placeOf[value & 0xFF]++;
+    newPlace = firstOfCount[value & 0xFF]++;
     ++value;
     uint32_t count = value & 0xFF;
     if (count != 0 && count <= overflowAbove) break;
-    Rebalance(set, placeOf);
+    Rebalance(set, firstOfCount);
   }
   set[place] = set[newPlace];
   set[newPlace] = uint16_t(value);
@@ -130,8 +131,8 @@ bool ReadFlags(RarStream& s) {
   RarState15& st = s.v15;
   uint32_t place = DecodeFixed(kPlace2, s.in);
   if (place > 255) return false;
-  uint32_t value = TakeFromOrdering(st.chSetC, st.placeOfC, place, 0xFF);
-  st.flagBuf = (value >> 8) & 0xFF;
+  uint32_t value = TakeFromOrdering(st.flagOrder, st.flagFirstOfCount, place, 0xFF);
+  st.flagBits = (value >> 8) & 0xFF;
   return true;
 }
 
@@ -139,21 +140,21 @@ bool Literal(RarStream& s) {
   RarState15& st = s.v15;
   RarBitInput& in = s.in;
   uint32_t peek = in.Peek16();
-  const FixedCode& code = st.avrPlc > 0x75ff   ? kPlace4
-                          : st.avrPlc > 0x5dff ? kPlace3
-                          : st.avrPlc > 0x35ff ? kPlace2
-                          : st.avrPlc > 0x0dff ? kPlace1
+  const FixedCode& code = st.literalPlaceAvg > 0x75ff   ? kPlace4
+                          : st.literalPlaceAvg > 0x5dff ? kPlace3
+                          : st.literalPlaceAvg > 0x35ff ? kPlace2
+                          : st.literalPlaceAvg > 0x0dff ? kPlace1
                                                : kPlace0;
   uint32_t place = DecodeFixed(code, in) & 0xFF;
-  if (st.stMode) {
+  if (st.literalRunMode) {
     // In literal-run mode place 0 escapes to a run end or a short match.
     if (place == 0 && peek > 0xfff) place = 0x100;
     if (place == 0) {
       uint32_t b = in.Peek16();
       in.Skip(1);
       if (b & 0x8000) {
-        st.numHuf = 0;
-        st.stMode = false;
+        st.literalRun = 0;
+        st.literalRunMode = false;
         return true;
       }
       uint32_t length = (b & 0x4000) ? 4 : 3;
@@ -163,35 +164,35 @@ bool Literal(RarStream& s) {
       return RarCopyMatch(s, distance, length);
     }
     --place;
-  } else if (st.numHuf++ >= 16 && st.flagsCnt == 0) {
-    st.stMode = true;
+  } else if (st.literalRun++ >= 16 && st.flagsLeft == 0) {
+    st.literalRunMode = true;
   }
-  st.avrPlc += place;
-  st.avrPlc -= st.avrPlc >> 8;
-  st.nhfb += 16;
-  if (st.nhfb > 0xff) {
-    st.nhfb = 0x90;
-    st.nlzb >>= 1;
+  st.literalPlaceAvg += place;
+  st.literalPlaceAvg -= st.literalPlaceAvg >> 8;
+  st.literalWeight += 16;
+  if (st.literalWeight > 0xff) {
+    st.literalWeight = 0x90;
+    st.matchWeight >>= 1;
   }
-  RarPutByte(s, uint8_t(st.chSet[place] >> 8));
-  TakeFromOrdering(st.chSet, st.placeOf, place, 0xA1);
+  RarPutByte(s, uint8_t(st.literalOrder[place] >> 8));
+  TakeFromOrdering(st.literalOrder, st.literalFirstOfCount, place, 0xA1);
   return true;
 }
 
 bool LongMatch(RarStream& s) {
   RarState15& st = s.v15;
   RarBitInput& in = s.in;
-  st.numHuf = 0;
-  st.nlzb += 16;
-  if (st.nlzb > 0xff) {
-    st.nlzb = 0x90;
-    st.nhfb >>= 1;
+  st.literalRun = 0;
+  st.matchWeight += 16;
+  if (st.matchWeight > 0xff) {
+    st.matchWeight = 0x90;
+    st.literalWeight >>= 1;
   }
-  uint32_t oldAvr2 = st.avrLn2;
+  uint32_t oldAvr2 = st.longLengthAvg;
   uint32_t length;
-  if (st.avrLn2 >= 122) {
+  if (st.longLengthAvg >= 122) {
     length = DecodeFixed(kLength2, in);
-  } else if (st.avrLn2 >= 64) {
+  } else if (st.longLengthAvg >= 64) {
     length = DecodeFixed(kLength1, in);
   } else {
     uint32_t b = in.Peek16();
@@ -204,30 +205,30 @@ bool LongMatch(RarStream& s) {
       in.Skip(length + 1);
     }
   }
-  st.avrLn2 += length;
-  st.avrLn2 -= st.avrLn2 >> 5;
+  st.longLengthAvg += length;
+  st.longLengthAvg -= st.longLengthAvg >> 5;
 
-  const FixedCode& code = st.avrPlcB > 0x28ff ? kPlace2 : st.avrPlcB > 0x6ff ? kPlace1 : kPlace0;
+  const FixedCode& code = st.longDistPlaceAvg > 0x28ff ? kPlace2 : st.longDistPlaceAvg > 0x6ff ? kPlace1 : kPlace0;
   uint32_t place = DecodeFixed(code, in);
-  st.avrPlcB += place;
-  st.avrPlcB -= st.avrPlcB >> 8;
-  uint32_t value = TakeFromOrdering(st.chSetB, st.placeOfB, place & 0xFF, 0xFF);
+  st.longDistPlaceAvg += place;
+  st.longDistPlaceAvg -= st.longDistPlaceAvg >> 8;
+  uint32_t value = TakeFromOrdering(st.longDistOrder, st.longDistFirstOfCount, place & 0xFF, 0xFF);
   uint32_t distance = ((value & 0xFF00) | (in.Peek16() >> 8)) >> 1;
   in.Skip(7);
 
-  uint32_t oldAvr3 = st.avrLn3;
+  uint32_t oldAvr3 = st.nearMatchAvg;
   if (length != 1 && length != 4) {
-    if (length == 0 && distance <= st.maxDist3) {
-      st.avrLn3++;
-      st.avrLn3 -= st.avrLn3 >> 8;
-    } else if (st.avrLn3 > 0) {
-      st.avrLn3--;
+    if (length == 0 && distance <= st.farDistance) {
+      st.nearMatchAvg++;
+      st.nearMatchAvg -= st.nearMatchAvg >> 8;
+    } else if (st.nearMatchAvg > 0) {
+      st.nearMatchAvg--;
     }
   }
   length += 3;
-  if (distance >= st.maxDist3) length++;
+  if (distance >= st.farDistance) length++;
   if (distance <= 256) length += 8;
-  st.maxDist3 = (oldAvr3 > 0xb0 || (st.avrPlc >= 0x2a00 && oldAvr2 < 0x40)) ? 0x7f00 : 0x2001;
+  st.farDistance = (oldAvr3 > 0xb0 || (st.literalPlaceAvg >= 0x2a00 && oldAvr2 < 0x40)) ? 0x7f00 : 0x2001;
   Remember(s, distance, length);
   return RarCopyMatch(s, distance, length);
 }
@@ -235,21 +236,21 @@ bool LongMatch(RarStream& s) {
 bool ShortMatch(RarStream& s) {
   RarState15& st = s.v15;
   RarBitInput& in = s.in;
-  st.numHuf = 0;
+  st.literalRun = 0;
   uint32_t b = in.Peek16();
-  if (st.lCount == 2) {
+  if (st.repeatCount == 2) {
     in.Skip(1);
     if (b >= 0x8000) return RarCopyMatch(s, s.lastDist, s.lastLength);
     b <<= 1;
-    st.lCount = 0;
+    st.repeatCount = 0;
   }
   b = (b >> 8) & 0xFF;
 
-  const ShortCode& code = st.avrLn1 < 37 ? kShortLow : kShortHigh;
+  const ShortCode& code = st.shortLengthAvg < 37 ? kShortLow : kShortHigh;
   int slot = -1;
   uint32_t bits = 0;
   for (int i = 0; i < 15; ++i) {
-    bits = i == code.switchable ? 3 + st.buf60 : code.bits[i];
+    bits = i == code.switchable ? 3 + st.shortCodeVariant : code.bits[i];
     if (((b ^ code.prefix[i]) & (0xFF00u >> bits) & 0xFF) == 0) {
       slot = i;
       break;
@@ -259,11 +260,11 @@ bool ShortMatch(RarStream& s) {
   in.Skip(bits);
 
   if (slot == 9) {  // the previous match again
-    st.lCount++;
+    st.repeatCount++;
     return RarCopyMatch(s, s.lastDist, s.lastLength);
   }
   if (slot == 14) {  // a far match with its own length
-    st.lCount = 0;
+    st.repeatCount = 0;
     uint32_t length = DecodeFixed(kLength2, in) + 5;
     uint32_t distance = (in.Peek16() >> 1) | 0x8000;
     in.Skip(15);
@@ -271,26 +272,26 @@ bool ShortMatch(RarStream& s) {
     s.lastDist = distance;
     return RarCopyMatch(s, distance, length);
   }
-  st.lCount = 0;
+  st.repeatCount = 0;
   if (slot > 9) {  // one of the last distances, with a new length
     uint32_t distance = s.oldDist[(s.oldDistPtr - uint32_t(slot - 9)) & 3];
     uint32_t length = DecodeFixed(kLength1, in) + 2;
     if (length == 0x101 && slot == 10) {  // switches the short code
-      st.buf60 ^= 1;
+      st.shortCodeVariant ^= 1;
       return true;
     }
     if (distance > 256) length++;
-    if (distance >= st.maxDist3) length++;
+    if (distance >= st.farDistance) length++;
     Remember(s, distance, length);
     return RarCopyMatch(s, distance, length);
   }
-  st.avrLn1 += slot;
-  st.avrLn1 -= st.avrLn1 >> 4;
+  st.shortLengthAvg += slot;
+  st.shortLengthAvg -= st.shortLengthAvg >> 4;
   uint32_t place = DecodeFixed(kPlace2, in) & 0xFF;
-  uint32_t distance = st.chSetA[place];
+  uint32_t distance = st.shortDistOrder[place];
   if (place > 0) {  // move the distance one place toward the front
-    st.chSetA[place] = st.chSetA[place - 1];
-    st.chSetA[place - 1] = uint16_t(distance);
+    st.shortDistOrder[place] = st.shortDistOrder[place - 1];
+    st.shortDistOrder[place - 1] = uint16_t(distance);
   }
   uint32_t length = slot + 2;
   Remember(s, distance + 1, length);
@@ -300,21 +301,21 @@ bool ShortMatch(RarStream& s) {
 // Reads the next flag bit, fetching a new flag byte after eight.
 bool NextFlag(RarStream& s, bool* bit) {
   RarState15& st = s.v15;
-  if (--st.flagsCnt < 0) {
+  if (--st.flagsLeft < 0) {
     if (!ReadFlags(s)) return false;
-    st.flagsCnt = 7;
+    st.flagsLeft = 7;
   }
-  *bit = st.flagBuf & 0x80;
-  st.flagBuf = (st.flagBuf << 1) & 0xFF;
+  *bit = st.flagBits & 0x80;
+  st.flagBits = (st.flagBits << 1) & 0xFF;
   return true;
 }
 
 bool Step(RarStream& s) {
   RarState15& st = s.v15;
-  if (st.stMode) return Literal(s);
+  if (st.literalRunMode) return Literal(s);
   // Flag 1: the more likely of literal and long match; flags 01: the
   // other one; flags 00: a short match.
-  bool literalFirst = st.nlzb <= st.nhfb;
+  bool literalFirst = st.matchWeight <= st.literalWeight;
   bool bit;
   if (!NextFlag(s, &bit)) return false;
   if (bit) return literalFirst ? Literal(s) : LongMatch(s);
@@ -328,13 +329,13 @@ bool Step(RarStream& s) {
 bool RarUnpack15(RarStream& s, bool solid) {
   RarState15& st = s.v15;
   if (!solid) ResetState(st);
-  st.flagsCnt = 0;
-  st.flagBuf = 0;
-  st.stMode = false;
-  st.lCount = 0;
+  st.flagsLeft = 0;
+  st.flagBits = 0;
+  st.literalRunMode = false;
+  st.repeatCount = 0;
   if (s.total == s.memberEnd) return true;
   if (!ReadFlags(s)) return false;
-  st.flagsCnt = 8;
+  st.flagsLeft = 8;
   // Every step produces output or consumes input, and the input is
   // bounded by Failed(), so the loop ends.
   while (s.total < s.memberEnd) {

@@ -103,45 +103,48 @@ bool ReadTables(RarStream& s) {
 
 uint8_t DecodeAudio(RarState20& st, int delta) {
   RarAudioChannel& v = st.channel[st.curChannel];
-  v.byteCount++;
-  v.d[3] = v.d[2];
-  v.d[2] = v.d[1];
-  v.d[1] = v.lastDelta - v.d[0];
-  v.d[0] = v.lastDelta;
-  int predicted = 8 * v.lastChar + v.k[0] * v.d[0] + v.k[1] * v.d[1] + v.k[2] * v.d[2] +
-                  v.k[3] * v.d[3] + v.k[4] * st.channelDelta;
+  v.samples++;
+  v.pastDelta[3] = v.pastDelta[2];
+  v.pastDelta[2] = v.pastDelta[1];
+  v.pastDelta[1] = v.lastDelta - v.pastDelta[0];
+  v.pastDelta[0] = v.lastDelta;
+  // The prediction weighs this channel's recent deltas and the delta just
+  // seen on the previous channel.
+  const int inputs[5] = {v.pastDelta[0], v.pastDelta[1], v.pastDelta[2], v.pastDelta[3],
+                         st.channelDelta};
+  int predicted = 8 * v.lastSample;
+  for (int j = 0; j < 5; ++j) predicted += v.weight[j] * inputs[j];
   predicted = (predicted >> 3) & 0xFF;
   int sample = (predicted - delta) & 0xFF;
 
   // Score each weight's candidate move by the error it would have left.
   int err = int(int8_t(uint8_t(delta))) * 8;
-  const int others[5] = {v.d[0], v.d[1], v.d[2], v.d[3], st.channelDelta};
-  v.dif[0] += std::abs(err);
+  v.errorSum[0] += std::abs(err);
   for (int j = 0; j < 5; ++j) {
-    v.dif[1 + 2 * j] += std::abs(err - others[j]);
-    v.dif[2 + 2 * j] += std::abs(err + others[j]);
+    v.errorSum[1 + 2 * j] += std::abs(err - inputs[j]);
+    v.errorSum[2 + 2 * j] += std::abs(err + inputs[j]);
   }
 
-  st.channelDelta = v.lastDelta = int8_t(uint8_t(sample - v.lastChar));
-  v.lastChar = sample;
+  st.channelDelta = v.lastDelta = int8_t(uint8_t(sample - v.lastSample));
+  v.lastSample = sample;
 
-  if ((v.byteCount & 0x1F) == 0) {
-    uint32_t best = v.dif[0];
+  if ((v.samples & 0x1F) == 0) {
+    uint32_t best = v.errorSum[0];
     int bestIndex = 0;
-    v.dif[0] = 0;
+    v.errorSum[0] = 0;
     for (int j = 1; j < 11; ++j) {
-      if (v.dif[j] < best) {
-        best = v.dif[j];
+      if (v.errorSum[j] < best) {
+        best = v.errorSum[j];
         bestIndex = j;
       }
-      v.dif[j] = 0;
+      v.errorSum[j] = 0;
     }
     if (bestIndex) {
-      int& k = v.k[(bestIndex - 1) / 2];
+      int& w = v.weight[(bestIndex - 1) / 2];
       if (bestIndex & 1) {
-        if (k >= -16) --k;
-      } else if (k < 16) {
-        ++k;
+        if (w >= -16) --w;
+      } else if (w < 16) {
+        ++w;
       }
     }
   }

@@ -2,7 +2,6 @@
 // handheld's file API by a handheld path.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,22 +10,20 @@
 #include "platform/ce/device.h"
 #include "tests/media/archive/rar_known.h"
 #include "tests/media/archive/sha256.h"
+#include "tests/platform/core/core_test_util.h"
 
 namespace {
 
-class ExtractMemberTest : public ::testing::Test {
+// A fresh device with Rar2.rar as the game's data file.
+class ExtractMemberTest : public DeviceTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/teel-archive-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-    ce::SetDeviceRoot(root_);
+    DeviceTest::SetUp();
     ce::MakeHostDirs(root_ + "/fs/Vareded");
     Bytes archive = ReadTestArchive("Rar2.rar");
     std::ofstream(root_ + "/fs/Vareded/teeline2.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
   }
-  void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
-  std::string root_;
 };
 
 TEST_F(ExtractMemberTest, ExtractsByHandheldPathAndFailsCleanly) {

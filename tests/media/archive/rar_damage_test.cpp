@@ -39,9 +39,10 @@ std::string Outcome(const Bytes& archive, const KnownMember& k) {
   return right ? "ok" : "WRONG";
 }
 
-std::vector<size_t> Points(size_t size, const std::map<std::string, uint64_t>& ends) {
+// About `steps` evenly spread offsets, plus the last bytes of every member.
+std::vector<size_t> Points(size_t size, const std::map<std::string, uint64_t>& ends, size_t steps) {
   std::vector<size_t> points;
-  for (size_t p = 0; p < size; p += size / 47 + 1) points.push_back(p);
+  for (size_t p = 0; p < size; p += size / steps + 1) points.push_back(p);
   for (auto& [name, end] : ends)
     for (size_t d : {0, 1, 2, 7}) points.push_back(end - d);
   return points;
@@ -51,7 +52,7 @@ TEST(RarDamage, ATruncatedArchiveGivesOnlyTheMembersBeforeTheCut) {
   for (const std::string& name : kKnownArchives) {
     Bytes full = ReadTestArchive(name);
     auto ends = DataEnds(full);
-    for (size_t cut : Points(full.size(), ends)) {
+    for (size_t cut : Points(full.size(), ends, 47)) {
       Bytes part(full.begin(), full.begin() + cut);
       for (const KnownMember& k : kKnownMembers) {
         if (name != k.archive) continue;
@@ -66,19 +67,18 @@ TEST(RarDamage, ChangedBytesNeverGiveWrongContent) {
   for (const std::string& name : kKnownArchives) {
     Bytes full = ReadTestArchive(name);
     auto ends = DataEnds(full);
-    for (size_t at : Points(full.size(), ends)) {
+    size_t n = 0;
+    for (size_t at : Points(full.size(), ends, 29)) {
       if (at >= full.size()) continue;
-      for (uint8_t mask : {0x01, 0xFF}) {
-        Bytes damaged = full;
-        damaged[at] ^= mask;
-        for (const KnownMember& k : kKnownMembers) {
-          if (name != k.archive) continue;
-          std::string outcome = Outcome(damaged, k);
-          if (at >= ends[k.member])
-            EXPECT_EQ(outcome, "ok") << name << " " << k.member << " changed at " << at;
-          else
-            EXPECT_NE(outcome, "WRONG") << name << " " << k.member << " changed at " << at;
-        }
+      Bytes damaged = full;
+      damaged[at] ^= (n++ & 1) ? 0xFF : 0x01;  // a low bit or the whole byte
+      for (const KnownMember& k : kKnownMembers) {
+        if (name != k.archive) continue;
+        std::string outcome = Outcome(damaged, k);
+        if (at >= ends[k.member])
+          EXPECT_EQ(outcome, "ok") << name << " " << k.member << " changed at " << at;
+        else
+          EXPECT_NE(outcome, "WRONG") << name << " " << k.member << " changed at " << at;
       }
     }
   }

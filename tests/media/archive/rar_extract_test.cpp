@@ -72,9 +72,27 @@ TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
     EXPECT_EQ(bool(e.data), c.found) << c.archive << " " << c.name;
   }
   // "_" in a stored name matches both separators.
-  Bytes a = BuildArchive({StoredMember("dir_x.bin", "under")});
+  Bytes a = BuildArchive({StoredMember("dir_x.bin", "under"),
+                          StoredMember("teeline2dat\\sound\\sound.blk", "sounds")});
   EXPECT_EQ(FromBytes(a, "dir/x.bin").Text(), "under");
   EXPECT_EQ(FromBytes(a, "DIR\\X.BIN").Text(), "under");
+  EXPECT_EQ(FromBytes(a, "teeline2dat/sound/sound.blk").Text(), "sounds");
+}
+
+TEST(RarExtract, StoredMembersAndDirectoriesStayOutsideASolidRun) {
+  // A stored member and a directory entry put between the two members of
+  // the solid run: the second still continues the first.
+  Bytes archive = ReadTestArchive("test_v2solid5.rar");
+  FixtureMember dir;
+  dir.name = "folder";
+  dir.flags = 0x00E0;
+  Bytes extra = BuildArchive({StoredMember("between.txt", "stored"), dir});
+  extra.erase(extra.begin(), extra.begin() + 20);  // marker and main header
+  archive.insert(archive.begin() + 0x2033, extra.begin(), extra.end());  // before p5_solid.bin
+  Extracted e = FromBytes(archive, "p5_solid.bin");
+  ASSERT_TRUE(e.data);
+  EXPECT_EQ(Sha256Hex(e.data.get(), e.size), kKnownMembers[8].sha256);
+  EXPECT_EQ(FromBytes(archive, "between.txt").Text(), "stored");
 }
 
 RarWalkResult Walk(const Bytes& archive) {
@@ -204,6 +222,30 @@ TEST(RarExtract, HandMadeStreamsDecodeOrAreRefused) {
   m.unpSize = 1;
   m.method = 0x33;
   EXPECT_FALSE(FromBytes(BuildArchive({m}), "m").data);
+}
+
+TEST(RarExtract, AMemberLongerThanTheWindowWrapsItIntact) {
+  // Bytes 0..254 as 9-bit literals, then 258-byte matches 255 back, then
+  // 260-byte matches 765000 back (3000 periods) reaching across the 1 MB
+  // window's wrap: the member is i % 255 at every offset i.
+  std::vector<std::pair<int, int>> lengths = {{297, 1}, {298 + 15, 1}, {298 + 43, 1}};
+  for (int i = 0; i < 255; ++i) lengths.push_back({i, 9});
+  Fields items;
+  for (uint32_t i = 0; i < 255; ++i) items.push_back({256 + i, 9});
+  for (int n = 0; n < 3500; ++n) items.insert(items.end(), {{0, 1}, {31, 5}, {0, 1}, {62, 6}});
+  for (int n = 0; n < 3000; ++n) items.insert(items.end(), {{0, 1}, {31, 5}, {1, 1}, {44103, 16}});
+  std::string content(255 + 3500 * 258 + 3000 * 260, 0);
+  for (size_t i = 0; i < content.size(); ++i) content[i] = char(i % 255);
+
+  FixtureMember m;
+  m.name = "long";
+  m.packed = Stream20(lengths, items);
+  m.unpSize = uint32_t(content.size());
+  m.crc = Crc32(0, content.data(), content.size());
+  m.method = 0x35;
+  Extracted e = FromBytes(BuildArchive({m}), "long");
+  ASSERT_TRUE(e.data);
+  EXPECT_TRUE(e.Text() == content);
 }
 
 TEST(RarExtract, ARatioNoStreamCanReachIsRefusedBeforeAllocating) {
