@@ -5,9 +5,8 @@
 // ("OBJB") into a 240 x 320 course picture, as the game composes it (mode
 // 2, flags 67, sprite mode 3), or the hole's overhead map picture, and
 // writes it as PNG. Without a texture set every group is drawn flat in a
-// colour of its own.
-
-#include <png.h>
+// colour of its own. TEXTURES is a texture-set file or the data file
+// itself, whose member "texture.raw" is then used.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/media/archive/rar_extract.h"
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/course_picture.h"
 #include "game/render/draw/overhead_map.h"
@@ -24,6 +24,7 @@
 #include "game/render/model/publish.h"
 #include "game/render/model/terrain_uv.h"
 #include "game/render/objects/object_reader.h"
+#include "tools/common/png/png_writer.h"
 #include "tools/teeltool/command.h"
 
 namespace {
@@ -137,23 +138,6 @@ uint16_t SurfaceColour(uint32_t hash, uint32_t fileColour) {
   return static_cast<uint16_t>(0x8410 ^ (hash & 0x39E7));
 }
 
-bool WritePng(const std::string& path, const uint16_t* px, int w, int h) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-    const int r = px[i] >> 11, g = (px[i] >> 5) & 63, b = px[i] & 31;
-    rgb[i * 3] = static_cast<uint8_t>(r << 3 | r >> 2);
-    rgb[i * 3 + 1] = static_cast<uint8_t>(g << 2 | g >> 4);
-    rgb[i * 3 + 2] = static_cast<uint8_t>(b << 3 | b >> 2);
-  }
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(w);
-  image.height = static_cast<png_uint_32>(h);
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
-}
-
 Vec3 OnGround(Vec3 p) {
   GroundHit hit;
   if (GroundQuery(p.x, p.z, -1, &hit)) p.y = hit.point.y;
@@ -171,6 +155,15 @@ int RunRender(const teeltool::Args& args) {
   if (o.files.size() == 3) {
     std::vector<unsigned char> set;
     if (!teeltool::ReadHostFile(o.files[1], &set)) return teeltool::Fail("render: cannot read " + o.files[1]);
+    static const unsigned char kRarMarker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
+    if (set.size() >= 7 && std::memcmp(set.data(), kRarMarker, 7) == 0) {
+      MemoryArchiveSource src(set.data(), set.size());
+      uint32_t size = 0;
+      uint8_t* member = RarExtract(src, "texture.raw", &size);
+      if (!member) return teeltool::Fail("render: " + o.files[1] + " holds no readable \"texture.raw\"");
+      set.assign(member, member + size);
+      std::free(member);
+    }
     if (!TextureReadSet(&textures, set.data(), set.size(), true))
       return teeltool::Fail("render: " + o.files[1] + " is not a texture set (or is damaged)");
   }
@@ -210,7 +203,8 @@ int RunRender(const teeltool::Args& args) {
     OverheadMap map;
     if (!MakeOverheadMap(&ctx, &model, o.mapW, o.mapH, &map))
       return teeltool::Fail("render: the map rectangle is empty");
-    if (!WritePng(outPath, map.pixels.data(), map.width, map.height)) return teeltool::Fail("render: cannot write " + outPath);
+    if (!tools::WritePngRgb565(outPath, map.pixels.data(), map.width, map.height, &err))
+      return teeltool::Fail("render: " + err);
     std::printf("%s: overhead map %d x %d\n", outPath.c_str(), map.width, map.height);
     return 0;
   }
@@ -239,7 +233,7 @@ int RunRender(const teeltool::Args& args) {
   scene.course = &model;
   scene.mountainTexture = TextureFind(textures, NameHash("mountain"));
   ComposeCoursePicture(&ctx, scene);
-  if (!WritePng(outPath, target.data(), kWidth, kHeight)) return teeltool::Fail("render: cannot write " + outPath);
+  if (!tools::WritePngRgb565(outPath, target.data(), kWidth, kHeight, &err)) return teeltool::Fail("render: " + err);
   std::printf("%s: %d groups, %zu polygons, eye (%.1f, %.1f, %.1f)\n", outPath.c_str(),
               static_cast<int>(model.groups.size()), model.polygons.size(), vp.camera.eye.x, vp.camera.eye.y,
               vp.camera.eye.z);

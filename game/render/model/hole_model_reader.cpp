@@ -54,19 +54,11 @@ bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& t
     s.fileWord = in.u32();
     const uint32_t points = in.u32();
     float hw = in.f32(), h = in.f32();
-    if (!in.ok()) return false;
-    if (points > static_cast<uint32_t>(pointRoom) - m->spritePoints.size() || points > in.left() / 12) return false;
     if (TruncClamp(hw, 1000) == 5 && TruncClamp(h, 1000) == 6) {
       hw = 8.5f;
       h = 14.0f;
     }
-    s.firstPoint = static_cast<int32_t>(m->spritePoints.size());
-    s.pointCount = static_cast<int32_t>(points);
-    for (uint32_t p = 0; p < points; ++p) {
-      float xyz[3] = {in.f32(), in.f32(), in.f32()};
-      if (!AllFinite(xyz, 3)) return false;
-      m->spritePoints.push_back(SpritePoint{{xyz[0], xyz[1], xyz[2]}, hw, h});
-    }
+    if (!ReadSpritePoints(in, points, hw, h, pointRoom, m, &s)) return false;
     m->sprites.push_back(s);
   }
   return in.ok();

@@ -31,6 +31,20 @@ bool ModelHeaderPlausible(const ModelHeader& hd, size_t left, size_t vertexBytes
          fits(hd.h[5], 2) && fits(hd.h[8], 4) && fits(hd.h[9], 12);
 }
 
+bool ReadSpritePoints(ByteReader& in, uint32_t count, float halfWidth, float height, int pointRoom, SceneModel* m,
+                      SpriteRecord* s) {
+  if (!in.ok() || count > in.left() / 12 || count > static_cast<size_t>(pointRoom) - m->spritePoints.size())
+    return false;
+  s->firstPoint = static_cast<int32_t>(m->spritePoints.size());
+  s->pointCount = static_cast<int32_t>(count);
+  for (uint32_t p = 0; p < count; ++p) {
+    float xyz[3] = {in.f32(), in.f32(), in.f32()};
+    if (!AllFinite(xyz, 3)) return false;
+    m->spritePoints.push_back(SpritePoint{{xyz[0], xyz[1], xyz[2]}, halfWidth, height});
+  }
+  return true;
+}
+
 bool AllFinite(const float* v, int n) {
   for (int i = 0; i < n; ++i)
     if (!std::isfinite(v[i])) return false;

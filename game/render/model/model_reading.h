@@ -29,6 +29,12 @@ struct ModelHeader {
 };
 bool ModelHeaderPlausible(const ModelHeader& hd, size_t bytesLeft, size_t vertexBytes);
 
+// Reads `count` sprite points (x, y, z each) of the given size into the
+// model and sets the record's first point and count. False when they would
+// pass the header's room (pointRoom), the data, or are not finite.
+bool ReadSpritePoints(ByteReader& in, uint32_t count, float halfWidth, float height, int pointRoom, SceneModel* m,
+                      SpriteRecord* s);
+
 // Finite, as a damaged file's NaN or infinite coordinates must not reach
 // the projection.
 bool AllFinite(const float* v, int n);

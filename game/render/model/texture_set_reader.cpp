@@ -1,5 +1,7 @@
 // The texture-set reader (the member "texture.raw" of the data file, the
 // file "texture.dat" and a course's "EXTX" chunk share this layout).
+#include <algorithm>
+
 #include "game/render/model/byte_reader.h"
 #include "game/render/model/texture_table.h"
 
@@ -37,7 +39,9 @@ bool TextureReadSet(TextureTable* t, const uint8_t* data, size_t size, bool rese
     // Entries are red, green, blue.
     for (int i = 0; i < n; ++i) t->setPalette[static_cast<size_t>(i)] = Pack565(p[i * 3], p[i * 3 + 1], p[i * 3 + 2]);
   }
-  if (reserve) t->entries.reserve(t->entries.size() + static_cast<size_t>(count));
+  // Room for the set's images, but never more than its bytes could describe
+  // (an image takes at least 8 bytes), so a damaged count reserves little.
+  if (reserve) t->entries.reserve(t->entries.size() + std::min(static_cast<size_t>(count), in.left() / 8));
   for (int img = 0; img < count; ++img) {
     const int w = in.u16(), h = in.u16();
     const uint32_t hash = in.u32();

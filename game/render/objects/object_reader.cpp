@@ -58,16 +58,7 @@ bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& t
       if (c == INT32_MIN) return false;
       c = -c;
     }
-    if (!in.ok() || static_cast<size_t>(c) > in.left() / 12 ||
-        static_cast<size_t>(c) > static_cast<size_t>(pointRoom) - m->spritePoints.size())
-      return false;
-    s.firstPoint = static_cast<int32_t>(m->spritePoints.size());
-    s.pointCount = c;
-    for (int p = 0; p < c; ++p) {
-      float xyz[3] = {in.f32(), in.f32(), in.f32()};
-      if (!AllFinite(xyz, 3)) return false;
-      m->spritePoints.push_back(SpritePoint{{xyz[0], xyz[1], xyz[2]}, kSpriteHalfWidth, kSpriteHeight});
-    }
+    if (!ReadSpritePoints(in, static_cast<uint32_t>(c), kSpriteHalfWidth, kSpriteHeight, pointRoom, m, &s)) return false;
     m->sprites.push_back(s);
   }
   return in.ok();
@@ -78,9 +69,12 @@ bool Read(ByteReader& in, const TextureTable& tex, SceneModel* m) {
   if (!magic || std::memcmp(magic, "OBJB", 4) != 0) return false;
   ModelHeader hd;
   for (int32_t& v : hd.h) v = in.i32();
-  if (!in.ok() || hd.h[7] < 0 || !ModelHeaderPlausible(hd, in.left(), 12)) return false;
+  // Each string pair holds at least its two terminators.
+  if (!in.ok() || hd.h[7] < 0 || static_cast<size_t>(hd.h[7]) > in.left() / 2 ||
+      !ModelHeaderPlausible(hd, in.left(), 12))
+    return false;
   const char* lastTexture = nullptr;
-  for (int i = 0; i < hd.h[7] * 2; ++i) {
+  for (int64_t i = 0; i < static_cast<int64_t>(hd.h[7]) * 2; ++i) {
     lastTexture = in.str();
     if (!lastTexture) return false;
   }

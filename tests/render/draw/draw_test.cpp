@@ -51,6 +51,31 @@ class OneQuad : public ::testing::Test {
   std::vector<uint16_t> pixels;
 };
 
+TEST(Context, StartsAsTheGameExpectsAndHandsStateOff) {
+  TextureTable t;
+  const Bytes set = WriteTextureSet(22, {Checker("a", 2, 1, 0x0101, 0x0202)});
+  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  Viewport vp = ViewportNew();
+  RenderContext c;
+  ContextInit(&c, &t, &vp);
+  EXPECT_EQ(c.mode, 2);
+  EXPECT_EQ(c.flags, 3);
+  EXPECT_EQ(c.spriteMode, 0);
+  EXPECT_EQ(c.slot1Index, -1);
+  EXPECT_EQ(c.slot2Index, -1);
+  EXPECT_EQ(c.nearLimit, 0.05f);
+  EXPECT_EQ(c.farValue, 300.0f);
+  EXPECT_EQ(c.setup, SetupKind::kTextured);
+  EXPECT_EQ(c.filler, nullptr);
+  ContextSelectTexture1(&c, -1);
+  EXPECT_EQ(Raster().slot1.pixels, nullptr);
+  ContextSelectSpriteTexture(&c, 0);
+  EXPECT_EQ(Raster().slot1.pixels, t.entries[0].texels.data());
+  EXPECT_EQ(Raster().transparent, 0x0101);
+  ContextSetFlatColour(&c, 0x4321);
+  EXPECT_EQ(Raster().flatColour, 0x4321);
+}
+
 TEST_F(OneQuad, FrontFacesAreDrawnBackFacesAreNot) {
   Load(true);
   DrawModel(&ctx, &model);
@@ -90,6 +115,42 @@ TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
   model.groups[0].texture = 3;  // the table is empty
   ContextSetMode(&ctx, 2, 67);
   DrawModel(&ctx, &model);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(OneQuad, LightMapAndSecondTextureSetupsReadSlotTwo) {
+  const Bytes set = WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20)),
+                                         Checker("map", 4, 1, 31, 31)});
+  ASSERT_TRUE(TextureReadSet(&textures, set.data(), set.size(), false));
+  Load(true);
+  model.groups[0].texture = 0;
+  ctx.lightOriginX = -1;
+  ctx.lightOriginZ = -10;
+  ctx.lightExtentX = 2;
+  ctx.lightExtentZ = 10;
+  ContextSelectTexture2(&ctx, 1);
+  ContextSetMode(&ctx, 2, 195);  // nearest lit, intensity from the light map: 31 * 8
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + LightAddend((248 << 10) | 0x3FF)));
+  ContextClearZBuffer(&ctx);
+  ContextSetMode(&ctx, 2, 35);  // half of each texture
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + Half(31)));
+}
+
+TEST_F(OneQuad, GridLinesAreClippedAndDrawn) {
+  ContextSetFlatColour(&ctx, 0xFFFF);
+  BeginView(vp, vp.camera);
+  ctx.grid.count = 2;
+  ctx.grid.points[0] = {-1, 0, -5};
+  ctx.grid.points[1] = {1, 0, -5};
+  ctx.grid.points[2] = {-1, -1, -5};
+  ctx.grid.points[3] = {1, -1, -5};
+  DrawGreenGrid(&ctx);
+  EXPECT_GT(Drawn(), 20);
+  for (int i = 0; i < 4; ++i) ctx.grid.points[i].z = 50;  // behind the eye: clipped away
+  std::fill(pixels.begin(), pixels.end(), 0);
+  DrawGreenGrid(&ctx);
   EXPECT_EQ(Drawn(), 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/render/draw/overhead_map.h"
 #include "game/render/draw/view_mode.h"
+#include "game/render/draw/view_size.h"
 #include "game/render/model/publish.h"
 #include "tests/render/testkit/terrain_scene.h"
 
@@ -107,6 +108,32 @@ TEST_F(ViewModes, OverheadMapFitsTheCourseAndRestoresTheContext) {
   EXPECT_EQ(s.ctx.mode, 1);
   EXPECT_EQ(s.ctx.flags, 17);
   EXPECT_TRUE(s.viewport.camera.eye == before.eye);
+}
+
+TEST(ViewSizes, SettingsAndTheTargetTheyGive) {
+  ViewSize cur, out;
+  ASSERT_TRUE(ViewSizeForSetting(6, cur, &out));
+  EXPECT_EQ(out.width, 300);
+  EXPECT_EQ(out.surfaceScale, 2.0f);
+  ASSERT_TRUE(ViewSizeForSetting(11, out, &cur));
+  EXPECT_EQ(cur.width, 300);
+  EXPECT_EQ(cur.windowScale, 2);
+  EXPECT_FALSE(ViewSizeForSetting(4, cur, &out));
+  Viewport vp = ViewportNew();
+  RenderContext ctx;
+  ContextInit(&ctx, nullptr, &vp);
+  std::vector<uint16_t> px(240 * 296), other(240 * 296);
+  ASSERT_TRUE(ViewSizeForSetting(1, cur, &out));
+  ConfigureView(&ctx, &vp, px.data(), out);
+  EXPECT_EQ(vp.focal, 240.0f);
+  EXPECT_EQ(vp.cy, 148.0f);
+  EXPECT_EQ(ctx.zbuffer.size(), 240u * 297u);
+  ContextSelectTarget(&ctx, 3, other.data());
+  EXPECT_EQ(Raster().target.pixels, other.data());
+  ContextSelectTarget(&ctx, 2, nullptr);
+  EXPECT_EQ(Raster().target.pixels, px.data());
+  ContextSelectTarget(&ctx, 7, other.data());
+  EXPECT_EQ(Raster().target.pixels, px.data());
 }
 
 }  // namespace

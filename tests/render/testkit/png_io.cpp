@@ -1,5 +1,7 @@
 #include "tests/render/testkit/png_io.h"
 
+#include "tools/common/png/png_writer.h"
+
 #include <png.h>
 
 #include <cstring>
@@ -17,14 +19,8 @@ std::vector<uint8_t> Rgb565ToRgb888(const uint16_t* pixels, int width, int heigh
 }
 
 bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height) {
-  std::vector<uint8_t> rgb = Rgb565ToRgb888(pixels, width, height);
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  const std::vector<uint8_t> rgb = Rgb565ToRgb888(pixels, width, height);
+  return tools::WritePngRgb24(path, rgb.data(), width, height, nullptr);
 }
 
 bool ReadPngRgb(const std::string& path, std::vector<uint8_t>* rgb, int* width, int* height) {
