@@ -16,6 +16,33 @@ namespace {
 
 using course_test::Courses;
 
+TEST(CourseFiles, DefinitionErrorsNameTheLine) {
+  const std::string head = "short A\nlong A Course\n";
+  const struct {
+    const char* text;
+    const char* says;
+  } kCases[] = {
+      {"hole 1 4 380 0 none 1 2\n", "short and long"},
+      {"short A\nlong A\nhole 2 4 380 0 none 1 2\n", "line 3: holes must be numbered"},
+      {"short A\nlong A\nhole 1 6 380 0 none 1 2\n", "line 3: par"},
+      {"short A\nlong A\nhole 1 4 380 0 swamp 1 2\n", "line 3: unknown water kind 'swamp'"},
+      {"short A\nlong A\nhole 1 4 380\n", "line 3: hole needs"},
+      {"short A\nlong A\ncolour 1 2 3\n", "line 3: unknown key 'colour'"},
+      {"short A\nlong A\n", "1 to 18 holes"},
+  };
+  for (const auto& c : kCases) {
+    course::CourseDef def;
+    std::string error;
+    EXPECT_FALSE(course::ParseCourseDef(c.text, &def, &error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  course::CourseDef def;
+  std::string error;
+  ASSERT_TRUE(course::ParseCourseDef(head + "short  Trail   # the short name\nhole 1 3 150 0 lake 0 1\n", &def, &error))
+      << error;
+  EXPECT_EQ(def.shortName, "Trail");
+}
+
 // The build ran the generator once; this program ran it again.
 TEST(CourseFiles, SameBytesAsTheBuildMadeThem) {
   for (const auto& c : Courses()) EXPECT_EQ(course_test::BuiltDataFile(c.stem + ".crs"), c.file) << c.stem;
