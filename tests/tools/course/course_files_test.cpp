@@ -115,6 +115,20 @@ TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {
   course::CourseReport rep = course::CheckCourse(cut, 8.0);
   EXPECT_FALSE(rep.problems.empty());
 
+  // Changed bytes anywhere in a hole chunk or in the course's first chunks
+  // give an answer or a problem, never a read past the bytes.
+  uint64_t state = 12345;
+  auto next = [&state] { return state = state * 6364136223846793005ull + 1442695040888963407ull; };
+  for (int i = 0; i < 300; ++i) {
+    std::vector<uint8_t> bad = payload;
+    bad[size_t(next() >> 33) % bad.size()] ^= uint8_t(1 + (next() >> 60));
+    bad[size_t(next() >> 33) % 400] = uint8_t(next() >> 56);
+    course::ReadHoleChunk(bad.data(), bad.size(), &m, &error);
+    std::vector<uint8_t> head(file.begin(), file.begin() + long(hole->offset - 12));
+    head[size_t(next() >> 33) % head.size()] ^= uint8_t(1 + (next() >> 60));
+    course::CheckCourse(head, 8.0);
+  }
+
   // Ground textures missing from the common set are named.
   std::vector<course::Texture> skyOnly = {course::Texture("mountain", 4, 4)};
   std::vector<uint8_t> thinSet = course::WriteTextureSet(skyOnly);
