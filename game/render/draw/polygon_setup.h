@@ -1,0 +1,21 @@
+// The polygon setups: back-face test, copy into the clip pool with the
+// attributes the setup interpolates, clip, project, hand to the filler.
+#pragma once
+
+#include "game/render/model/scene_model.h"
+#include "game/render/raster/render_context.h"
+
+// Draws polygons [first, first + count) of the published model.
+using PolygonSetup = void (*)(RenderContext* c, int first, int count);
+
+void SetupFlat(RenderContext* c, int first, int count);
+void SetupTextured(RenderContext* c, int first, int count);
+void SetupVertexLight(RenderContext* c, int first, int count);
+void SetupLightMap(RenderContext* c, int first, int count);
+void SetupTwoTexture(RenderContext* c, int first, int count);
+
+PolygonSetup SetupFor(SetupKind kind);
+
+// Drawn only when dot(plane normal, first corner - eye) < 0, eye and
+// corners in the space clipping runs in.
+bool FrontFacing(const ModelPolygon& p);

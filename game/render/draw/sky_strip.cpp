@@ -1,0 +1,37 @@
+#include "game/render/draw/sky_strip.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr int kStripWidth = 480, kStripRows = 190;
+}
+
+int SkyStartColumn(Vec3 d) {
+  const int h = static_cast<int>(std::atan2(static_cast<double>(d.x), static_cast<double>(d.z)) * 76.39443721173036);
+  return ((kStripWidth - h) % kStripWidth + kStripWidth) % kStripWidth;
+}
+
+void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain) {
+  if (!c->textures || mountain < 0 || mountain >= static_cast<int>(c->textures->entries.size())) return;
+  const TextureEntry& e = c->textures->entries[static_cast<size_t>(mountain)];
+  uint16_t* target = static_cast<uint16_t*>(c->target.pixels);
+  if (!target || c->target.bpp != 16 || e.width != kStripWidth || e.height < kStripRows || e.texels.empty()) return;
+  const int W = c->target.width, H = c->target.height;
+  const Vec3 d = cam.target - cam.eye;
+  const int start = SkyStartColumn(d);
+  auto copyRow = [&](int stripRow, int targetRow) {
+    if (targetRow < 0 || targetRow >= H) return;
+    const uint16_t* src = e.texels.data() + static_cast<long>(stripRow) * kStripWidth;
+    uint16_t* dst = target + static_cast<long>(targetRow) * W;
+    for (int x = 0; x < W; ++x) dst[x] = src[(start + (W == 240 ? x : x * 240 / W)) % kStripWidth];
+  };
+  const int base = H >= 320 ? 319 : H - 1;
+  for (int j = 0; j < kStripRows; ++j) copyRow(j, base - j);
+  if (d.y <= -0.9f) {
+    // Looking steeply down: the upper rows show the strip again from row k.
+    int k = static_cast<int>(std::abs(static_cast<int>(d.y)) * 6.5);
+    if (k > kStripRows) k = kStripRows;
+    for (int j = 0; j < kStripRows - k; ++j) copyRow(k + j, j);
+  }
+}

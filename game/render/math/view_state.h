@@ -1,0 +1,97 @@
+// The view of one frame: world-to-camera transform, frustum side planes,
+// projection to pixels, and the vertex records that carry a polygon from
+// the model through clipping to the span fillers.
+#pragma once
+
+#include "game/render/math/camera.h"
+#include "game/render/math/transform.h"
+
+// A point p is inside a plane when dot(normal, p) >= d.
+struct Plane {
+  Vec3 normal;
+  float d;
+};
+
+struct FrustumPlanes {
+  Plane side[4];  // left, right, bottom, top edges of the screen
+};
+
+// A corner in the clip pool; which fields after z mean something depends on
+// the polygon setup that filled it.
+struct ClipVertex {
+  float x, y, z;
+  float u, v;
+  float a5, a6;
+  float intensity;
+};
+static_assert(sizeof(ClipVertex) == 32);
+
+// A projected corner: integer pixel position, reciprocal depth (positive in
+// front) and attributes already multiplied by it; intensity is 0..255.
+struct ScreenVertex {
+  int x, y;
+  float r;
+  float ur, vr;
+  float a5r, a6r;
+  int spare;
+  int intensity;
+};
+static_assert(sizeof(ScreenVertex) == 36);
+
+constexpr int kScreenPolygonMax = 20;
+constexpr int kClipPoolSize = 25;
+// The pool and the 20-vertex screen polygon hold a 16-corner polygon after
+// clipping against four planes; larger polygons are refused.
+constexpr int kMaxPolygonCorners = 16;
+
+struct ScreenPolygon {
+  ScreenVertex v[kScreenPolygonMax];
+  int count;
+};
+
+struct ViewState {
+  Transform current;  // view, or view composed with an object's transform
+  Transform view;     // world to camera
+  float camToWorld[9];  // rows right, up, back
+  Vec3 eye;
+  FrustumPlanes planes;
+  float focal, cx, cy;
+  // What clipping and back-face tests use: the world eye and planes, or
+  // both carried into an object's own space while an object is drawn.
+  Vec3 clipEye;
+  FrustumPlanes clipPlanes;
+  int poolCount;
+  ClipVertex pool[kClipPoolSize];
+};
+
+ViewState& View();
+
+Transform ViewTransform(const Camera& c);
+// Computes the view transform, camera-to-world rotation, eye, side planes,
+// and makes the view the current transform.
+void BeginView(const Viewport& vp, const Camera& cam);
+// Current transform = object followed by the view; eye and planes are
+// carried into the object's space so clipping runs on untransformed vertices.
+void BeginObject(const Transform& object);
+// Back to the world: current = view, clip eye and planes = the world ones.
+void EndObject();
+
+struct Projected {
+  float sx, sy;
+  float z;
+  float r;  // -1 / z
+};
+// p is already in camera space.
+Projected ProjectCamera(Vec3 p);
+// p in current-transform space.
+Projected Project(Vec3 p);
+
+Vec3 ScreenToWorld(const Viewport& vp, float px, float py, float depth);
+// Unit direction from the eye through the pixel (the point at depth -1).
+Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin);
+
+// Truncation towards zero that never overflows: NaN gives 0 and values are
+// held to +-500000 (damaged coordinates must not reach the fillers as UB).
+int TruncPixel(float v);
+// As TruncPixel, held to the int range the texel arithmetic can carry.
+int TruncClamp(float v, int limit);

@@ -1,0 +1,183 @@
+// The textured members. They share the walk and the perspective scheme:
+// texel coordinates are divided out twice per 32 pixels and stepped as
+// integers (22.10) in between; only the reciprocal depth is a float per pixel.
+#include <cstdint>
+
+#include "game/render/raster/colour.h"
+#include "game/render/raster/fillers.h"
+#include "game/render/raster/polygon_walk.h"
+
+namespace {
+
+constexpr int kCoordLimit = 1 << 30;
+
+struct Tex {
+  const uint16_t* texels;
+  int log2w;
+  uint32_t width;
+  uint32_t mask;
+};
+
+Tex SlotTex(const RenderSurface& s) {
+  return {static_cast<const uint16_t*>(s.pixels), s.log2Width, static_cast<uint32_t>(s.width), s.mask};
+}
+
+// floor(v) * width + floor(u) in 22.10, masked: a u past the width carries
+// into the next row, and every index stays inside the texture.
+inline uint32_t TexelIndex(const Tex& t, uint32_t u, uint32_t v) {
+  uint32_t rowPart = (v << t.log2w) & ~((1u << (t.log2w + 10)) - 1u);
+  return ((rowPart + u) >> 10) & t.mask;
+}
+
+inline uint16_t Nearest(const Tex& t, uint32_t u, uint32_t v) { return t.texels[TexelIndex(t, u, v)]; }
+
+// The 2x2 block from the texel under (u, v), weighted by the 10-bit
+// fractions; kShift 20 gives the full colour, 21 half of it.
+template <int kShift>
+inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
+  const uint32_t i = TexelIndex(t, u, v);
+  const uint16_t a = t.texels[i], b = t.texels[(i + 1) & t.mask], c = t.texels[(i + t.width) & t.mask],
+                 d = t.texels[(i + t.width + 1) & t.mask];
+  const uint32_t fu = u & 0x3FF, fv = v & 0x3FF;
+  const uint32_t wa = (1024 - fu) * (1024 - fv), wb = fu * (1024 - fv), wc = (1024 - fu) * fv, wd = fu * fv;
+  const uint32_t r = (RedOf(a) * wa + RedOf(b) * wb + RedOf(c) * wc + RedOf(d) * wd) >> kShift;
+  const uint32_t g = (GreenOf(a) * wa + GreenOf(b) * wb + GreenOf(c) * wc + GreenOf(d) * wd) >> kShift;
+  const uint32_t bl = (BlueOf(a) * wa + BlueOf(b) * wb + BlueOf(c) * wc + BlueOf(d) * wd) >> kShift;
+  return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
+}
+
+inline int Fixed(float attrOverR, float r) { return TruncClamp(attrOverR * 1024.0f / r, kCoordLimit); }
+
+struct Pixel {
+  uint32_t u, v, u2, v2;
+  int I;
+};
+
+// Op: kDepth (needs the z-buffer), kTwo (second coordinate pair), kLit, and
+// Draw(dst, z, r, pixel, tex1, tex2).
+template <class Op>
+struct TexSpan {
+  Tex t1, t2;
+  void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
+    const int width = xr - xl + 1;
+    int x0, x1, skip;
+    if (!ClipSpan(xl, xr, Raster().target.width, &x0, &x1, &skip)) return;
+    const float w = static_cast<float>(width);
+    const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
+    const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
+    const int dI = Op::kLit ? (R.I - L.I) / width : 0;
+    const float s = static_cast<float>(skip);
+    float r = L.r + dr * s, ur = L.ur + du * s, vr = L.vr + dv * s;
+    float a5 = L.a5r + da5 * s, a6 = L.a6r + da6 * s;
+    Pixel p{};
+    p.I = L.I + dI * skip;
+    int ue = 0, ve = 0, u2e = 0, v2e = 0;
+    for (int x = x0; x <= x1;) {
+      const int n = x1 - x + 1 < 32 ? x1 - x + 1 : 32;
+      const int us = Fixed(ur, r), vs = Fixed(vr, r);
+      const int u2s = Op::kTwo ? Fixed(a5, r) : 0, v2s = Op::kTwo ? Fixed(a6, r) : 0;
+      const float r32 = r + 32 * dr;
+      ur += 32 * du;
+      vr += 32 * dv;
+      if (Op::kTwo) {
+        a5 += 32 * da5;
+        a6 += 32 * da6;
+      }
+      if (r32 != 0.0f) {  // otherwise the previous block's end values stay
+        ue = Fixed(ur, r32);
+        ve = Fixed(vr, r32);
+        if (Op::kTwo) {
+          u2e = Fixed(a5, r32);
+          v2e = Fixed(a6, r32);
+        }
+      }
+      const int su = static_cast<int>((static_cast<int64_t>(ue) - us) >> 5);
+      const int sv = static_cast<int>((static_cast<int64_t>(ve) - vs) >> 5);
+      const int su2 = Op::kTwo ? static_cast<int>((static_cast<int64_t>(u2e) - u2s) >> 5) : 0;
+      const int sv2 = Op::kTwo ? static_cast<int>((static_cast<int64_t>(v2e) - v2s) >> 5) : 0;
+      p.u = static_cast<uint32_t>(us);
+      p.v = static_cast<uint32_t>(vs);
+      p.u2 = static_cast<uint32_t>(u2s);
+      p.v2 = static_cast<uint32_t>(v2s);
+      for (int i = 0; i < n; ++i, ++x) {
+        Op::Draw(row + x, z ? z + x : nullptr, r, p, t1, t2);
+        r += dr;
+        p.u += static_cast<uint32_t>(su);
+        p.v += static_cast<uint32_t>(sv);
+        if (Op::kTwo) {
+          p.u2 += static_cast<uint32_t>(su2);
+          p.v2 += static_cast<uint32_t>(sv2);
+        }
+        if (Op::kLit) p.I += dI;
+      }
+    }
+  }
+};
+
+struct OpNearest {
+  static constexpr bool kDepth = false, kTwo = false, kLit = false;
+  static void Draw(uint16_t* d, float*, float, const Pixel& p, const Tex& t, const Tex&) { *d = Nearest(t, p.u, p.v); }
+};
+struct OpBilinear {
+  static constexpr bool kDepth = true, kTwo = false, kLit = false;
+  static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
+    if (*z < r) {
+      *z = r;
+      *d = Bilinear<20>(t, p.u, p.v);
+    }
+  }
+};
+struct OpBilinearLit {
+  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
+    if (*z < r) {
+      *z = r;
+      *d = static_cast<uint16_t>(Bilinear<21>(t, p.u, p.v) + LightAddend(p.I));
+    }
+  }
+};
+struct OpNearestLit {
+  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
+    if (*z < r) {
+      *z = r;
+      *d = static_cast<uint16_t>(Half(Nearest(t, p.u, p.v)) + LightAddend(p.I));
+    }
+  }
+};
+struct OpWater {
+  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
+    if (*z == 0.0f && *z < r) {
+      *z = r;
+      *d = Average(static_cast<uint16_t>(Half(Nearest(t, p.u, p.v)) + LightAddend(p.I)), *d);
+    }
+  }
+};
+struct OpTwoTexture {
+  static constexpr bool kDepth = true, kTwo = true, kLit = false;
+  static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t1, const Tex& t2) {
+    if (*z < r) {
+      *z = r;
+      *d = static_cast<uint16_t>(Half(Nearest(t1, p.u, p.v)) + Half(Nearest(t2, p.u2, p.v2)));
+    }
+  }
+};
+
+template <class Op>
+void Textured(const ScreenVertex* v, int n) {
+  const RenderVars& rv = Raster();
+  // Nothing to read from, or no depth to test against: nothing is drawn.
+  if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
+  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1)};
+  WalkPolygon(v, n, span);
+}
+
+}  // namespace
+
+void FillNearest(const ScreenVertex* v, int n) { Textured<OpNearest>(v, n); }
+void FillBilinear(const ScreenVertex* v, int n) { Textured<OpBilinear>(v, n); }
+void FillBilinearLit(const ScreenVertex* v, int n) { Textured<OpBilinearLit>(v, n); }
+void FillNearestLit(const ScreenVertex* v, int n) { Textured<OpNearestLit>(v, n); }
+void FillWater(const ScreenVertex* v, int n) { Textured<OpWater>(v, n); }
+void FillTwoTexture(const ScreenVertex* v, int n) { Textured<OpTwoTexture>(v, n); }

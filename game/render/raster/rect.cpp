@@ -1,0 +1,74 @@
+#include "game/render/raster/rect.h"
+
+#include <cstdint>
+
+#include "game/render/raster/colour.h"
+
+namespace {
+
+bool Clip(int* x0, int* y0, int* x1, int* y1) {
+  const RenderVars& rv = Raster();
+  if (!rv.target.pixels) return false;
+  if (*x0 < 0) *x0 = 0;
+  if (*y0 < 0) *y0 = 0;
+  if (*x1 > rv.target.width) *x1 = rv.target.width;
+  if (*y1 > rv.target.height) *y1 = rv.target.height;
+  return *x0 < *x1 && *y0 < *y1;
+}
+
+int Shade(int p, int c, int max) {
+  int v = static_cast<int>(static_cast<float>((p + c) >> 1) * 1.25f);
+  return v > max ? max : v;
+}
+
+}  // namespace
+
+void FillRectangle(int x0, int y0, int x1, int y1) {
+  if (!Clip(&x0, &y0, &x1, &y1)) return;
+  const RenderVars& rv = Raster();
+  for (int y = y0; y < y1; ++y) {
+    if (rv.target.bpp == 8) {
+      uint8_t* row = static_cast<uint8_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
+      for (int x = x0; x < x1; ++x) row[x] = static_cast<uint8_t>(rv.flatColour);
+    } else {
+      uint16_t* row = static_cast<uint16_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
+      for (int x = x0; x < x1; ++x) row[x] = rv.flatColour;
+    }
+  }
+}
+
+void ShadeRectangle(int x0, int y0, int x1, int y1) {
+  if (!Clip(&x0, &y0, &x1, &y1)) return;
+  const RenderVars& rv = Raster();
+  const uint16_t c = rv.flatColour;
+  for (int y = y0; y < y1; ++y) {
+    if (rv.target.bpp == 8) {
+      if (!rv.shadeTable) return;
+      uint8_t* row = static_cast<uint8_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
+      for (int x = x0; x < x1; ++x) row[x] = rv.shadeTable[row[x]];
+    } else {
+      uint16_t* row = static_cast<uint16_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
+      for (int x = x0; x < x1; ++x) {
+        const uint16_t p = row[x];
+        row[x] = Pack(Shade(RedOf(p), RedOf(c), 31), Shade(GreenOf(p), GreenOf(c), 63), Shade(BlueOf(p), BlueOf(c), 31));
+      }
+    }
+  }
+}
+
+void StretchBlit(int x0, int y0, int x1, int y1, uint16_t transparent) {
+  const RenderVars& rv = Raster();
+  const int w = x1 - x0, h = y1 - y0;
+  const int ox = x0, oy = y0;
+  if (w <= 0 || h <= 0 || !rv.slot1.pixels || rv.target.bpp != 16 || !Clip(&x0, &y0, &x1, &y1)) return;
+  const uint16_t* tex = static_cast<const uint16_t*>(rv.slot1.pixels);
+  for (int y = y0; y < y1; ++y) {
+    uint16_t* row = static_cast<uint16_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
+    const int64_t ty = static_cast<int64_t>(y - oy) * rv.slot1.height / h;
+    for (int x = x0; x < x1; ++x) {
+      const int64_t tx = static_cast<int64_t>(x - ox) * rv.slot1.width / w;
+      const uint16_t t = tex[static_cast<uint32_t>(ty * rv.slot1.width + tx) & rv.slot1.mask];
+      if (t != transparent) row[x] = t;
+    }
+  }
+}

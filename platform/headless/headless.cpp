@@ -1,0 +1,167 @@
+// The headless backend's clock, script playback and picture capture.
+#include "platform/headless/headless.h"
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+#include "platform/ce/clock.h"
+#include "platform/ce/text.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/script.h"
+
+namespace ce::headless {
+
+namespace {
+constexpr int kW = 240, kH = 320;
+
+struct State {
+  DWORD now = 0;
+  bool lastCallWasTick = false;
+  bool scripted = false;
+  std::vector<ScriptEvent> events;
+  size_t next = 0;
+  std::string captureDir;
+  int frames = 0;
+  std::vector<uint16_t> lastPicture = std::vector<uint16_t>(kW * kH, 0);
+};
+
+// Function-local, so that it exists when the window layer starts this
+// backend during static initialisation.
+State& S() {
+  static State s;
+  return s;
+}
+
+// The program reading the clock twice with nothing else in between is
+// spinning on it: each further reading moves the clock on by 1 ms.
+DWORD Tick() {
+  if (S().lastCallWasTick) ++S().now;
+  S().lastCallWasTick = true;
+  return S().now;
+}
+
+void Activity() { S().lastCallWasTick = false; }
+
+bool ScriptOver() {
+  if (!S().scripted || S().next < S().events.size()) return false;
+  DWORD last = S().events.empty() ? 0 : S().events.back().at;
+  return S().now >= last + kEndGrace;
+}
+
+void Shot(const std::string& file) {
+  if (!WritePng(file, S().lastPicture.data(), kW, kH))
+    std::fprintf(stderr, "teeline platform: cannot write %s\n", file.c_str());
+}
+
+void Present(const uint16_t* picture) {
+  Activity();
+  S().lastPicture.assign(picture, picture + kW * kH);
+  if (S().captureDir.empty()) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%05d.png", S().frames++);
+  Shot((std::filesystem::path(S().captureDir) / name).string());
+}
+
+bool NextEvent(host::Event* out) {
+  Activity();
+  while (S().next < S().events.size() && S().events[S().next].at <= S().now) {
+    const ScriptEvent& e = S().events[S().next++];
+    *out = host::Event{};
+    switch (e.action) {
+      case Action::Down: out->kind = host::EventKind::StylusDown; break;
+      case Action::Up: out->kind = host::EventKind::StylusUp; break;
+      case Action::Move: out->kind = host::EventKind::StylusMove; break;
+      case Action::KeyDown: out->kind = host::EventKind::KeyDown; break;
+      case Action::KeyUp: out->kind = host::EventKind::KeyUp; break;
+      case Action::Text: {
+        out->kind = host::EventKind::Text;
+        out->text = Utf8ToWide(e.text);
+        break;
+      }
+      case Action::Quit: out->kind = host::EventKind::Close; break;
+      case Action::Shot: Shot(e.text); continue;
+      case Action::Answer: continue;  // read by the next message box
+    }
+    out->x = e.x;
+    out->y = e.y;
+    out->vk = e.vk;
+    return true;
+  }
+  return false;
+}
+
+bool Wait(DWORD ms) {
+  Activity();
+  if (S().next < S().events.size()) {
+    DWORD due = S().events[S().next].at;
+    DWORD until = ms == host::kWaitForever ? due : std::min<DWORD>(due, S().now + ms);
+    if (until > S().now) S().now = until;
+    return true;
+  }
+  if (ms == host::kWaitForever) return false;  // nothing can ever come
+  S().now += ms;
+  return !ScriptOver();
+}
+
+bool Idle() {
+  Activity();
+  ++S().now;
+  return !ScriptOver();
+}
+
+int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
+  Activity();
+  // The latest answer the script gave up to now that no box has used yet.
+  int answer = -1;
+  for (auto& e : S().events)
+    if (e.action == Action::Answer && e.at <= S().now && e.answer) {
+      answer = e.answer;
+      e.answer = 0;  // used
+      break;
+    }
+  return answer;
+}
+
+// Sleeping moves the virtual clock on instead.
+void VirtualSleep(DWORD ms) {
+  Activity();
+  S().now += ms;
+}
+
+DWORD Now() { return S().now; }
+void SetTitle(const std::string&) {}
+void Raise() {}
+void Shutdown() {
+  SetTickSource(nullptr);
+  SetSleeper(nullptr);
+  S() = State{};
+}
+
+const host::Backend kBackend = {
+    "headless", Present, NextEvent, Wait, Idle, MessageBoxAnswer, Now, SetTitle, Raise, Shutdown,
+};
+}  // namespace
+
+const host::Backend* Create(const host::HeadlessOptions& options, std::string* error) {
+  State s;
+  if (!options.script.empty()) {
+    if (!ParseScript(options.script, &s.events, error)) return nullptr;
+    s.scripted = true;
+  }
+  s.captureDir = options.captureDir;
+  if (!s.captureDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(s.captureDir, ec);
+  }
+  S() = std::move(s);
+  SetTickSource(Tick);
+  SetSleeper(VirtualSleep);
+  return &kBackend;
+}
+
+void AdvanceClock(DWORD ms) {
+  Activity();
+  S().now += ms;
+}
+DWORD VirtualNow() { return S().now; }
+
+}  // namespace ce::headless

@@ -1,0 +1,79 @@
+// The modal dialog loop, message boxes answered by the script, and the
+// title trace.
+#include <gtest/gtest.h>
+#include "platform/ce/msgbox.h"
+#include "tests/platform/support/headless_fixture.h"
+#include "tests/platform/window/recorder.h"
+
+using namespace ce;
+
+using Modal = HeadlessTest;
+
+namespace {
+HWND g_owner;
+bool g_ownerDisabledInside;
+
+INT_PTR TimedDialog(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  switch (m) {
+    case WM_INITDIALOG:
+      CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 18, h,
+                      reinterpret_cast<HMENU>(100), nullptr, nullptr);
+      SetTimer(h, 1, LONG(lp), nullptr);
+      return TRUE;
+    case WM_TIMER:
+      g_ownerDisabledInside = !IsWindowEnabled(g_owner);
+      EndDialog(h, 42);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wp) == IDCANCEL) EndDialog(h, IDCANCEL);
+      return TRUE;
+  }
+  return FALSE;
+}
+}  // namespace
+
+TEST_F(Modal, DialogRunsUntilEndDialogWithItsOwnerDisabled) {
+  Start("at 10 text Ann\n");
+  g_owner = MakeTop();
+  DLGTEMPLATE_CE t{u"Options", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320};
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, g_owner, TimedDialog, 500), 42);
+  EXPECT_TRUE(g_ownerDisabledInside);
+  EXPECT_TRUE(IsWindowEnabled(g_owner));
+  EXPECT_EQ(GetActiveWindow(), g_owner);
+}
+
+TEST_F(Modal, ClosingTheProgramDuringADialogCancelsIt) {
+  Start("at 10 quit\n");
+  g_owner = MakeTop();
+  DLGTEMPLATE_CE t{nullptr, WS_POPUP, 0, 0, 240, 320};
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, g_owner, TimedDialog, 100000), IDCANCEL);
+}
+
+TEST_F(Modal, MessageBoxesTakeScriptedAnswersThenTheFirstButton) {
+  Start("at 0 answer retry\nat 0 answer yes\nat 50 answer no\n");
+  HWND top = MakeTop();
+  struct Case { UINT type; int want; };
+  // Answers are used in order; one the box lacks gives its first button.
+  const Case cases[] = {
+      {MB_ABORTRETRYIGNORE, IDRETRY},
+      {MB_OK, IDOK},
+      {MB_ABORTRETRYIGNORE, IDABORT},
+      {MB_YESNO, IDYES},
+  };
+  for (auto& c : cases) EXPECT_EQ(MessageBoxW(top, u"Load failed", u"Exception Error", c.type), c.want);
+  host::AdvanceClock(100);
+  EXPECT_EQ(MessageBoxW(top, u"Sure?", u"Quit", MB_YESNO), IDNO);
+  std::string trace = Trace();
+  EXPECT_NE(trace.find("msgbox \"Exception Error\" \"Load failed\" -> retry"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("msgbox \"Quit\" \"Sure?\" -> no"), std::string::npos) << trace;
+}
+
+TEST_F(Modal, TitleChangesAreTraced) {
+  Start();
+  HWND top = MakeTop();
+  SetWindowTextW(top, u"Teeline2-Bob's Turn");
+  WCHAR buf[64];
+  GetWindowTextW(top, buf, 64);
+  EXPECT_EQ(std::u16string(buf), u"Teeline2-Bob's Turn");
+  EXPECT_NE(Trace().find("title \"Teeline2-Bob's Turn\""), std::string::npos) << Trace();
+}

@@ -1,0 +1,206 @@
+// Course drawing: back faces, hidden groups, the sky strip, the putting grid.
+#include <gtest/gtest.h>
+
+#include "game/media/hash/name_hash.h"
+#include "game/render/draw/draw_model.h"
+#include "game/render/draw/green_grid.h"
+#include "game/render/draw/polygon_setup.h"
+#include "game/render/draw/sky_strip.h"
+#include "game/render/model/ground_query.h"
+#include "game/render/model/hole_model_reader.h"
+#include "game/render/model/publish.h"
+#include "game/render/raster/colour.h"
+#include "tests/render/testkit/terrain_scene.h"
+
+namespace {
+
+class OneQuad : public ::testing::Test {
+ protected:
+  // A unit quad in the plane z = -5 facing +z (towards the default eye) or away.
+  void Load(bool facing, bool collinear = false) {
+    SceneSpec s;
+    s.vertices = {{-1, -1, -5}, {1, -1, -5}, {1, 1, -5}, {-1, 1, -5}, {-1, 0, -5}, {0, 0, -5}, {1, 0, -5}};
+    SpecGroup g{"fair", false, "", true, {255, 255, 255}, 0, {}};
+    if (collinear) g.polygons = {{{4, 5, 6}, {}}};
+    else g.polygons = {{facing ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{3, 2, 1, 0}, {}}};
+    s.groups = {g};
+    const Bytes b = WriteHoleModel(s, 1);
+    ASSERT_TRUE(ReadHoleModel(b.data(), b.size(), 1, textures, &model, nullptr));
+    model.groups[0].flatColour = 0xFFFF;
+    PublishModel(&model);
+  }
+  void SetUp() override {
+    vp = ViewportNew();
+    ViewportConfigure(&vp, 64, 64, 1.0f);
+    ViewportSetCentre(&vp, 0, 0);
+    pixels.assign(64 * 64, 0);
+    ContextInit(&ctx, &textures, &vp);
+    ContextSetTarget(&ctx, pixels.data(), 64, 64, 16);
+    ContextAllocZBuffer(&ctx);
+    ContextSetMode(&ctx, 1, 0);
+  }
+  int Drawn() const {
+    int n = 0;
+    for (uint16_t p : pixels) n += p != 0;
+    return n;
+  }
+  TextureTable textures;
+  SceneModel model;
+  Viewport vp;
+  RenderContext ctx;
+  std::vector<uint16_t> pixels;
+};
+
+TEST(Context, StartsAsTheGameExpectsAndHandsStateOff) {
+  TextureTable t;
+  const Bytes set = WriteTextureSet(22, {Checker("a", 2, 1, 0x0101, 0x0202)});
+  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  Viewport vp = ViewportNew();
+  RenderContext c;
+  ContextInit(&c, &t, &vp);
+  EXPECT_EQ(c.mode, 2);
+  EXPECT_EQ(c.flags, 3);
+  EXPECT_EQ(c.spriteMode, 0);
+  EXPECT_EQ(c.slot1Index, -1);
+  EXPECT_EQ(c.slot2Index, -1);
+  EXPECT_EQ(c.nearLimit, 0.05f);
+  EXPECT_EQ(c.farValue, 300.0f);
+  EXPECT_EQ(c.setup, SetupKind::kTextured);
+  EXPECT_EQ(c.filler, nullptr);
+  ContextSelectTexture1(&c, -1);
+  EXPECT_EQ(Raster().slot1.pixels, nullptr);
+  ContextSelectSpriteTexture(&c, 0);
+  EXPECT_EQ(Raster().slot1.pixels, t.entries[0].texels.data());
+  EXPECT_EQ(Raster().transparent, 0x0101);
+  ContextSetFlatColour(&c, 0x4321);
+  EXPECT_EQ(Raster().flatColour, 0x4321);
+}
+
+TEST_F(OneQuad, FrontFacesAreDrawnBackFacesAreNot) {
+  Load(true);
+  DrawModel(&ctx, &model);
+  EXPECT_GT(Drawn(), 100);
+  std::fill(pixels.begin(), pixels.end(), 0);
+  Load(false);
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(OneQuad, CollinearTriangleIsNeverDrawn) {
+  Load(true, true);
+  BeginView(vp, vp.camera);
+  EXPECT_FALSE(FrontFacing(model.polygons[0]));
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(OneQuad, HiddenGroupCostsNothing) {
+  Load(true);
+  model.groups[0].flags |= kGroupHidden;
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(OneQuad, UntexturedGroupUnderTheTexturedModeIsFlatWithDepth) {
+  Load(true);
+  ContextSetMode(&ctx, 2, 67);
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], 0xFFFF);
+  EXPECT_GT(ctx.zbuffer[32 * 64 + 32], 0.0f);
+  EXPECT_EQ(ctx.flags, 67);
+}
+
+TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
+  Load(true);
+  model.groups[0].texture = 3;  // the table is empty
+  ContextSetMode(&ctx, 2, 67);
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(OneQuad, LightMapAndSecondTextureSetupsReadSlotTwo) {
+  const Bytes set = WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20)),
+                                         Checker("map", 4, 1, 31, 31)});
+  ASSERT_TRUE(TextureReadSet(&textures, set.data(), set.size(), false));
+  Load(true);
+  model.groups[0].texture = 0;
+  ctx.lightOriginX = -1;
+  ctx.lightOriginZ = -10;
+  ctx.lightExtentX = 2;
+  ctx.lightExtentZ = 10;
+  ContextSelectTexture2(&ctx, 1);
+  ContextSetMode(&ctx, 2, 195);  // nearest lit, intensity from the light map: 31 * 8
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + LightAddend((248 << 10) | 0x3FF)));
+  ContextClearZBuffer(&ctx);
+  ContextSetMode(&ctx, 2, 35);  // half of each texture
+  DrawModel(&ctx, &model);
+  EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + Half(31)));
+}
+
+TEST_F(OneQuad, GridLinesAreClippedAndDrawn) {
+  ContextSetFlatColour(&ctx, 0xFFFF);
+  BeginView(vp, vp.camera);
+  ctx.grid.count = 2;
+  ctx.grid.points[0] = {-1, 0, -5};
+  ctx.grid.points[1] = {1, 0, -5};
+  ctx.grid.points[2] = {-1, -1, -5};
+  ctx.grid.points[3] = {1, -1, -5};
+  DrawGreenGrid(&ctx);
+  EXPECT_GT(Drawn(), 20);
+  for (int i = 0; i < 4; ++i) ctx.grid.points[i].z = 50;  // behind the eye: clipped away
+  std::fill(pixels.begin(), pixels.end(), 0);
+  DrawGreenGrid(&ctx);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST(SkyStrip, HeadingPicksTheColumns) {
+  EXPECT_EQ(SkyStartColumn(Vec3{0, 0, 1}), 0);
+  EXPECT_EQ(SkyStartColumn(Vec3{0, 0, -1}), 240);
+  EXPECT_EQ(SkyStartColumn(Vec3{-0.0f, 0, -1}), 240);
+  EXPECT_EQ(SkyStartColumn(Vec3{1, 0, 0}), 360);
+
+  TextureTable t;
+  SpecImage strip{"mountain", 480, 190, {}, {}};
+  for (int y = 0; y < 190; ++y)
+    for (int x = 0; x < 480; ++x) strip.pixels.push_back(static_cast<uint16_t>(x * 131 + y * 7 + 1));
+  const Bytes set = WriteTextureSet(22, {strip});
+  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  std::vector<uint16_t> px(240 * 320, 0);
+  Viewport vp = ViewportNew();
+  RenderContext ctx;
+  ContextInit(&ctx, &t, &vp);
+  ContextSetTarget(&ctx, px.data(), 240, 320, 16);
+  Camera cam{};
+  CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, Vec3{0, -0.5f, -10});
+  DrawSkyStrip(&ctx, cam, 0);
+  auto texel = [&t](int row, int col) { return t.entries[0].texels[static_cast<size_t>(row * 480 + col)]; };
+  EXPECT_EQ(px[319 * 240 + 0], texel(0, 240));
+  EXPECT_EQ(px[130 * 240 + 239], texel(189, 479));
+  EXPECT_EQ(px[129 * 240], 0);  // above row 130: untouched
+  // Looking steeply down: the top rows show the strip from row k on.
+  CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, Vec3{0, -2.5f, 1});
+  DrawSkyStrip(&ctx, cam, 0);
+  EXPECT_EQ(px[0], texel(13, 0));  // k = |int(-2.5)| * 6.5 = 13; heading +z
+  EXPECT_EQ(px[176 * 240 + 5], texel(189, 5));
+}
+
+TEST(GreenGridSampling, PointsLieOnTheGreen) {
+  LoadedScene s;
+  ASSERT_TRUE(LoadScene(&s, 12, 0));
+  LookDownTheHole(&s);
+  const Vec3 pin{kPinX, 0, kPinZ};
+  SampleGreenGrid(&s.ctx, s.viewport.camera, &s.course, 5, pin);
+  EXPECT_EQ(s.ctx.grid.count, 5);
+  const int green = FindGroup(s.course, NameHash("green"));
+  for (int i = 0; i < 25; ++i) {
+    const Vec3 p = s.ctx.grid.points[i];
+    GroundHit hit;
+    ASSERT_TRUE(GroundQueryModel(s.course, p.x, p.z, green, &hit)) << i;
+    EXPECT_NEAR(hit.point.y, p.y, 1e-4);
+  }
+  SampleGreenGrid(&s.ctx, s.viewport.camera, &s.course, 40, pin);
+  EXPECT_EQ(s.ctx.grid.count, 31);  // 31 * 31 <= 1000
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Whole pictures of the generated hole, compared pixel for pixel with the
+// PNGs in tests/render/golden. TEEL_UPDATE_GOLDEN=1 rewrites them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/render/draw/course_picture.h"
+#include "game/render/draw/overhead_map.h"
+#include "game/render/draw/view_mode.h"
+#include "game/render/model/publish.h"
+#include "game/render/objects/billboard.h"
+#include "tests/render/testkit/png_io.h"
+#include "tests/render/testkit/terrain_scene.h"
+
+namespace {
+
+void ExpectGolden(const std::string& name, const std::vector<uint16_t>& px, int w, int h) {
+  const std::string path = std::string(TEEL_SOURCE_DIR) + "/tests/render/golden/" + name + ".png";
+  const char* update = std::getenv("TEEL_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    ASSERT_TRUE(WritePng565(path, px.data(), w, h)) << path;
+    return;
+  }
+  std::vector<uint8_t> want;
+  int gw = 0, gh = 0;
+  ASSERT_TRUE(ReadPngRgb(path, &want, &gw, &gh)) << path << " is missing: run with TEEL_UPDATE_GOLDEN=1";
+  const std::vector<uint8_t> got = Rgb565ToRgb888(px.data(), w, h);
+  const bool same = gw == w && gh == h && want == got;
+  if (!same) WritePng565(name + ".actual.png", px.data(), w, h);
+  EXPECT_TRUE(same) << name << " differs from " << path << "; this run's picture is in the test's build folder as "
+                    << name << ".actual.png";
+}
+
+class Golden : public ::testing::Test {
+ protected:
+  void Compose(LoadedScene& s, bool withLibrary) {
+    CourseScene scene;
+    scene.course = &s.course;
+    scene.library = withLibrary ? &s.library : nullptr;
+    scene.mountainTexture = s.objects.mountainTexture;
+    scene.circleGroup = s.objects.circleGroup;
+    scene.arrowGroup = s.objects.arrowGroup;
+    scene.obMarkTexture = s.objects.obMarkTexture;
+    scene.obMarkers = {{-40, TerrainHeight(-40, -60), -60}, {40, TerrainHeight(40, -90), -90}};
+    scene.holeflag = s.objects.holeflag;
+    scene.showFlag = true;
+    scene.windDirection = 200;
+    scene.windStrength = 3;
+    ComposeCoursePicture(&s.ctx, scene);
+  }
+};
+
+TEST_F(Golden, CourseFromBehindTheTee) {
+  LoadedScene s;
+  ASSERT_TRUE(LoadScene(&s, 12, 14));
+  LookDownTheHole(&s);
+  Compose(s, true);
+  // The ball and its shadow go over the finished picture.
+  const SpritePoint ball = s.course.spritePoints[static_cast<size_t>(s.objects.ball->firstPoint)];
+  ContextSelectSpriteTexture(&s.ctx, s.objects.ballTexture);
+  ContextSetSpriteMode(&s.ctx, 25);
+  DrawGroundSprite(&s.ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
+  ContextSetSpriteMode(&s.ctx, 17);
+  DrawSizedSprite(&s.ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
+  ExpectGolden("course_tee", s.target, 240, 320);
+}
+
+TEST_F(Golden, CourseInViewModeTwoFlatShaded) {
+  LoadedScene s;
+  ASSERT_TRUE(LoadScene(&s, 12, 0, false));
+  ViewPlacement in{};
+  in.ball = {0, TerrainHeight(0, -120), -120};
+  in.aim = {kPinX, TerrainHeight(kPinX, kPinZ), kPinZ};
+  ASSERT_TRUE(PlaceCamera(&s.viewport, 2, in));
+  Compose(s, false);
+  ExpectGolden("course_flat_view2", s.target, 240, 320);
+}
+
+TEST_F(Golden, OverheadMap) {
+  LoadedScene s;
+  ASSERT_TRUE(LoadScene(&s, 12, 14));
+  OverheadMap map;
+  ASSERT_TRUE(MakeOverheadMap(&s.ctx, &s.course, 60, 160, &map));
+  ExpectGolden("overhead_map", map.pixels, map.width, map.height);
+}
+
+}  // namespace
