@@ -40,7 +40,10 @@ extern const FileShim kFileShim;
 
 // Opens the store at the handheld path `path`: the file layer opens (or, with
 // `create`, creates when missing) the file and gives the block size; the
-// store then works on the same file through the device's host path.
+// store then works on the same file through the device's host path. The
+// key/value store does its own reads, writes and seeks on a descriptor and
+// has no slots for another file layer, so it is handed the host file that
+// the device maps the handheld path to, opened in the mode the layer chose.
 KvStore* ShimOpenStore(const std::u16string& path, bool create);
 
 }  // namespace tallyo

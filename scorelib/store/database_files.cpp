@@ -1,7 +1,5 @@
 // The database file by name: which name the one database has, and deleting
 // a database file.
-#include <cstdlib>
-
 #include "platform/ce/file.h"
 #include "scorelib/store/database.h"
 #include "scorelib/store/library_settings.h"

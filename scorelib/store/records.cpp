@@ -54,7 +54,10 @@ Bytes ItemKey(uint16_t section_id, uint32_t item_id) {
 }
 
 bool IsKeyOfSection(const Bytes& key, uint16_t id) {
-  return key.size() >= 3 && key[0] == 'S' && U8(key)[1] == (id & 0xFF) && U8(key)[2] == (id >> 8);
+  // Only header and item keys: "SDBINFO" and "SI_LIST" share the first
+  // bytes of sections 0x4244 and 0x5F49 but never their length and shape.
+  bool shaped = key.size() == 3 || (key.size() == 8 && key[3] == '-');
+  return shaped && key[0] == 'S' && U8(key)[1] == (id & 0xFF) && U8(key)[2] == (id >> 8);
 }
 
 bool IsItemKeyOf(const Bytes& key, uint16_t section_id, uint32_t* item_id) {

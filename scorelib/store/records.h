@@ -47,7 +47,8 @@ Bytes SectionKey(uint16_t section_id);
 Bytes ItemKey(uint16_t section_id, uint32_t item_id);
 // True for an item key of `section_id`; stores the item id.
 bool IsItemKeyOf(const Bytes& key, uint16_t section_id, uint32_t* item_id);
-// True for the section header or any item key of `section_id`.
+// True for the section header or any item key of `section_id` (never for the
+// account or the section list, whatever the id).
 bool IsKeyOfSection(const Bytes& key, uint16_t section_id);
 
 Bytes EncodeAccount(const AccountRecord& account);

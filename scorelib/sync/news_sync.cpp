@@ -91,7 +91,9 @@ int SyncNews(const Transport& t) {
   ce::CreateDirectoryW(folder.c_str(), nullptr);
   // Every file is first marked old; what the list still names is given its
   // name back or fetched anew, and what stays marked is removed at the end.
-  for (const ce::WIN32_FIND_DATAW& f : FilesIn(folder, u"*.*"))
+  // "*" is every file, names without a dot included (what "*.*" means on
+  // the handheld).
+  for (const ce::WIN32_FIND_DATAW& f : FilesIn(folder, u"*"))
     ce::MoveFileW((folder + f.cFileName).c_str(), (folder + kOldPrefix + f.cFileName).c_str());
 
   for (const NewsRecord& record : records) {

@@ -151,6 +151,10 @@ TEST(Records, KeysAndFixedSizes) {
   EXPECT_EQ(id, 5u);
   EXPECT_FALSE(IsItemKeyOf(ItemKey(0x171, 5), 0x170, &id));
   EXPECT_FALSE(IsItemKeyOf("SDBINFO", 0x4244, &id));
+  // Deleting section "DB" or "I_" must not take the account or the list along.
+  EXPECT_FALSE(IsKeyOfSection("SDBINFO", 0x4244));
+  EXPECT_FALSE(IsKeyOfSection("SI_LIST", 0x5F49));
+  EXPECT_TRUE(IsKeyOfSection(SectionKey(0x4244), 0x4244));
   EXPECT_EQ(EncodeAccount({u"bob", u"pw"}).size(), kAccountRecordSize);
   AccountRecord a = DecodeAccount(EncodeAccount({std::u16string(300, u'x'), u"pw"}));
   EXPECT_EQ(a.user.size(), 254u);

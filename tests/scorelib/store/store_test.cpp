@@ -237,4 +237,43 @@ TEST(Store, SecondProcessWaitsThenFailsWith101) {
   waitpid(child, &status, 0);
 }
 
+// Two processes storing at once, each opening and closing around every
+// item as the game does: they take turns on the mutex and nothing is lost.
+TEST(Store, TwoProcessesStoringAtOnceLoseNothing) {
+  TempDevice device;
+  { Open o; TallyoCloseSection(o.db, o.Section()); }
+  constexpr uint32_t kEach = 60;
+  auto store_items = [](uint32_t first) {
+    for (uint32_t id = first; id < first + kEach; ++id) {
+      for (;;) {  // an open that waited too long is tried again
+        Open o;
+        if (!o.db)
+          continue;
+        TallyoSection s = TallyoOpenSection(o.db, kGame, 0, u"Teeline2", 4, u"");
+        TallyoInsertItem(s, id, &id, 0);
+        TallyoCloseSection(o.db, s);
+        break;
+      }
+    }
+  };
+  pid_t child = fork();
+  if (child == 0) {
+    store_items(1000);
+    _exit(0);
+  }
+  store_items(2000);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  Open o;
+  TallyoSection s = o.Section();
+  EXPECT_EQ(s->header.item_count, 2 * kEach);
+  for (uint32_t id : {1000u, 1000u + kEach - 1, 2000u, 2000u + kEach - 1}) {
+    uint32_t got = 0;
+    EXPECT_EQ(TallyoGetItemData(s, id, &got, nullptr), 1);
+    EXPECT_EQ(got, id);
+  }
+  TallyoCloseSection(o.db, s);
+}
+
 }  // namespace

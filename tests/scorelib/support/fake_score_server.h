@@ -35,19 +35,18 @@ class FakeScoreServer {
   ~FakeScoreServer() { Stop(); }
 
   void Start() {
-    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-      SeenRequest seen{req.method, req.path, req.body, req.get_header_value("Accept"),
-                       req.get_header_value("Content-Type")};
-      Answer answer;
-      {
-        std::lock_guard<std::mutex> lock(lock_);
-        seen_.push_back(seen);
-        answer = answer_;
-      }
-      res.set_content(answer ? answer(seen) : std::string(), "text/plain");
-    };
-    server_.Post(".*", handle);
-    server_.Get(".*", handle);
+    // Bodies are taken through a content reader: the plain handlers refuse
+    // form bodies over 8 KiB, and SEND bodies of many items are longer.
+    server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) {
+      std::string body;
+      reader([&](const char* data, size_t length) {
+        body.append(data, length);
+        return true;
+      });
+      Handle(req, body, res);
+    });
+    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, req.body, res); });
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -75,6 +74,17 @@ class FakeScoreServer {
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
  private:
+  void Handle(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    SeenRequest seen{req.method, req.path, body, req.get_header_value("Accept"), req.get_header_value("Content-Type")};
+    Answer answer;
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      seen_.push_back(seen);
+      answer = answer_;
+    }
+    res.set_content(answer ? answer(seen) : std::string(), "text/plain");
+  }
+
   httplib::Server server_;
   std::thread thread_;
   std::mutex lock_;

@@ -57,6 +57,7 @@ TEST_F(NewsSync, FetchesNewerKeepsEqualRemovesTheRest) {
   Put("same.txt", "kept", t);
   Put("stale.txt", "old", t - 100);
   Put("gone.txt", "not listed", t);
+  Put("README", "no dot, not listed", t);
   Put("mine.txt", "newer here", t + 100);
   std::string list = List("same.txt;" + Halves(t) + "stale.txt;" + Halves(t) + "new.txt;" + Halves(t) +
                               "mine.txt;" + Halves(t),
@@ -74,6 +75,7 @@ TEST_F(NewsSync, FetchesNewerKeepsEqualRemovesTheRest) {
   EXPECT_EQ(Read("stale.txt"), "body of /News/stale.txt");
   EXPECT_EQ(Read("new.txt"), "body of /News/new.txt");
   EXPECT_FALSE(fs::exists(folder + "/gone.txt"));
+  EXPECT_FALSE(fs::exists(folder + "/README"));
   EXPECT_FALSE(fs::exists(folder + "/mine.txt"));  // newer locally: removed, not fetched
   size_t files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
   EXPECT_EQ(files, 3u);
