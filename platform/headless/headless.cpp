@@ -1,5 +1,6 @@
 // The headless backend's clock, script playback and picture capture.
 #include "platform/headless/headless.h"
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -14,8 +15,6 @@ namespace {
 constexpr int kW = 240, kH = 320;
 
 struct State {
-  DWORD now = 0;
-  bool lastCallWasTick = false;
   bool scripted = false;
   std::vector<ScriptEvent> events;
   size_t next = 0;
@@ -23,6 +22,11 @@ struct State {
   int frames = 0;
   std::vector<uint16_t> lastPicture = std::vector<uint16_t>(kW * kH, 0);
 };
+
+// The virtual clock; atomic, as the sound worker reads it too. Constant-
+// initialised, so that it is ready during static initialisation.
+std::atomic<DWORD> g_now{0};
+std::atomic<bool> g_tickRead{false};
 
 // Function-local, so that it exists when the window layer starts this
 // backend during static initialisation.
@@ -34,17 +38,18 @@ State& S() {
 // The program reading the clock twice with nothing else in between is
 // spinning on it: each further reading moves the clock on by 1 ms.
 DWORD Tick() {
-  if (S().lastCallWasTick) ++S().now;
-  S().lastCallWasTick = true;
-  return S().now;
+  if (g_tickRead.exchange(true)) return ++g_now;
+  return g_now;
 }
 
-void Activity() { S().lastCallWasTick = false; }
+// Things the program does besides reading the clock (presenting, waiting,
+// polling for messages) end a spin.
+void Activity() { g_tickRead = false; }
 
 bool ScriptOver() {
   if (!S().scripted || S().next < S().events.size()) return false;
   DWORD last = S().events.empty() ? 0 : S().events.back().at;
-  return S().now >= last + kEndGrace;
+  return g_now >= last + kEndGrace;
 }
 
 void Shot(const std::string& file) {
@@ -62,8 +67,7 @@ void Present(const uint16_t* picture) {
 }
 
 bool NextEvent(host::Event* out) {
-  Activity();
-  while (S().next < S().events.size() && S().events[S().next].at <= S().now) {
+  while (S().next < S().events.size() && S().events[S().next].at <= g_now) {
     const ScriptEvent& e = S().events[S().next++];
     *out = host::Event{};
     switch (e.action) {
@@ -93,27 +97,26 @@ bool Wait(DWORD ms) {
   Activity();
   if (S().next < S().events.size()) {
     DWORD due = S().events[S().next].at;
-    DWORD until = ms == host::kWaitForever ? due : std::min<DWORD>(due, S().now + ms);
-    if (until > S().now) S().now = until;
+    DWORD until = ms == host::kWaitForever ? due : std::min<DWORD>(due, g_now + ms);
+    if (until > g_now) g_now = until;
     return true;
   }
   if (ms == host::kWaitForever) return false;  // nothing can ever come
-  S().now += ms;
+  g_now += ms;
   return !ScriptOver();
 }
 
 bool Idle() {
   Activity();
-  ++S().now;
+  ++g_now;
   return !ScriptOver();
 }
 
 int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
-  Activity();
   // The latest answer the script gave up to now that no box has used yet.
   int answer = -1;
   for (auto& e : S().events)
-    if (e.action == Action::Answer && e.at <= S().now && e.answer) {
+    if (e.action == Action::Answer && e.at <= g_now && e.answer) {
       answer = e.answer;
       e.answer = 0;  // used
       break;
@@ -124,16 +127,18 @@ int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
 // Sleeping moves the virtual clock on instead.
 void VirtualSleep(DWORD ms) {
   Activity();
-  S().now += ms;
+  g_now += ms;
 }
 
-DWORD Now() { return S().now; }
+DWORD Now() { return g_now; }
 void SetTitle(const std::string&) {}
 void Raise() {}
 void Shutdown() {
   SetTickSource(nullptr);
   SetSleeper(nullptr);
   S() = State{};
+  g_now = 0;
+  Activity();
 }
 
 const host::Backend kBackend = {
@@ -153,6 +158,8 @@ const host::Backend* Create(const host::HeadlessOptions& options, std::string* e
     std::filesystem::create_directories(s.captureDir, ec);
   }
   S() = std::move(s);
+  g_now = 0;
+  Activity();
   SetTickSource(Tick);
   SetSleeper(VirtualSleep);
   return &kBackend;
@@ -160,8 +167,8 @@ const host::Backend* Create(const host::HeadlessOptions& options, std::string* e
 
 void AdvanceClock(DWORD ms) {
   Activity();
-  S().now += ms;
+  g_now += ms;
 }
-DWORD VirtualNow() { return S().now; }
+DWORD VirtualNow() { return g_now; }
 
 }  // namespace ce::headless

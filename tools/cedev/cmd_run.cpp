@@ -1,5 +1,6 @@
 // `cedev run`: runs a handheld program on a device, with the platform's
 // options passed to it through the environment, and exits with its code.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
@@ -36,6 +37,14 @@ std::string Absolute(const std::string& p) {
   std::error_code ec;
   auto a = fs::absolute(p, ec);
   return ec ? p : a.string();
+}
+
+pid_t g_child = -1;
+
+// Ctrl-C or a kill of cedev reaches the program, which closes as if its
+// window were closed; cedev then still reports its exit code.
+void Forward(int sig) {
+  if (g_child > 0) kill(g_child, sig);
 }
 
 int Usage() {
@@ -113,6 +122,11 @@ int CmdRun(Args& args) {
     std::fprintf(stderr, "cedev: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     _exit(127);
   }
+  g_child = pid;
+  struct sigaction sa{};
+  sa.sa_handler = Forward;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return 1;

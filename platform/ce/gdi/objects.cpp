@@ -301,29 +301,29 @@ HFONT CreateFontIndirectW(const LOGFONTW* lf) {
   return reinterpret_cast<HFONT>(gdi::Register(std::move(f)));
 }
 
-COLORREF SetTextColor(HDC hdc, COLORREF c) {
+namespace {
+// Stores a DC setting and returns the one it replaces (`fail` for a bad DC).
+template <class T> T Replace(HDC hdc, T DC::*field, T value, T fail) {
   DC* dc = AsDC(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF old = dc->textColor;
-  dc->textColor = c & 0xFFFFFF;
+  if (!dc) return fail;
+  T old = dc->*field;
+  dc->*field = value;
   return old;
 }
-COLORREF GetTextColor(HDC hdc) { DC* dc = AsDC(hdc); return dc ? dc->textColor : CLR_INVALID; }
-COLORREF SetBkColor(HDC hdc, COLORREF c) {
+template <class T> T Read(HDC hdc, T DC::*field, T fail) {
   DC* dc = AsDC(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF old = dc->bkColor;
-  dc->bkColor = c & 0xFFFFFF;
-  return old;
+  return dc ? dc->*field : fail;
 }
-COLORREF GetBkColor(HDC hdc) { DC* dc = AsDC(hdc); return dc ? dc->bkColor : CLR_INVALID; }
+}  // namespace
+
+COLORREF SetTextColor(HDC hdc, COLORREF c) { return Replace(hdc, &DC::textColor, c & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetTextColor(HDC hdc) { return Read(hdc, &DC::textColor, CLR_INVALID); }
+COLORREF SetBkColor(HDC hdc, COLORREF c) { return Replace(hdc, &DC::bkColor, c & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetBkColor(HDC hdc) { return Read(hdc, &DC::bkColor, CLR_INVALID); }
 int SetBkMode(HDC hdc, int mode) {
-  DC* dc = AsDC(hdc);
-  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  int old = dc->bkMode;
-  dc->bkMode = mode;
-  return old;
+  if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+  return Replace(hdc, &DC::bkMode, mode, 0);
 }
-int GetBkMode(HDC hdc) { DC* dc = AsDC(hdc); return dc ? dc->bkMode : 0; }
+int GetBkMode(HDC hdc) { return Read(hdc, &DC::bkMode, 0); }
 
 }  // namespace ce

@@ -21,6 +21,10 @@ struct State {
   uint16_t rotated[kW * kH] = {};
 } g;
 
+// When the window system stops, the display is closed and the panel is
+// chosen again from the environment.
+void Reset() { g.open = g.input = g.suspended = g.drawing = g.panelChosen = false; }
+
 gx::Panel Panel() {
   if (!g.panelChosen) {
     g.panelChosen = true;
@@ -41,6 +45,7 @@ Panel CurrentPanel() { return ce::Panel(); }
 
 int GXOpenDisplay(HWND hwnd, DWORD) {
   if (!IsWindow(hwnd)) return 0;
+  host::AddStopHook(Reset);
   g.open = true;
   g.suspended = false;
   g.drawing = false;

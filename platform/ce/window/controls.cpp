@@ -2,6 +2,7 @@
 // backspace and delete, the arrow keys) and the "STATIC" text.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include "platform/ce/window/window_internal.h"
 
 namespace ce::win {
@@ -15,17 +16,21 @@ struct EditState {
 Window::Window() = default;
 Window::~Window() = default;
 
-namespace {
-HFONT ControlFont() {
-  static HFONT font = [] {
+HFONT UiFont(LONG pixels, bool bold) {
+  static std::map<std::pair<LONG, bool>, HFONT> fonts;
+  HFONT& f = fonts[{pixels, bold}];
+  if (!f) {
     LOGFONTW lf{};
-    lf.lfHeight = -12;
-    lf.lfWeight = FW_NORMAL;
+    lf.lfHeight = -pixels;
+    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     std::memcpy(lf.lfFaceName, u"Tahoma", 7 * sizeof(char16_t));
-    return CreateFontIndirectW(&lf);
-  }();
-  return font;
+    f = CreateFontIndirectW(&lf);
+  }
+  return f;
 }
+
+namespace {
+HFONT ControlFont() { return UiFont(12, false); }
 
 std::u16string Shown(const Window& w) {
   if (w.style & ES_PASSWORD) return std::u16string(w.text.size(), u'*');
@@ -213,6 +218,7 @@ void RegisterBuiltInClasses() {
   };
   add(u"EDIT", EditProc);
   add(u"STATIC", StaticProc);
+  add(u"BUTTON", ButtonProc);
   add(u"#Dialog", DialogProc);
   add(u"#MessageBox", MessageBoxProc);
 }

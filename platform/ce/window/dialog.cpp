@@ -14,6 +14,15 @@ void ModalLoop(bool (*done)(void*), void* arg) {
       PostQuitMessage(int(m.wParam));
       return;
     }
+    // Enter and Escape answer a dialog as its OK and Cancel.
+    if (m.message == WM_KEYDOWN && (m.wParam == VK_RETURN || m.wParam == VK_ESCAPE)) {
+      HWND top = TopLevelOf(m.hwnd);
+      Window* d = Find(top);
+      if (d && d->dlgProc) {
+        PostMessageW(top, WM_COMMAND, MAKEWPARAM(m.wParam == VK_RETURN ? 1 : 2, 0), 0);
+        continue;
+      }
+    }
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
@@ -88,6 +97,36 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
   w->dialogEnded = true;
   w->dialogResult = result;
   return TRUE;
+}
+
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT msg, WPARAM wp, LPARAM lp) {
+  HWND item = GetDlgItem(dialog, id);
+  return item ? SendMessageW(item, msg, wp, lp) : 0;
+}
+
+BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
+  HWND item = GetDlgItem(dialog, id);
+  if (!item) return FALSE;
+  SendMessageW(item, BM_SETCHECK, check, 0);
+  return TRUE;
+}
+
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+  return UINT(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0));
+}
+
+BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) {
+  HWND item = GetDlgItem(dialog, id);
+  return item ? SetWindowTextW(item, text) : FALSE;
+}
+
+UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int maxCount) {
+  HWND item = GetDlgItem(dialog, id);
+  if (!item) {
+    if (buffer && maxCount > 0) buffer[0] = 0;
+    return 0;
+  }
+  return UINT(GetWindowTextW(item, buffer, maxCount));
 }
 
 }  // namespace ce

@@ -1,4 +1,5 @@
 // Choosing, starting and stopping the backend, and running a program.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -81,10 +82,20 @@ bool StartHeadless(const HeadlessOptions& options, std::string* error) {
   return true;
 }
 
+std::vector<void (*)()>& StopHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
+void AddStopHook(void (*hook)()) {
+  auto& h = StopHooks();
+  if (std::find(h.begin(), h.end(), hook) == h.end()) h.push_back(hook);
+}
+
 void Stop() {
   System& s = Sys();
-  for (HWND h : std::vector<HWND>(s.topLevel)) DestroyWindow(h);
   ForgetAllRecords();
+  for (auto hook : StopHooks()) hook();
   if (s.backend && s.backend->shutdown) s.backend->shutdown();
   s.backend = nullptr;
   s.windows.clear();

@@ -55,9 +55,13 @@ void StartFromEnvironment();
 // Starts the headless backend with these options (tests). Returns false and
 // says why in `error` when the script is bad.
 bool StartHeadless(const HeadlessOptions& options, std::string* error = nullptr);
-// Ends the backend: destroys every window, forgets classes, timers, queued
-// messages and the quit state, and removes this process's window records.
+// Ends the backend: forgets every window (without sending them messages, as
+// when a program ends), the classes, timers, queued messages and the quit
+// state, removes this process's window records and runs the stop hooks.
 void Stop();
+// A routine run by Stop, for services that keep state beside the windows
+// (the direct display). Adding the same routine twice adds it once.
+void AddStopHook(void (*hook)());
 const Backend* Current();
 
 // Hands the screen to the backend now when it changed (a present).

@@ -3,7 +3,6 @@
 // backend may answer at once (a script); otherwise the box is drawn on the
 // screen over the program and answered with the stylus (Enter takes the
 // first button, Escape the last).
-#include <cstring>
 #include <vector>
 #include "platform/ce/msgbox.h"
 #include "platform/ce/window/window_internal.h"
@@ -50,18 +49,6 @@ RECT ButtonRect(const Box& b, size_t i, int boxH) {
   return RECT{left, boxH - kButtonH - 8, left + kButtonW, boxH - 8};
 }
 
-HFONT BoxFont(bool bold) {
-  static HFONT fonts[2] = {};
-  if (!fonts[bold]) {
-    LOGFONTW lf{};
-    lf.lfHeight = -12;
-    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    std::memcpy(lf.lfFaceName, u"Tahoma", 7 * sizeof(char16_t));
-    fonts[bold] = CreateFontIndirectW(&lf);
-  }
-  return fonts[bold];
-}
-
 void PaintBox(HWND h, Box& b) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
@@ -76,11 +63,11 @@ void PaintBox(HWND h, Box& b) {
   SelectObject(dc, GetStockObject(BLACK_PEN));
   Rectangle(dc, 0, 0, r.right, r.bottom);
   SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ old = SelectObject(dc, BoxFont(true));
+  HGDIOBJ old = SelectObject(dc, UiFont(12, true));
   SetTextColor(dc, RGB(255, 255, 255));
   RECT tt{6, 0, r.right - 6, kTitleH};
   DrawTextW(dc, b.caption.c_str(), -1, &tt, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-  SelectObject(dc, BoxFont(false));
+  SelectObject(dc, UiFont(12, false));
   SetTextColor(dc, RGB(0, 0, 0));
   RECT body{8, kTitleH + 6, r.right - 8, r.bottom - kButtonH - 14};
   DrawTextW(dc, b.text.c_str(), -1, &body, DT_LEFT | DT_WORDBREAK);
@@ -99,7 +86,7 @@ void PaintBox(HWND h, Box& b) {
 int AskOnScreen(HWND owner, Box& b) {
   // Height: title, the wrapped text, the buttons.
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, BoxFont(false));
+  HGDIOBJ old = SelectObject(dc, UiFont(12, false));
   RECT measure{0, 0, kBoxW - 16, 0};
   DrawTextW(dc, b.text.c_str(), -1, &measure, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
   SelectObject(dc, old);

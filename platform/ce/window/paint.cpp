@@ -55,7 +55,16 @@ COLORREF SystemColor(uintptr_t index) {
 void InvalidateScreenArea(const RECT& area, HWND except) {
   RECT whole{0, 0, screen::kWidth, screen::kHeight}, r;
   if (!IntersectRect(&r, &area, &whole)) return;
-  PaintDesktop(r);
+  // The desktop shows only where no other top-level window covers the area.
+  bool covered = false;
+  for (HWND h : Sys().topLevel) {
+    Window* w = Find(h);
+    if (!w || h == except || !(w->style & WS_VISIBLE)) continue;
+    RECT wr = ScreenRect(*w), u;
+    UnionRect(&u, &wr, &r);
+    covered = covered || EqualRect(&u, &wr);
+  }
+  if (!covered) PaintDesktop(r);
   for (HWND h : Sys().topLevel)
     if (h != except) InvalidateTree(h, r);
   // Nothing of `except` itself is repainted: it was hidden or moved away.

@@ -118,6 +118,12 @@ void UserClose() {
   }
 }
 
+// No input can come any more (a finished script): close the program once;
+// if it does not end, the time-based steps in DeliverHostInput follow.
+void EndOfInput() {
+  if (!Sys().closeRequests) UserClose();
+}
+
 void DeliverHostInput() {
   System& s = Sys();
   if (!s.backend) return;
@@ -209,7 +215,7 @@ BOOL PeekMessageW(MSG* msg, HWND filter, UINT lo, UINT hi, UINT flags) {
       return TRUE;
     }
   }
-  if (s.backend && s.backend->idle && !s.backend->idle()) UserClose();
+  if (s.backend && s.backend->idle && !s.backend->idle()) EndOfInput();
   return FALSE;
 }
 
@@ -224,7 +230,7 @@ BOOL GetMessageW(MSG* msg, HWND filter, UINT lo, UINT hi) {
       wait = std::min(wait, left);
     }
     if (s.closeRequests) wait = std::min<DWORD>(wait, 100);
-    if (!Backend()->wait(wait)) UserClose();
+    if (!Backend()->wait(wait)) EndOfInput();
   }
 }
 

@@ -1,7 +1,6 @@
 // The shell's full-screen call and the bars it shows or hides: the task bar
 // (a strip along the top with the start icon and the foreground window's
 // title) and the input-panel button (bottom right).
-#include <cstring>
 #include "platform/ce/gdi/screen.h"
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
@@ -11,17 +10,6 @@ namespace ce {
 namespace win {
 
 namespace {
-HFONT BarFont() {
-  static HFONT f = [] {
-    LOGFONTW lf{};
-    lf.lfHeight = -13;
-    lf.lfWeight = FW_BOLD;
-    std::memcpy(lf.lfFaceName, u"Tahoma", 7 * sizeof(char16_t));
-    return CreateFontIndirectW(&lf);
-  }();
-  return f;
-}
-
 void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
   RECT rc{l, t, r, b};
   HBRUSH br = CreateSolidBrush(c);
@@ -48,7 +36,7 @@ void PaintShellBars(uint16_t* picture) {
     }
     Window* top = Find(Sys().active);
     if (top) {
-      HGDIOBJ old = SelectObject(dc, BarFont());
+      HGDIOBJ old = SelectObject(dc, UiFont(13, true));
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, RGB(255, 255, 255));
       RECT tr{textLeft, 0, screen::kWidth - 4, kTaskBarHeight};
@@ -98,6 +86,15 @@ BOOL SHFullScreen(HWND hwnd, DWORD state) {
   if (state & SHFS_SHOWSTARTICON) st |= SHFS_SHOWSTARTICON;
   if (state & SHFS_HIDESTARTICON) st &= ~SHFS_SHOWSTARTICON;
   if (st != old) screen::MarkChanged();
+  return TRUE;
+}
+
+BOOL SHInitDialog(SHINITDLGINFO* info) {
+  using namespace win;
+  if (!info || !Find(info->hDlg)) return FALSE;
+  if ((info->dwMask & SHIDIM_FLAGS) &&
+      (info->dwFlags & (SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_FULLSCREENNOMENUBAR)))
+    MoveWindow(info->hDlg, 0, kTaskBarHeight, screen::kWidth, screen::kHeight - kTaskBarHeight, TRUE);
   return TRUE;
 }
 

@@ -72,10 +72,19 @@ struct CREATESTRUCTW {
 };
 
 // Window classes built in: "EDIT" (single-line edit; notifies its parent
-// with WM_COMMAND EN_CHANGE) and "STATIC" (plain text).
+// with WM_COMMAND EN_CHANGE), "STATIC" (plain text) and "BUTTON" (push
+// buttons and check boxes; WM_COMMAND BN_CLICKED).
 constexpr WORD EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300,
                EN_MAXTEXT = 0x0501;
 constexpr UINT EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_LIMITTEXT = 0x00C5;
+
+constexpr DWORD BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX = 0x2,
+                BS_AUTOCHECKBOX = 0x3, BS_TYPEMASK = 0xF;
+constexpr WORD BN_CLICKED = 0;
+constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_GETSTATE = 0x00F2,
+               BM_SETSTATE = 0x00F3, BM_CLICK = 0x00F5;
+constexpr UINT BST_UNCHECKED = 0, BST_CHECKED = 1, BST_PUSHED = 4;
+constexpr DWORD SS_LEFT = 0x0, SS_CENTER = 0x1;
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
                      int x, int y, int width, int height, HWND parent, HMENU menu,
@@ -180,6 +189,12 @@ struct DLGTEMPLATE_CE {
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE_CE* tmpl, HWND owner,
                                 DLGPROC proc, LPARAM param);
 BOOL EndDialog(HWND dialog, INT_PTR result);
+// In a running dialog Enter sends WM_COMMAND IDOK and Escape IDCANCEL.
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
+UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int maxCount);
 
 // ---- the shell's full-screen call ----
 constexpr DWORD SHFS_SHOWTASKBAR = 0x0001, SHFS_HIDETASKBAR = 0x0002,
@@ -189,6 +204,15 @@ constexpr DWORD SHFS_SHOWTASKBAR = 0x0001, SHFS_HIDETASKBAR = 0x0002,
 // window's title), the input-panel button and the start icon.
 BOOL SHFullScreen(HWND hwnd, DWORD state);
 constexpr int kTaskBarHeight = 26;
+
+// The shell's dialog set-up: SHIDIF_SIZEDLGFULLSCREEN (or _FULLSCREENNOMENUBAR)
+// sizes the dialog to the screen below the task bar.
+struct SHINITDLGINFO { DWORD dwMask; HWND hDlg; DWORD dwFlags; };
+constexpr DWORD SHIDIM_FLAGS = 0x0001;
+constexpr DWORD SHIDIF_DONEBUTTON = 0x0001, SHIDIF_SIZEDLG = 0x0002,
+                SHIDIF_SIZEDLGFULLSCREEN = 0x0004, SHIDIF_SIPDOWN = 0x0008,
+                SHIDIF_FULLSCREENNOMENUBAR = 0x0010;
+BOOL SHInitDialog(SHINITDLGINFO* info);
 
 // Message boxes: MessageBoxW itself is the core's (platform/ce/msgbox.h);
 // the window layer installs the backend's handler when it starts.

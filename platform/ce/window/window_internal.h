@@ -42,6 +42,7 @@ struct Window {
   INT_PTR dialogResult = 0;
   LONG_PTR dlgMsgResult = 0, dlgUser = 0;
   std::unique_ptr<EditState> edit;
+  UINT buttonState = 0;  // BST_CHECKED and BST_PUSHED of a "BUTTON"
   // A window of another process found by FindWindowW.
   bool remote = false;
   std::string remoteRecord;  // its record file on the device
@@ -100,17 +101,22 @@ DWORD Now();  // the tick count, not counted as the program's reading
 void DeliverHostInput();
 void FlushScreen();
 void UserClose();
+void EndOfInput();
 void DropMessagesFor(HWND h);
 
 // The built-in classes ("EDIT", "STATIC", the dialog and message box classes).
 void RegisterBuiltInClasses();
 LRESULT EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT DialogProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT MessageBoxProc(HWND, UINT, WPARAM, LPARAM);
 // Runs messages until `done` says so or the program quits (the quit
 // message is put back for the outer loop).
 void ModalLoop(bool (*done)(void*), void* arg);
+
+// The system's own fonts for controls, boxes and bars (cached).
+HFONT UiFont(LONG pixels, bool bold);
 
 // Cross-process window records on the device.
 void RecordTopLevel(const Window& w);

@@ -1,6 +1,7 @@
 // The virtual clock: timers, waiting, spinning, and the end of a script.
 #include <gtest/gtest.h>
 #include "platform/ce/clock.h"
+#include "platform/ce/gx/gx.h"
 #include "tests/platform/support/headless_fixture.h"
 #include "tests/platform/window/recorder.h"
 
@@ -46,6 +47,24 @@ TEST_F(VirtualClock, SpinningAndPollingMoveTheClock) {
   EXPECT_EQ(GetTickCount(), s + 250);
   host::AdvanceClock(5);
   EXPECT_EQ(GetTickCount(), s + 255);
+  // Polling keys inside the spin does not stop the clock.
+  DWORD p = GetTickCount();
+  while (GetTickCount() < p + 20) GetAsyncKeyState(VK_LEFT);
+}
+
+TEST_F(VirtualClock, APresentEndsASpinSoThePacedTickIsExact) {
+  Start();
+  HWND top = MakeTop();
+  UpdateWindow(top);
+  ASSERT_EQ(GXOpenDisplay(top, GX_FULLSCREEN), 1);
+  DWORD last = GetTickCount();
+  host::AdvanceClock(5);  // a frame drawn in 5 ms
+  while (GetTickCount() - last < 32) {
+  }
+  GXBeginDraw();
+  GXEndDraw();
+  EXPECT_EQ(GetTickCount(), last + 32);
+  GXCloseDisplay();
 }
 
 TEST_F(VirtualClock, APollingProgramIsClosedAfterTheScriptEnds) {

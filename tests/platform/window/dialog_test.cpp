@@ -77,3 +77,56 @@ TEST_F(Modal, TitleChangesAreTraced) {
   EXPECT_EQ(std::u16string(buf), u"Teeline2-Bob's Turn");
   EXPECT_NE(Trace().find("title \"Teeline2-Bob's Turn\""), std::string::npos) << Trace();
 }
+
+namespace {
+UINT g_sound, g_help;
+
+INT_PTR OptionsDialog(HWND h, UINT m, WPARAM wp, LPARAM) {
+  auto make = [h](const char16_t* cls, const char16_t* text, DWORD style, int x, int y, int cx, int cy, int id) {
+    CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, h,
+                    reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
+  };
+  switch (m) {
+    case WM_INITDIALOG: {
+      SHINITDLGINFO info{SHIDIM_FLAGS, h, SHIDIF_SIZEDLGFULLSCREEN};
+      SHInitDialog(&info);
+      make(u"BUTTON", u"Sound", BS_AUTOCHECKBOX, 5, 6, 100, 14, 1067);
+      make(u"BUTTON", u"Swing Help", BS_AUTOCHECKBOX, 5, 24, 100, 14, 1069);
+      make(u"BUTTON", u"Apply", BS_DEFPUSHBUTTON, 60, 150, 60, 20, IDOK);
+      make(u"BUTTON", u"Cancel", BS_PUSHBUTTON, 130, 150, 60, 20, IDCANCEL);
+      CheckDlgButton(h, 1067, BST_CHECKED);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) {
+        g_sound = IsDlgButtonChecked(h, 1067);
+        g_help = IsDlgButtonChecked(h, 1069);
+        EndDialog(h, LOWORD(wp));
+      }
+      return TRUE;
+  }
+  return FALSE;
+}
+}  // namespace
+
+TEST_F(Modal, CheckBoxesAndButtonsOfAFullScreenDialog) {
+  // The dialog sits below the task bar: its (5, 24) is the screen's (5, 50).
+  Start(
+      "at 10 down 10 56\nat 20 up 10 56\n"          // tick Swing Help
+      "at 30 down 140 180\nat 35 move 140 250\n"     // press Cancel, slide off
+      "at 40 up 140 250\n"
+      "at 50 down 80 186\nat 60 up 80 186\n");       // Apply
+  g_owner = MakeTop();
+  DLGTEMPLATE_CE t{u"Options", WS_POPUP | WS_VISIBLE, 10, 10, 149, 174};
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, g_owner, OptionsDialog, 0), IDOK);
+  EXPECT_EQ(g_sound, BST_CHECKED);
+  EXPECT_EQ(g_help, BST_CHECKED);
+}
+
+TEST_F(Modal, EscapeCancelsADialog) {
+  Start("at 10 key escape down\n");
+  g_owner = MakeTop();
+  DLGTEMPLATE_CE t{nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 240, 320};
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, g_owner, OptionsDialog, 0), IDCANCEL);
+  EXPECT_EQ(g_help, BST_UNCHECKED);
+}

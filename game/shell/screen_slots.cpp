@@ -1,0 +1,34 @@
+// The game's screens, one row per screen number: this is where a screen's
+// operations and window procedure are plugged in.
+#include "game/shell/screen_table.h"
+#include "game/shell/title_frame.h"
+#include "game/shell/window_procs.h"
+
+namespace {
+
+constexpr ScreenOps kNoScreen = {nullptr, nullptr, nullptr, nullptr};
+
+constexpr ScreenOps kScreenOps[kScreenCount] = {
+    /* 0 title            */ {TitleFrameEnter, nullptr, TitleFrameInput, TitleFrameFrame},
+    /* 1 player selection */ kNoScreen,
+    /* 2 (text entry)     */ kNoScreen,
+    /* 3 golf             */ kNoScreen,
+    /* 4 ranking          */ kNoScreen,
+    /* 5 scoreboard       */ kNoScreen,
+    /* 6 congratulation   */ kNoScreen,
+    /* 7 pause            */ kNoScreen,
+    /* 8 dialog backdrop  */ kNoScreen,
+    /* 9 quit             */ kNoScreen,
+};
+
+constexpr ce::WNDPROC kScreenProcs[kScreenCount] = {
+    StandardWndProc, StandardWndProc, TextEntryWndProc, StandardWndProc,       StandardWndProc,
+    StandardWndProc, StandardWndProc, PauseWndProc,     DialogBackdropWndProc, StandardWndProc,
+};
+
+}  // namespace
+
+const ScreenLists& GameScreenLists() {
+    static const ScreenLists lists = {kScreenOps, kScreenProcs};
+    return lists;
+}
