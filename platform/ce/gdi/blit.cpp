@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "platform/ce/gdi/gdi_internal.h"
 
 namespace ce {
@@ -83,6 +84,12 @@ BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy
   uint32_t pat = UsesPattern(rop) ? PatternNative(*dst) : 0;
   bool plainCopy = needSrc && code == 0xCC && cx == scx && cy == scy && !flipX && !flipY &&
                    d.bpp >= 8 && SameFormat(*src->target, d);
+  // A palettised or monochrome source converts through a table made once.
+  std::vector<uint32_t> table;
+  if (needSrc && !plainCopy && src->target->bpp <= 8) {
+    table.resize(size_t(1) << src->target->bpp);
+    for (size_t i = 0; i < table.size(); ++i) table[i] = SourceAsDest(*src, *dst, uint32_t(i));
+  }
   for (int py = r.top; py < r.bottom; ++py) {
     int j = py - full.top;
     if (flipY) j = cy - 1 - j;
@@ -111,7 +118,8 @@ BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy
       if (needSrc) {
         int sxx = sx + int(int64_t(i) * scx / cx) + src->originX;
         if (sxx < 0 || sxx >= src->target->width) continue;
-        s = SourceAsDest(*src, *dst, GetNative(*src->target, sxx, syy));
+        uint32_t v = GetNative(*src->target, sxx, syy);
+        s = table.empty() ? SourceAsDest(*src, *dst, v) : table[v];
       }
       uint32_t dv = GetNative(d, px, py);
       SetNative(d, px, py, Rop3(code, pat, s, dv) & mask);
