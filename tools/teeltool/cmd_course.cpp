@@ -1,0 +1,39 @@
+// teeltool course info FILE.crs: what a course file holds (names, number,
+// pars, hole lengths along the route, groups and triangles per hole) and
+// every problem found reading it back. Exit code 1 when there are problems.
+
+#include <cstdio>
+
+#include "tools/course/course_check.h"
+#include "tools/teeltool/command.h"
+
+namespace {
+
+int RunCourse(const teeltool::Args& args) {
+  if (args.size() != 2 || args[0] != "info") return teeltool::Fail("course: usage: course info FILE.crs");
+  std::vector<unsigned char> file;
+  if (!teeltool::ReadHostFile(args[1], &file)) return teeltool::Fail("course: cannot read " + args[1]);
+  course::CourseReport rep = course::CheckCourse(file, 2.0);
+  int par = 0;
+  for (int p : rep.pars) par += p;
+  std::printf("%s\n  short name \"%s\", long name \"%s\", course number %d\n  %zu holes, par %d\n", args[1].c_str(),
+              rep.shortName.c_str(), rep.longName.c_str(), rep.number, rep.pars.size(), par);
+  for (const auto& h : rep.holes) {
+    std::printf("  hole %2d  par %d  %4.0f yards  %6d triangles  %5d vertices  %4d trees  slope green %.3f fair %.3f\n",
+                h.number, h.par, h.length, h.triangles, h.vertices, h.trees, h.maxGreenSlope, h.maxFairSlope);
+    std::printf("          ");
+    for (const auto& [name, count] : h.groupTriangles) std::printf(" %s %d", name.c_str(), count);
+    std::printf("\n");
+  }
+  if (rep.problems.empty()) {
+    std::printf("  no problems found\n");
+    return 0;
+  }
+  std::printf("  %zu problems:\n", rep.problems.size());
+  for (const auto& p : rep.problems) std::printf("    %s\n", p.c_str());
+  return 1;
+}
+
+}  // namespace
+
+TEELTOOL_COMMAND("course", "course info FILE.crs", RunCourse);
