@@ -13,6 +13,9 @@ constexpr uint16_t kWhite = 0xFFFF;
 constexpr uint16_t kYellow = 0xFFE0;
 constexpr int kLogoLeft = 70;
 constexpr int kLogoTop = 45;
+constexpr int kLogoBoxWidth = 140;
+constexpr int kLogoBoxHeight = 110;
+constexpr uint16_t kBlack = 0x0000;
 
 bool Sliding() { return Select.slideForward || Select.slideBack; }
 
@@ -27,17 +30,20 @@ void DrawBackground(uint16_t* dest, int fromX) {
     DrawRawPicture(dest, Select.pic.background, Select.pic.backgroundBytes, 2 * kScreenWidth, fromX);
 }
 
+// The course picture in the frame of the background, 140 x 110 at (70, 45):
+// a smaller picture is centred across it, a larger one cut to it.
 void DrawCourseLogo(uint16_t* dest) {
     const CourseCatalogue& c = Select.courses;
-    if (c.previewPixels == nullptr) return;
-    for (int y = 0; y < c.previewHeight && kLogoTop + y < kScreenHeight; ++y) {
-        const int width = c.previewWidth < kScreenWidth - kLogoLeft ? c.previewWidth : kScreenWidth - kLogoLeft;
-        std::memcpy(dest + (kLogoTop + y) * kScreenWidth + kLogoLeft, c.previewPixels + y * c.previewWidth,
+    if (c.previewPixels == nullptr || c.previewWidth <= 0) return;
+    const int width = c.previewWidth < kLogoBoxWidth ? c.previewWidth : kLogoBoxWidth;
+    const int height = c.previewHeight < kLogoBoxHeight ? c.previewHeight : kLogoBoxHeight;
+    const int left = kLogoLeft + (kLogoBoxWidth - width) / 2;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(dest + (kLogoTop + y) * kScreenWidth + left, c.previewPixels + y * c.previewWidth,
                     static_cast<size_t>(width) * 2);
-    }
 }
 
-// The course's long name between the two arrows.
+// The course's long name under its picture, when the frame has room for it.
 void DrawCourseName(uint16_t* dest) {
     if (DefaultFont == nullptr || Select.courses.count == 0) return;
     char name[kCourseNameChars];
@@ -45,8 +51,12 @@ void DrawCourseName(uint16_t* dest) {
     int width = 0;
     int height = 0;
     MeasureString(DefaultFont, &width, &height, name);
-    const int middle = (Select.courseLeft.rect.right + Select.courseRight.rect.left) / 2;
-    DrawString(DefaultFont, dest, middle - width / 2, Select.courseLeft.rect.top, kWhite, name);
+    const int top = kLogoTop + Select.courses.previewHeight + 8;
+    if (top + height > kLogoTop + kLogoBoxHeight) return;
+    const FontRect box = {kLogoLeft, kLogoTop, kLogoLeft + kLogoBoxWidth, kLogoTop + kLogoBoxHeight};
+    SetClipRect(DefaultFont, &box);
+    DrawString(DefaultFont, dest, kLogoLeft + (kLogoBoxWidth - width) / 2, top, kBlack, name);
+    SetClipRect(DefaultFont, nullptr);
 }
 
 void DrawPageOne(uint16_t* dest) {

@@ -86,6 +86,10 @@ void StartRound() {
         ce::Trace("course identity of the chosen course could not be read");
     ce::Trace("round set up: practice %u, holes %u, start hole %u, scoring %u, players %u",
               round.practice, round.holeCount, round.startHole, round.scoringMode, round.playerCount);
+    for (uint32_t i = 0; i < round.playerCount; ++i)
+        ce::Trace("round player %u \"%s\" %s profile %u", i, ce::WideToUtf8(round.players[i].name).c_str(),
+                  round.players[i].kind == kPlayerHuman ? "human" : "computer",
+                  static_cast<unsigned>(round.players[i].profile - kPlayerProfiles));
     SwitchScreen(kScreenGolf, kSwitchPlain);
 }
 
@@ -118,8 +122,9 @@ void ReleaseOnPageTwo(StylusPos p) {
         RemovePlayer(&Select.setup, row);
         PlaceAddButton();
         RefreshToggles();
-    } else if (InNameField(p.x, p.y)) {
+    } else if ((row = NameFieldRow(p.x, p.y)) >= 0) {
         Select.nameEntryRequested = true;
+        Select.nameEntryRow = row;
     } else if ((row = RowHit(Select.profileLeft, p, 0)) >= 0) {
         CycleProfile(row, -1);
     } else if ((row = RowHit(Select.profileRight, p, 0)) >= 0) {

@@ -12,7 +12,8 @@ constexpr int kHoleRows[2] = {220, 255};
 constexpr int kLevelX[kLevelColumns] = {111, 131, 151, 171};
 constexpr int kLevelY[kLevelRows] = {169, 190, 211};
 constexpr int kRowTop = 52;
-// The field over the first player's name, where NameEdit is placed.
+// The field over the first player's name, where NameEdit is placed; the
+// other rows' fields lie a row step further down each.
 constexpr SpriteRect kNameField = {35, 75, 135, 91};
 
 const Picture* Pic(const char* name) { return BlockPicture(Select.block, name); }
@@ -23,8 +24,18 @@ void Place(SpriteButton* button, int left, int top, const char* normal, const ch
 
 }  // namespace
 
-bool InNameField(int x, int y) {
-    return x >= kNameField.left && x < kNameField.right && y >= kNameField.top && y < kNameField.bottom;
+int NameFieldRow(int x, int y) {
+    for (int k = 0; k < Select.setup.count && k < kMaxPlayers; ++k) {
+        const int top = kNameField.top + kPlayerRowStep * k;
+        if (x >= kNameField.left && x < kNameField.right && y >= top && y < top + (kNameField.bottom - kNameField.top))
+            return k;
+    }
+    return -1;
+}
+
+void NameFieldOrigin(int row, int* x, int* y) {
+    *x = kNameField.left;
+    *y = kNameField.top + kPlayerRowStep * row;
 }
 
 void LayOutSelectControls(bool practice) {

@@ -50,17 +50,27 @@ void AdvanceSlide() {
     }
 }
 
-// The typed name (already in NameEntryText) becomes the first player's.
+// The typed name (already in NameEntryText) becomes the player's.
 void TakeTypedName() {
     Select.nameEntryOpen = false;
-    ce::StrCopyW(Select.setup.players[0].name, kPlayerNameChars, NameEntryText);
+    ce::StrCopyW(Select.setup.players[Select.nameEntryRow].name, kPlayerNameChars, NameEntryText);
 }
 
+// The edit goes over the row's name field and takes at most the 15
+// characters a player name holds.
 void BeginNameEntry() {
     Select.nameEntryRequested = false;
     Select.nameEntryOpen = true;
-    ce::StrCopyW(NameEntryText, kNameEntryChars, Select.setup.players[0].name);
-    BeginTextEntry(Select.setup.players[0].name);
+    const ce::WCHAR* name = Select.setup.players[Select.nameEntryRow].name;
+    ce::StrCopyW(NameEntryText, kNameEntryChars, name);
+    if (NameEdit != nullptr) {
+        int x = 0;
+        int y = 0;
+        NameFieldOrigin(Select.nameEntryRow, &x, &y);
+        ce::MoveWindow(NameEdit, x, y, 100, 16, false);
+        ce::SendMessageW(NameEdit, ce::EM_LIMITTEXT, kPlayerNameChars - 1, 0);
+    }
+    BeginTextEntry(name);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct SelectState {
     int profileChoices;
     bool nameEntryRequested;
     bool nameEntryOpen;
+    int nameEntryRow;
 
     SpriteButton back, next;
     SpriteButton courseLeft, courseRight;
@@ -59,8 +60,10 @@ void LayOutSelectControls(bool practice);
 void PlaceAddButton();
 // The type toggles and the scoring toggle show the players' kinds and the mode.
 void RefreshToggles();
-// The name field on page two: where player 1's name is written.
-bool InNameField(int x, int y);
+// The row whose name field (where the player's name is written) holds the
+// point, or -1. NameEdit is placed over that field while the name is typed.
+int NameFieldRow(int x, int y);
+void NameFieldOrigin(int row, int* x, int* y);
 
 // Reads the current course's preview and hole count.
 void LoadCourseDetails();
