@@ -123,8 +123,12 @@ void RunImagePicker(ImageButton* button) {
     ce::RECT at{};
     ce::GetWindowRect(button->window, &at);
     const ce::POINT place = PlacePopup(at, width, height);
+    // Owned by the button's top-level window: the stylus finds an owned
+    // window only inside its owner, and the popup lies beside the button.
+    ce::HWND owner = button->window;
+    while (ce::GetParent(owner) != nullptr) owner = ce::GetParent(owner);
     ce::HWND popup = ce::CreateWindowExW(ce::WS_EX_TOPMOST, kPickerClassName, u"", ce::WS_POPUP | ce::WS_BORDER,
-                                         place.x, place.y, width, height, button->window, nullptr, button->instance, &p);
+                                         place.x, place.y, width, height, owner, nullptr, button->instance, &p);
     if (popup == nullptr) return;
     ce::ShowWindow(popup, ce::SW_SHOW);
     ce::UpdateWindow(popup);

@@ -3,6 +3,7 @@
 // the painted frame.
 #include "game/screens/controls/image_button.h"
 
+#include <string>
 #include <vector>
 
 #include "game/screens/controls/swing_control.h"
@@ -35,7 +36,7 @@ class ImageButtonTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        Start();
+        Start(Script());
         Notices.clear();
         HookAsked.clear();
         HookAnswer = 0;
@@ -59,6 +60,7 @@ protected:
     static void Send(ImageButton* b, ce::UINT message, int x, int y) {
         ce::SendMessageW(b->window, message, message == ce::WM_LBUTTONUP ? 0 : ce::MK_LBUTTON, ce::MAKELPARAM(x, y));
     }
+    virtual std::string Script() const { return ""; }
     ce::HWND parent = nullptr;
 };
 
@@ -226,6 +228,35 @@ TEST_F(ImageButtonTest, SwingControlClassIsRegisteredOnCreation) {
     ce::WNDCLASSW wc{};
     EXPECT_TRUE(ce::GetClassInfoW(nullptr, kSwingClassName, &wc));
     ce::UpdateWindow(swing);
+}
+
+// The popup opens below the button (20, 30)-(80, 50): three 16 x 16 pictures
+// in cells of 20 x 20 from (22, 52); the script taps the third one.
+class ImagePickerTest : public ImageButtonTest {
+protected:
+    std::string Script() const override { return "at 100 move 50 62\nat 200 down 72 62\nat 250 up 72 62\n"; }
+};
+
+TEST_F(ImagePickerTest, ReleasingAMultiImageButtonPicksFromThePopup) {
+    GdiBitmap pictures[3] = {};
+    for (GdiBitmap& p : pictures) ASSERT_TRUE(CreateEmptyBitmap(&p, nullptr, 16, 16));
+    const uintptr_t entries[] = {reinterpret_cast<uintptr_t>(&pictures[0]), reinterpret_cast<uintptr_t>(&pictures[1]),
+                                 reinterpret_cast<uintptr_t>(&pictures[2]), 0};
+    ImageButton* b = CreateImageButton(nullptr, parent, ce::RECT{20, 30, 80, 50}, 4, nullptr, nullptr, nullptr, 0,
+                                       nullptr, entries);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(IsMultiImage(b));
+    Send(b, ce::WM_LBUTTONDOWN, 5, 5);
+    Send(b, ce::WM_LBUTTONUP, 5, 5);  // runs the popup until the script's tap
+    EXPECT_EQ(b->currentPicture, 2);
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_EQ(Notices[0].id, 4);
+    ce::SendMessageW(b->window, kButtonSetPicture, 1, 1);
+    EXPECT_EQ(b->currentPicture, 1);
+    ce::SendMessageW(b->window, kButtonSetPicture, 3, 1);  // no such picture
+    EXPECT_EQ(b->currentPicture, 1);
+    ce::DestroyWindow(b->window);
+    for (GdiBitmap& p : pictures) ReleaseBitmap(&p);
 }
 
 }  // namespace
