@@ -33,6 +33,7 @@ void ForEachPressable(Visit visit) {
         return;
     }
     if (!Practice()) {
+        for (int k = 0; k < Select.setup.count; ++k) visit(Select.type[k]);
         for (int k = 1; k < Select.setup.count; ++k) visit(Select.remove[k]);
         if (Select.add.visible) visit(Select.add);
     }
