@@ -60,6 +60,11 @@ protected:
     static void Send(ImageButton* b, ce::UINT message, int x, int y) {
         ce::SendMessageW(b->window, message, message == ce::WM_LBUTTONUP ? 0 : ce::MK_LBUTTON, ce::MAKELPARAM(x, y));
     }
+    // Destroying the parent destroys its buttons, which free their records.
+    void TearDown() override {
+        if (parent != nullptr) ce::DestroyWindow(parent);
+        HeadlessTest::TearDown();
+    }
     virtual std::string Script() const { return ""; }
     ce::HWND parent = nullptr;
 };
