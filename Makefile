@@ -50,7 +50,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_LIBFUZZER=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $(FUZZ_BUILD)/fuzz/*/fuzz_*; do [ -x "$$f" ] || continue; \
+	@for f in $$(find $(FUZZ_BUILD)/fuzz -type f -perm -u+x -name 'fuzz_*' | sort); do \
 	    echo "== $$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) $$(dirname $$f)/seeds_$$(basename $$f) || exit 1; done
 
 clean:

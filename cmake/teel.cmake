@@ -1,6 +1,15 @@
 # Helpers shared by every module's CMakeLists.txt.
 
 find_package(GTest REQUIRED)
+
+# The shared test data lies beside the repository (../shared/testdata); from
+# a git worktree it may lie a level or two further up.
+set(TEEL_TESTDATA_DIR "${PROJECT_SOURCE_DIR}/../shared/testdata")
+foreach(up "../.." "../../..")
+  if(NOT EXISTS ${TEEL_TESTDATA_DIR} AND EXISTS "${PROJECT_SOURCE_DIR}/${up}/shared/testdata")
+    set(TEEL_TESTDATA_DIR "${PROJECT_SOURCE_DIR}/${up}/shared/testdata")
+  endif()
+endforeach()
 find_package(Threads REQUIRED)
 find_package(benchmark QUIET)
 
@@ -27,7 +36,7 @@ function(teel_add_test name)
   target_compile_definitions(${name} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    TEEL_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
+    TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
@@ -84,5 +93,5 @@ function(teel_add_bench name)
   target_compile_definitions(${name} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    TEEL_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
+    TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
 endfunction()

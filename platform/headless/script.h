@@ -8,6 +8,14 @@
 //                            this answer (ok cancel abort retry ignore yes no)
 //   at 3000 shot title.png   writes the picture as last presented (PNG)
 //   at 9000 quit             closes the program as the user would
+//
+// Closing, as the user closing the window: the foreground window gets
+// WM_CLOSE, whose default destroys it (so its WM_DESTROY posts the quit
+// message). The same happens when the script's last event is more than a
+// second past and the program waits or polls. A program still running 10 s
+// (virtual) after the close gets WM_QUIT; 10 s later it is stopped with exit
+// code 3, so a script never hangs. Shot files are relative to the folder the
+// program runs in.
 #pragma once
 #include <string>
 #include <vector>

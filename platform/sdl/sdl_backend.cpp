@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 #include "platform/ce/text.h"
 #include "platform/ce/window/window.h"
@@ -123,7 +124,18 @@ const host::Backend kBackend = {
 
 const host::Backend* Create(int scale, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+    if (error)
+      *error = std::string("cannot open the display (") + SDL_GetError() +
+               "); `cedev run --headless` runs without one";
+    return nullptr;
+  }
+  // Without a display SDL may fall back to a driver that shows nothing; that
+  // would run the game unseen, so it counts as no display unless asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string d = driver ? driver : "";
+  if ((d == "offscreen" || d == "dummy" || d == "evdev") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display to show the window on; `cedev run --headless` runs without one";
     return nullptr;
   }
   S().scale = scale;

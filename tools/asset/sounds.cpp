@@ -189,10 +189,19 @@ void Wow(Samples& s) {
   // A crowd's "wooow": several voices gliding up and down, shaped by a
   // formant that opens from "oo" to "ah" and closes to "ow".
   const double len = 1.3;
-  Samples voices;
+  // Each voice's pitch rises by a quarter into the "o" and falls back.
+  Samples voices(SampleCount(len), 0.0f);
   const double base[] = {150, 185, 210, 245, 120, 275};
-  for (int v = 0; v < 6; ++v)
-    AddNote(voices, 0.02 * v, len - 0.1 - 0.02 * v, base[v], 0.3, Wave::kSaw, {0.15, 0.3, 0.8, 0.25}, 1.0);
+  const Envelope env{0.15, 0.3, 0.8, 0.25};
+  for (int v = 0; v < 6; ++v) {
+    double phase = 0, start = 0.02 * v, held = len - 0.35 - 0.02 * v;
+    for (size_t i = SampleCount(start); i < voices.size(); ++i) {
+      double t = static_cast<double>(i) / kSampleRate - start;
+      double f = base[v] * (1 + 0.25 * std::sin(kPi * std::min(t / (len - start), 1.0)));
+      phase += f / kSampleRate;
+      voices[i] += static_cast<float>(0.3 * env.At(t, held) * (2 * (phase - std::floor(phase)) - 1));
+    }
+  }
   Filter f(Filter::kBandPass, 300, 2.5);
   for (size_t i = 0; i < voices.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate, x = std::min(t / len, 1.0);

@@ -5,7 +5,9 @@
 
 #include "game/media/hash/name_hash.h"
 #include "tools/course/chunk_file.h"
-#include "tools/course/ground_query.h"
+#include "game/render/model/ground_query.h"
+#include "game/render/model/hole_model_reader.h"
+#include "game/render/model/texture_table.h"
 #include "tools/course/hole_chunk.h"
 #include "tools/course/le_bytes.h"
 #include "tools/course/object_library.h"
@@ -64,8 +66,8 @@ double Length(const HoleModel& m) {
   return len;
 }
 
-void CheckHole(const HoleModel& m, int number, int par, double step, HoleReport* hr,
-               std::vector<std::string>* problems) {
+void CheckHole(const HoleModel& m, const std::vector<uint8_t>& chunk, const TextureTable& textures, int number, int par,
+               double step, HoleReport* hr, std::vector<std::string>* problems) {
   auto problem = [&](const std::string& what) {
     problems->push_back("hole " + std::to_string(number) + ": " + what);
   };
@@ -73,18 +75,12 @@ void CheckHole(const HoleModel& m, int number, int par, double step, HoleReport*
   hr->par = par;
   hr->length = Length(m);
   hr->vertices = int(m.vertices.size());
-  std::vector<std::string> names;
   for (const auto& g : m.groups) {
-    names.push_back(KnownName(g.nameHash));
-    hr->groupTriangles[names.back()] += int(g.polygons.size());
+    std::string name = KnownName(g.nameHash);
+    hr->groupTriangles[name] += int(g.polygons.size());
     hr->triangles += int(g.polygons.size());
-    if (names.back().size() == 8 && names.back().find_first_not_of("0123456789abcdef") == std::string::npos)
-      problem("group with an unknown material name " + names.back());
-  }
-  for (const char* need : {"swing", "ball", "shadow", "holeflag", "holecup"}) {
-    bool found = false;
-    for (const auto& s : m.sprites) found = found || (s.nameHash == NameHash(need) && !s.points.empty());
-    if (!found) problem(std::string("no \"") + need + "\" sprite");
+    if (name.size() == 8 && name.find_first_not_of("0123456789abcdef") == std::string::npos)
+      problem("group with an unknown material name " + name);
   }
   for (const auto& s : m.sprites)
     if (KnownName(s.nameHash).rfind("tree", 0) == 0 || KnownName(s.nameHash) == "bush") hr->trees += int(s.points.size());
@@ -99,33 +95,45 @@ void CheckHole(const HoleModel& m, int number, int par, double step, HoleReport*
       break;
     }
 
-  GroundIndex ground(m);
-  GroundHit hit;
-  const auto& cup = m.route.back();
-  if (!ground.Query(cup[0], cup[2], &hit) || names[size_t(hit.group)] != "green") problem("the cup is not on the green");
-  if (!ground.Query(m.route.front()[0], m.route.front()[2], &hit) || names[size_t(hit.group)] != "tg")
-    problem("the tee is not on the tee box");
+  // From here on the hole is seen as the game sees it.
+  SceneModel sm;
+  size_t consumed = 0;
+  if (!ReadHoleModel(chunk.data() + m.modelOffset, chunk.size() - m.modelOffset, m.variant, textures, &sm, &consumed))
+    return problem("the game's model reader refuses the terrain model");
+  if (consumed != chunk.size() - m.modelOffset) problem("the game's model reader leaves bytes unread");
+  for (const char* need : {"swing", "ball", "shadow", "holeflag", "holecup"}) {
+    SpriteRecord* s = FindSprite(sm, NameHash(need));
+    if (!s || s->pointCount < 1) problem(std::string("no \"") + need + "\" sprite");
+  }
+  if (!textures.entries.empty())
+    for (const PolygonGroup& g : sm.groups)
+      if (g.texture < 0) problem("group " + KnownName(g.nameHash) + " has no texture in the common set");
+  auto lieAt = [&](float x, float z) {
+    ::GroundHit hit;
+    return GroundQueryModel(sm, x, z, -1, &hit) ? KnownName(sm.groups[size_t(hit.group)].nameHash) : std::string();
+  };
+  if (lieAt(m.route.back()[0], m.route.back()[2]) != "green") problem("the cup is not on the green");
+  if (lieAt(m.route.front()[0], m.route.front()[2]) != "tg") problem("the tee is not on the tee box");
   int nx = int(std::floor((rect[3] - rect[1]) / step)), nz = int(std::floor((rect[0] - rect[2]) / step));
+  ::GroundHit hit;
   for (int k = 0; k <= nz; ++k)
     for (int i = 0; i <= nx; ++i) {
-      double x = std::min(double(rect[3]), rect[1] + i * step), z = std::min(double(rect[0]), rect[2] + k * step);
-      if (!ground.Query(x, z, &hit)) ++hr->groundGaps;
+      float x = std::min(rect[3], float(rect[1] + i * step)), z = std::min(rect[0], float(rect[2] + k * step));
+      if (!GroundQueryModel(sm, x, z, -1, &hit)) ++hr->groundGaps;
     }
   if (hr->groundGaps) problem(std::to_string(hr->groundGaps) + " points of the course rectangle have no ground");
 
-  for (size_t g = 0; g < m.groups.size(); ++g) {
-    bool green = names[g] == "green", fair = names[g] == "fair";
+  for (const PolygonGroup& g : sm.groups) {
+    bool green = g.nameHash == NameHash("green"), fair = g.nameHash == NameHash("fair");
     if (!green && !fair) continue;
-    for (const auto& poly : m.groups[g].polygons) {
-      std::vector<std::array<float, 3>> c;
-      for (int v : poly) c.push_back({m.vertices[v].x, m.vertices[v].y, m.vertices[v].z});
-      auto n = PolygonNormal(c);
-      double slope = std::hypot(n[0], n[2]);
-      if (n[1] <= 0) problem(names[g] + " polygon facing down");
+    for (int p = g.firstPolygon; p < g.firstPolygon + g.polygonCount; ++p) {
+      const Vec3& n = sm.planes[size_t(sm.polygons[size_t(p)].plane)].normal;
+      if (n.y <= 0) problem(KnownName(g.nameHash) + " polygon facing down");
       double& worst = green ? hr->maxGreenSlope : hr->maxFairSlope;
-      worst = std::max(worst, slope);
+      worst = std::max(worst, std::hypot(double(n.x), double(n.z)));
     }
   }
+  ModelRelease(&sm);
   if (hr->maxGreenSlope > kGreenSlopeLimit) problem("green too steep for a ball to stop");
   if (hr->maxFairSlope > kFairSlopeLimit) problem("fairway too steep for a ball to stop");
 
@@ -149,8 +157,11 @@ std::string KnownName(uint32_t hash) {
   return hex;
 }
 
-CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep) {
+CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep, const std::vector<uint8_t>* textureSet) {
   CourseReport rep;
+  TextureTable textures;
+  if (textureSet && !TextureReadSet(&textures, textureSet->data(), textureSet->size(), true))
+    rep.problems.push_back("the common texture set is damaged");
   std::vector<ChunkInfo> chunks;
   std::string error;
   if (!ListChunks(file, &chunks, &error)) rep.problems.push_back(error);
@@ -201,10 +212,11 @@ CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep) {
       HoleModel m;
       std::string why;
       if (!ReadHoleChunk(b.data(), b.size(), &m, &why)) rep.problems.push_back("hole " + std::to_string(i + 1) + ": " + why);
-      else CheckHole(m, int(i + 1), rep.pars[i], groundStep, &hr, &rep.problems);
+      else CheckHole(m, b, textures, int(i + 1), rep.pars[i], groundStep, &hr, &rep.problems);
     }
     rep.holes.push_back(hr);
   }
+  TextureReleaseAll(&textures);
   return rep;
 }
 

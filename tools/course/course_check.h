@@ -36,8 +36,12 @@ struct CourseReport {
   std::vector<std::string> problems;
 };
 
-// `groundStep` is the spacing of the grid checked for ground, in yards.
-CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep = 1.0);
+// Holes are read a second time through the game's own model reader and
+// checked with its ground query. `groundStep` is the spacing of the grid of
+// the course rectangle checked for ground, in yards. With `textures` (a
+// common texture set) every group must also find its texture there.
+CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep = 1.0,
+                         const std::vector<uint8_t>* textures = nullptr);
 
 // Checks an object library: "arrow" of at least 13 polygons, "circle".
 std::vector<std::string> CheckObjectLibrary(const std::vector<uint8_t>& file);

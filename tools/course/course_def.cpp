@@ -42,6 +42,7 @@ bool ParseCourseDef(const std::string& text, CourseDef* def, std::string* error)
     if (!(in >> key)) continue;
     std::string rest;
     std::getline(in >> std::ws, rest);
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
     std::istringstream values(rest);
     if (key == "short") def->shortName = rest;
     else if (key == "long") def->longName = rest;

@@ -13,53 +13,45 @@ namespace {
 
 constexpr int kSize = 64;
 
+// Each material's grain: the strength of fine (texel) and patchy noise.
+// Some materials add a pattern of their own on top.
+const double kGrain[kMaterialCount][2] = {
+    {0.04, 0.04}, {0.05, 0.04}, {0.06, 0.04}, {0.12, 0.10}, {0.16, 0.0},
+    {0.18, 0.0},  {0.05, 0.05}, {0.05, 0.0},  {0.14, 0.06}, {0.0, 0.07}};
+
 Texture Paint(int m, uint32_t seed, Colour base) {
   Texture t(MaterialName(m), kSize, kSize);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       double fine = TiledNoise(seed, x, y, kSize);                      // texel grain
       double mid = TiledFbm(seed + 11, x / 8.0, y / 8.0, kSize / 8, 3);  // patches
-      double k = 1.0, gx = x, gy = y;
+      double gx = x, gy = y;
       Colour c = base;
+      double k = 1.0 + kGrain[m][0] * fine + kGrain[m][1] * mid;
       switch (m) {
-        case kGreen:
-          k = 1.0 + 0.04 * fine + 0.04 * mid;
-          break;
-        case kTee:
-          k = 1.0 + 0.05 * fine + 0.05 * mid;
-          break;
         case kFair:
           // Mowing stripes: alternate halves of the tile are cut in opposite directions.
-          k = (y < kSize / 2 ? 1.06 : 0.95) + 0.05 * fine + 0.04 * mid;
-          break;
-        case kRough:
-          k = 1.0 + 0.12 * fine + 0.10 * mid;
+          k += y < kSize / 2 ? 0.06 : -0.05;
           break;
         case kWild:
           c = Mix(base, {0.62, 0.58, 0.30}, 0.5 + 0.5 * mid);
-          k = 1.0 + 0.16 * fine;
           break;
         case kForest:
           c = Mix(base, {0.30, 0.24, 0.14}, 0.5 + 0.5 * mid);
-          k = 1.0 + 0.18 * fine;
-          break;
-        case kBunker:
-          k = 1.0 + 0.06 * fine + 0.04 * mid;
-          break;
-        case kPath:
-          k = 1.0 + 0.14 * fine + 0.06 * mid;
           break;
         case kBridge: {
           // Planks across the tile with dark joints.
           int plank = int(gy) % 16;
-          k = (plank == 0 ? 0.55 : 1.0) + 0.08 * TiledNoise(seed, gx / 6.0, gy, kSize / 6 + 1) + 0.05 * fine;
+          k += (plank == 0 ? -0.45 : 0.0) + 0.08 * TiledNoise(seed, gx / 6.0, gy, kSize / 6 + 1);
           break;
         }
         case kWater: {
           double ripple = std::sin((gy + 3.0 * mid) * 2 * M_PI / 16.0);
-          k = 1.0 + 0.07 * mid + (ripple > 0.85 ? 0.25 : 0.0);
+          k += ripple > 0.85 ? 0.25 : 0.0;
           break;
         }
+        default:
+          break;
       }
       c = Scale(c, k);
       t.Set(x, y, Rgb565(m == kGreen ? c : LitTexel(c, MaterialLight(m))));

@@ -44,6 +44,7 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
   m->ob.resize(obCount);
   for (auto& v : m->ob) v = {r.I16(), r.I16()};
 
+  m->modelOffset = r.pos;
   int32_t h[10];
   for (int32_t& v : h) v = r.I32();
   if (m->variant >= 1) r.Take(40);

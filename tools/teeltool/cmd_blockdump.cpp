@@ -4,6 +4,7 @@
 // with a data file, MEMBER names the block inside it.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tools/asset/block_read.h"
@@ -32,6 +33,9 @@ int RunBlockDump(const teeltool::Args& args) {
     block = m->data;
   }
   const std::string& dir = args.back();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return teeltool::Fail("block-dump: cannot make the folder " + dir);
   std::vector<asset::BlockMember> members;
   if (!asset::ReadBlock(block, &members, &error)) return teeltool::Fail("block-dump: " + error);
   int failures = 0;

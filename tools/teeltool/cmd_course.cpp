@@ -1,6 +1,8 @@
-// teeltool course info FILE.crs: what a course file holds (names, number,
-// pars, hole lengths along the route, groups and triangles per hole) and
-// every problem found reading it back. Exit code 1 when there are problems.
+// teeltool course info FILE.crs [TEXTURES.raw]: what a course file holds
+// (names, number, pars, hole lengths along the route, groups and triangles
+// per hole) and every problem found reading it back through the game's
+// readers; with the common texture set, every group's texture is looked up
+// too. Exit code 1 when there are problems.
 
 #include <cstdio>
 
@@ -10,10 +12,14 @@
 namespace {
 
 int RunCourse(const teeltool::Args& args) {
-  if (args.size() != 2 || args[0] != "info") return teeltool::Fail("course: usage: course info FILE.crs");
-  std::vector<unsigned char> file;
+  if ((args.size() != 2 && args.size() != 3) || args[0] != "info")
+    return teeltool::Fail("course: usage: course info FILE.crs [TEXTURES.raw]");
+  std::vector<unsigned char> file, textures;
   if (!teeltool::ReadHostFile(args[1], &file)) return teeltool::Fail("course: cannot read " + args[1]);
-  course::CourseReport rep = course::CheckCourse(file, 2.0);
+  if (args.size() == 3 && !teeltool::ReadHostFile(args[2], &textures))
+    return teeltool::Fail("course: cannot read " + args[2]);
+  // Ground is looked for every yard of each course rectangle.
+  course::CourseReport rep = course::CheckCourse(file, 1.0, args.size() == 3 ? &textures : nullptr);
   int par = 0;
   for (int p : rep.pars) par += p;
   std::printf("%s\n  short name \"%s\", long name \"%s\", course number %d\n  %zu holes, par %d\n", args[1].c_str(),
@@ -36,4 +42,4 @@ int RunCourse(const teeltool::Args& args) {
 
 }  // namespace
 
-TEELTOOL_COMMAND("course", "course info FILE.crs", RunCourse);
+TEELTOOL_COMMAND("course", "course info FILE.crs [TEXTURES.raw]", RunCourse);

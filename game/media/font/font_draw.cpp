@@ -1,6 +1,7 @@
 // Drawing glyphs and strings with coverage blending and clipping.
 
 #include <algorithm>
+#include <limits>
 
 #include "game/media/font/bitmap_font.h"
 #include "game/media/picture/pixel.h"
@@ -18,6 +19,12 @@ FontRect ClipOf(const BitmapFont* font) {
 }
 
 inline int Mix(int d, int k, int a) { return d + (k - d) * a / 256; }
+
+// Pen arithmetic runs in 64 bits, so that damaged metrics cannot overflow;
+// positions handed on are held to the int range (far off any screen).
+int Clamp(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -51,26 +58,26 @@ void DrawGlyph(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t co
 
 int DrawString(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour, const char* text) {
   if (!font || !text) return x;
-  int pen = x;
+  int64_t pen = x, top = y;
   for (const char* p = text; *p; ++p) {
     auto c = static_cast<unsigned char>(*p);
     if (c == ' ') {
       pen += font->spaceAdvance;
     } else if (c == '\n') {
       pen = x;
-      y += font->lineHeight;
+      top += font->lineHeight;
     } else {
       const Glyph& g = font->glyphs[c];
-      DrawGlyph(font, dest, pen + g.offsetX, y + font->ascent - g.offsetY, colour, c);
+      DrawGlyph(font, dest, Clamp(pen + g.offsetX), Clamp(top + font->ascent - g.offsetY), colour, c);
       pen += g.advance;
     }
   }
-  return pen;
+  return Clamp(pen);
 }
 
 void MeasureString(const BitmapFont* font, int* width, int* height, const char* text) {
   if (!font) text = nullptr;
-  int widest = 0, line = 0, lines = 1;
+  int64_t widest = 0, line = 0, lines = 1;
   for (const char* p = text ? text : ""; *p; ++p) {
     auto c = static_cast<unsigned char>(*p);
     if (c == '\n') {
@@ -81,6 +88,6 @@ void MeasureString(const BitmapFont* font, int* width, int* height, const char* 
       line += c == ' ' ? font->spaceAdvance : font->glyphs[c].advance;
     }
   }
-  if (width) *width = std::max(widest, line);
-  if (height) *height = font ? font->lineHeight * lines : 0;
+  if (width) *width = Clamp(std::max(widest, line));
+  if (height) *height = font ? Clamp(font->lineHeight * lines) : 0;
 }

@@ -12,6 +12,21 @@ void NarrowFormat(const char16_t* format, char* out, size_t cap) {
   out[n] = 0;
 }
 
+namespace {
+
+// The narrowed format comes from the caller's own text, as the screens pass
+// only fixed labels.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+void FormatWide(char* text, size_t cap, const char16_t* format, va_list args) {
+  char narrow[kWideFormatBytes];
+  NarrowFormat(format, narrow, sizeof narrow);
+  std::vsnprintf(text, cap, narrow, args);
+}
+#pragma GCC diagnostic pop
+
+}  // namespace
+
 int DrawFormat(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour, const char* format, ...) {
   char text[kDrawFormatBytes];
   va_list args;
@@ -21,19 +36,12 @@ int DrawFormat(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t co
   return DrawString(font, dest, x, y, colour, text);
 }
 
-// The narrowed format comes from the caller's own text, as the screens pass
-// only fixed labels.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 int DrawFormatWide(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour,
                    const char16_t* format, ...) {
-  char narrow[kWideFormatBytes];
-  NarrowFormat(format, narrow, sizeof narrow);
   char text[kDrawFormatWideBytes];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, narrow, args);
+  FormatWide(text, sizeof text, format, args);
   va_end(args);
   return DrawString(font, dest, x, y, colour, text);
 }
@@ -48,14 +56,10 @@ void MeasureFormat(const BitmapFont* font, int* width, int* height, const char* 
 }
 
 void MeasureFormatWide(const BitmapFont* font, int* width, int* height, const char16_t* format, ...) {
-  char narrow[kWideFormatBytes];
-  NarrowFormat(format, narrow, sizeof narrow);
   char text[kMeasureFormatBytes];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, narrow, args);
+  FormatWide(text, sizeof text, format, args);
   va_end(args);
   MeasureString(font, width, height, text);
 }
-
-#pragma GCC diagnostic pop

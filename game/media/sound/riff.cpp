@@ -20,6 +20,7 @@ bool WalkRiff(const uint8_t* sound, size_t avail, WaveChunks* out) {
   // The RIFF length bounds the sound too: nothing past it belongs to it.
   uint64_t stated = 8 + static_cast<uint64_t>(U32(sound + 4));
   size_t end = stated < avail ? static_cast<size_t>(stated) : avail;
+  if (end < 12) return false;
   out->riff = sound;
   size_t at = 12;
   while (end - at >= 8) {

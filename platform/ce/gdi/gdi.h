@@ -100,6 +100,8 @@ int FillRect(HDC hdc, const RECT* rc, HBRUSH brush);
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* old);
 BOOL LineTo(HDC hdc, int x, int y);
+// Lines through the points in turn (the last point itself not drawn).
+BOOL Polyline(HDC hdc, const POINT* points, int count);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC hdc, int x, int y);
 

@@ -82,6 +82,16 @@ BOOL LineTo(HDC hdc, int x, int y) {
   return TRUE;
 }
 
+BOOL Polyline(HDC hdc, const POINT* pts, int count) {
+  DC* dc = AsDC(hdc);
+  if (!dc || !dc->target || !pts || count < 2) return FALSE;
+  POINT keep = dc->pos;
+  dc->pos = pts[0];
+  for (int i = 1; i < count; ++i) LineTo(hdc, pts[i].x, pts[i].y);
+  dc->pos = keep;  // Polyline leaves the current position alone
+  return TRUE;
+}
+
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c) {
   DC* dc = AsDC(hdc);
   if (!dc || !dc->target) return CLR_INVALID;

@@ -92,6 +92,11 @@ void AddStopHook(void (*hook)()) {
   if (std::find(h.begin(), h.end(), hook) == h.end()) h.push_back(hook);
 }
 
+void StartWith(const Backend* backend) {
+  Stop();
+  Install(backend);
+}
+
 void Stop() {
   System& s = Sys();
   ForgetAllRecords();

@@ -55,6 +55,8 @@ void StartFromEnvironment();
 // Starts the headless backend with these options (tests). Returns false and
 // says why in `error` when the script is bad.
 bool StartHeadless(const HeadlessOptions& options, std::string* error = nullptr);
+// Starts a given backend (tests that need a backend of their own).
+void StartWith(const Backend* backend);
 // Ends the backend: forgets every window (without sending them messages, as
 // when a program ends), the classes, timers, queued messages and the quit
 // state, removes this process's window records and runs the stop hooks.

@@ -89,6 +89,21 @@ BOOL SHFullScreen(HWND hwnd, DWORD state) {
   return TRUE;
 }
 
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXSCREEN: return screen::kWidth;
+    case SM_CYSCREEN: return screen::kHeight;
+  }
+  return 0;
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT, void* out, UINT) {
+  if (action != SPI_GETWORKAREA || !out) return FALSE;
+  int top = (win::Sys().shellState & SHFS_SHOWTASKBAR) ? kTaskBarHeight : 0;
+  *static_cast<RECT*>(out) = RECT{0, top, screen::kWidth, screen::kHeight};
+  return TRUE;
+}
+
 BOOL SHInitDialog(SHINITDLGINFO* info) {
   using namespace win;
   if (!info || !Find(info->hDlg)) return FALSE;

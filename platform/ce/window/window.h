@@ -109,6 +109,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rc);  // screen coordinates
 BOOL ClientToScreen(HWND hwnd, POINT* pt);
 BOOL ScreenToClient(HWND hwnd, POINT* pt);
 HWND GetParent(HWND hwnd);
+BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 
@@ -213,6 +214,13 @@ constexpr DWORD SHIDIF_DONEBUTTON = 0x0001, SHIDIF_SIZEDLG = 0x0002,
                 SHIDIF_SIZEDLGFULLSCREEN = 0x0004, SHIDIF_SIPDOWN = 0x0008,
                 SHIDIF_FULLSCREENNOMENUBAR = 0x0010;
 BOOL SHInitDialog(SHINITDLGINFO* info);
+
+// The screen's size, and the work area (the screen less the task bar while
+// the task bar is shown).
+constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1;
+int GetSystemMetrics(int index);
+constexpr UINT SPI_GETWORKAREA = 0x0030;
+BOOL SystemParametersInfoW(UINT action, UINT param, void* out, UINT winIni);
 
 // Message boxes: MessageBoxW itself is the core's (platform/ce/msgbox.h);
 // the window layer installs the backend's handler when it starts.

@@ -355,6 +355,8 @@ HWND GetParent(HWND h) {
   return w ? w->parent : nullptr;
 }
 
+BOOL IsChild(HWND parent, HWND h) { return h != parent && Find(parent) && IsAncestor(parent, h); }
+
 HWND GetDlgItem(HWND dialog, int id) {
   Window* w = Find(dialog);
   if (!w) return nullptr;

@@ -201,6 +201,11 @@ TEST(Shapes, FillRectangleAndLines) {
   LineTo(d.dc, 9, 0);
   EXPECT_EQ(Px(d, 8, 0, 10), 0xFFFF);
   EXPECT_EQ(Px(d, 9, 0, 10), 0);  // the end point is not drawn
+  const POINT corner[] = {{6, 2}, {6, 5}, {9, 5}};
+  Polyline(d.dc, corner, 3);
+  EXPECT_EQ(Px(d, 6, 4, 10), 0xFFFF);
+  EXPECT_EQ(Px(d, 8, 5, 10), 0xFFFF);
+  EXPECT_EQ(Px(d, 9, 5, 10), 0);
   SelectObject(d.dc, GetStockObject(BLACK_PEN));
   DeleteObject(white);
   DeleteObject(red);

@@ -114,7 +114,13 @@ TEST_F(Display, TaskBarShowsTheTitleWhileShown) {
     for (int x = 28; x < 240; ++x) white += picture[y * 240 + x] == 0xFFFF;
   EXPECT_GT(white, 20);  // the title's letters
   EXPECT_NE(picture[(kTaskBarHeight - 1) * 240 + 239], 0);
+  RECT work;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(work.top, kTaskBarHeight);
   SHFullScreen(top, SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(work.top, 0);
+  EXPECT_EQ(work.bottom, GetSystemMetrics(SM_CYSCREEN));
   screen::Compose(picture);
   EXPECT_TRUE(std::equal(picture, picture + screen::kPixels, screen::Pixels()));
 }

@@ -2,6 +2,7 @@
 // title trace.
 #include <gtest/gtest.h>
 #include "platform/ce/msgbox.h"
+#include "platform/headless/headless.h"
 #include "tests/platform/support/headless_fixture.h"
 #include "tests/platform/window/recorder.h"
 
@@ -129,4 +130,26 @@ TEST_F(Modal, EscapeCancelsADialog) {
   DLGTEMPLATE_CE t{nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 240, 320};
   EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, g_owner, OptionsDialog, 0), IDCANCEL);
   EXPECT_EQ(g_help, BST_UNCHECKED);
+}
+
+namespace {
+// The headless backend, except that message boxes are asked on the screen,
+// as with a real window.
+host::Backend g_asking;
+int AskOnScreen(LPCWSTR, LPCWSTR, UINT) { return 0; }
+}  // namespace
+
+TEST_F(Modal, AMessageBoxOnTheScreenIsAnsweredWithTheKeys) {
+  host::HeadlessOptions o;
+  o.script = "at 10 key escape down\nat 20 key enter down\n";
+  g_asking = *headless::Create(o, nullptr);
+  g_asking.messageBoxAnswer = AskOnScreen;
+  host::StartWith(&g_asking);
+  HWND top = MakeTop();
+  EXPECT_EQ(MessageBoxW(top, u"Load failed", u"Exception Error", MB_ABORTRETRYIGNORE), IDIGNORE);
+  EXPECT_TRUE(IsWindowEnabled(top));
+  EXPECT_EQ(MessageBoxW(top, u"Again", u"Exception Error", MB_ABORTRETRYIGNORE), IDABORT);
+  EXPECT_EQ(GetActiveWindow(), top);
+  std::string trace = Trace();
+  EXPECT_NE(trace.find("\"Load failed\" -> ignore"), std::string::npos) << trace;
 }

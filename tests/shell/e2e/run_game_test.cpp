@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,25 @@ TEST_F(RunGame, TitleShowsAndTheLeftKeyQuits) {
     }
     EXPECT_EQ(screens, (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 9 mode 0"}));
     EXPECT_TRUE(shutdown);
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(RunGame, RotatedPanelShowsTheSameTitle) {
+    for (const char* panel : {"portrait", "rotated"}) {
+        std::ofstream script(dir / (std::string(panel) + ".txt"));
+        script << "at 500 shot " << (dir / (std::string(panel) + ".png")).string() << "\n";
+    }
+    for (const char* panel : {"portrait", "rotated"})
+        EXPECT_EQ(RunCommand(RunArgs() + "--panel " + panel + " --script " + (dir / (std::string(panel) + ".txt")).string() +
+                             " teeline2"),
+                  0);
+    const std::string portrait = Bytes(dir / "portrait.png");
+    EXPECT_FALSE(portrait.empty());
+    EXPECT_EQ(Bytes(dir / "rotated.png"), portrait);
 }
 
 TEST_F(RunGame, SecondStartBringsTheFirstForwardAndEnds) {

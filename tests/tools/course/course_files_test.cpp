@@ -16,6 +16,33 @@ namespace {
 
 using course_test::Courses;
 
+TEST(CourseFiles, DefinitionErrorsNameTheLine) {
+  const std::string head = "short A\nlong A Course\n";
+  const struct {
+    const char* text;
+    const char* says;
+  } kCases[] = {
+      {"hole 1 4 380 0 none 1 2\n", "short and long"},
+      {"short A\nlong A\nhole 2 4 380 0 none 1 2\n", "line 3: holes must be numbered"},
+      {"short A\nlong A\nhole 1 6 380 0 none 1 2\n", "line 3: par"},
+      {"short A\nlong A\nhole 1 4 380 0 swamp 1 2\n", "line 3: unknown water kind 'swamp'"},
+      {"short A\nlong A\nhole 1 4 380\n", "line 3: hole needs"},
+      {"short A\nlong A\ncolour 1 2 3\n", "line 3: unknown key 'colour'"},
+      {"short A\nlong A\n", "1 to 18 holes"},
+  };
+  for (const auto& c : kCases) {
+    course::CourseDef def;
+    std::string error;
+    EXPECT_FALSE(course::ParseCourseDef(c.text, &def, &error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  course::CourseDef def;
+  std::string error;
+  ASSERT_TRUE(course::ParseCourseDef(head + "short  Trail   # the short name\nhole 1 3 150 0 lake 0 1\n", &def, &error))
+      << error;
+  EXPECT_EQ(def.shortName, "Trail");
+}
+
 // The build ran the generator once; this program ran it again.
 TEST(CourseFiles, SameBytesAsTheBuildMadeThem) {
   for (const auto& c : Courses()) EXPECT_EQ(course_test::BuiltDataFile(c.stem + ".crs"), c.file) << c.stem;
@@ -87,6 +114,28 @@ TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {
   EXPECT_EQ(chunks.size(), 8u);
   course::CourseReport rep = course::CheckCourse(cut, 8.0);
   EXPECT_FALSE(rep.problems.empty());
+
+  // Changed bytes anywhere in a hole chunk or in the course's first chunks
+  // give an answer or a problem, never a read past the bytes.
+  uint64_t state = 12345;
+  auto next = [&state] { return state = state * 6364136223846793005ull + 1442695040888963407ull; };
+  for (int i = 0; i < 300; ++i) {
+    std::vector<uint8_t> bad = payload;
+    bad[size_t(next() >> 33) % bad.size()] ^= uint8_t(1 + (next() >> 60));
+    bad[size_t(next() >> 33) % 400] = uint8_t(next() >> 56);
+    course::ReadHoleChunk(bad.data(), bad.size(), &m, &error);
+    std::vector<uint8_t> head(file.begin(), file.begin() + long(hole->offset - 12));
+    head[size_t(next() >> 33) % head.size()] ^= uint8_t(1 + (next() >> 60));
+    course::CheckCourse(head, 8.0);
+  }
+
+  // Ground textures missing from the common set are named.
+  std::vector<course::Texture> skyOnly = {course::Texture("mountain", 4, 4)};
+  std::vector<uint8_t> thinSet = course::WriteTextureSet(skyOnly);
+  rep = course::CheckCourse(file, 8.0, &thinSet);
+  bool textureNamed = false;
+  for (const auto& p : rep.problems) textureNamed = textureNamed || p.find("no texture") != std::string::npos;
+  EXPECT_TRUE(textureNamed);
 
   // A course without its list picture is a problem for the course list.
   std::vector<uint8_t> noLogo;

@@ -21,7 +21,7 @@ const std::vector<GeneratedCourse>& Courses() {
       std::string path = std::string(TEEL_SOURCE_DIR) + "/assets/courses/" + stem + ".course";
       EXPECT_TRUE(course::LoadCourseDef(path, &c.def, &error)) << error;
       c.file = course::BuildCourse(c.def).file;
-      c.report = course::CheckCourse(c.file, 3.0);
+      c.report = course::CheckCourse(c.file, 1.0, &CommonTextureSet());
       out.push_back(std::move(c));
     }
     return out;

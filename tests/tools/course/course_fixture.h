@@ -15,7 +15,8 @@ struct GeneratedCourse {
   std::string stem;  // "meadowbrook" for assets/courses/meadowbrook.course
   course::CourseDef def;
   std::vector<uint8_t> file;
-  course::CourseReport report;  // read back, ground checked every 3 yards
+  // Read back through the game's readers, ground checked every yard.
+  course::CourseReport report;
 };
 
 const std::vector<GeneratedCourse>& Courses();

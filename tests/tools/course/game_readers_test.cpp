@@ -1,14 +1,8 @@
-// Every generated file read through the game's own readers: the texture
-// sets, each hole's model with its textures and markers, the ground under
-// every point of each course rectangle, and the object library.
+// The texture sets and the object library read through the game's own
+// readers (the holes are read through them by the course check).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
-
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
 #include "game/render/model/texture_table.h"
 #include "game/render/objects/object_reader.h"
 #include "tests/tools/course/course_fixture.h"
@@ -18,16 +12,6 @@
 namespace {
 
 using course_test::Courses;
-
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-float F32(const std::vector<uint8_t>& b, size_t at) {
-  uint32_t u = U32(b, at);
-  float f;
-  std::memcpy(&f, &u, 4);
-  return f;
-}
 
 int Find(const TextureTable& t, const char* name) { return TextureFind(t, NameHash(name)); }
 
@@ -64,48 +48,6 @@ TEST(GameReaders, TextureSetsHoldWhatTheGameLooksUp) {
     size_t before = t.entries.size();
     EXPECT_TRUE(TextureReadSet(&t, own.data(), own.size(), false)) << c.stem;
     EXPECT_EQ(t.entries.size(), before) << c.stem;
-  }
-  TextureReleaseAll(&t);
-}
-
-TEST(GameReaders, EveryHoleLoadsWithItsMarkersAndGroundEverywhere) {
-  const auto& set = course_test::CommonTextureSet();
-  TextureTable t;
-  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), true));
-  for (const auto& c : Courses()) {
-    for (size_t h = 1; h <= c.def.holes.size(); ++h) {
-      char tag[5];
-      std::snprintf(tag, sizeof tag, "HL%02zu", h);
-      SCOPED_TRACE(c.stem + " " + tag);
-      std::vector<uint8_t> b;
-      std::string error;
-      ASSERT_TRUE(course::GetChunk(c.file, tag, &b, &error)) << error;
-      ASSERT_EQ(HoleModelVariant(reinterpret_cast<const char*>(b.data())), 3);
-      ASSERT_EQ(U32(b, 6), 80u);
-      const size_t routes = U32(b, 6 + 40), ob = U32(b, 6 + 44);
-      const float zMax = F32(b, 54), xMin = F32(b, 58), zMin = F32(b, 62), xMax = F32(b, 66);
-      const size_t at = 6 + 80 + routes * 12 + ob * 4;
-      SceneModel m;
-      size_t consumed = 0;
-      ASSERT_TRUE(ReadHoleModel(b.data() + at, b.size() - at, 3, t, &m, &consumed));
-      EXPECT_EQ(consumed, b.size() - at);
-      for (const PolygonGroup& g : m.groups) EXPECT_GE(g.texture, 0) << "group without its texture";
-      for (const char* marker : {"swing", "ball", "shadow", "holeflag", "holecup"})
-        EXPECT_NE(FindSprite(m, NameHash(marker)), nullptr) << marker;
-
-      int gaps = 0;
-      GroundHit hit;
-      for (float z = zMin; z <= zMax; z += 1.0f)
-        for (float x = xMin; x <= xMax; x += 1.0f) gaps += !GroundQueryModel(m, x, z, -1, &hit);
-      EXPECT_EQ(gaps, 0);
-      auto lieAt = [&](size_t routePoint) {
-        float x = F32(b, 86 + routePoint * 12), z = F32(b, 86 + routePoint * 12 + 8);
-        return GroundQueryModel(m, x, z, -1, &hit) ? m.groups[size_t(hit.group)].nameHash : 0u;
-      };
-      EXPECT_EQ(lieAt(0), NameHash("tg")) << "the tee is on the tee box";
-      EXPECT_EQ(lieAt(routes - 1), NameHash("green")) << "the cup is on the green";
-      ModelRelease(&m);
-    }
   }
   TextureReleaseAll(&t);
 }
