@@ -99,11 +99,16 @@ bool RegisterPickerClass(ce::HINSTANCE instance) {
     return ce::RegisterClassW(&wc) != 0;
 }
 
-// Below the button when there is room, else above; kept on the screen.
+// Below the button when there is room, else above; kept inside the work
+// area the system reports (the whole screen when it reports none).
 ce::POINT PlacePopup(const ce::RECT& button, int width, int height) {
-    int x = std::clamp(static_cast<int>(button.left), 0, std::max(0, kScreenW - width));
-    int y = button.bottom + height <= kScreenH ? button.bottom : button.top - height;
-    y = std::clamp(y, static_cast<int>(ce::kTaskBarHeight), std::max(0, kScreenH - height));
+    ce::RECT work{0, 0, kScreenW, kScreenH};
+    if (!ce::SystemParametersInfoW(ce::SPI_GETWORKAREA, 0, &work, 0) || ce::IsRectEmpty(&work))
+        work = {0, 0, kScreenW, kScreenH};
+    const int x = std::clamp(static_cast<int>(button.left), static_cast<int>(work.left),
+                             std::max(static_cast<int>(work.left), static_cast<int>(work.right) - width));
+    int y = button.bottom + height <= work.bottom ? button.bottom : button.top - height;
+    y = std::clamp(y, static_cast<int>(work.top), std::max(static_cast<int>(work.top), static_cast<int>(work.bottom) - height));
     return {x, y};
 }
 
