@@ -125,10 +125,13 @@ TEST_F(RunScreens, NewRoundOnTheSecondCourseWithTwoComputersAndATypedName) {
 TEST_F(RunScreens, PracticeNeedsATickedHoleToGoOn) {
     const std::vector<std::string> trace =
         Run(Tap(3100, 120, 309) + "at 3800 shot before.png\n" + Tap(4000, 190, 300) + "at 4800 shot after.png\n" +
-            Tap(5000, 47, 228) + Tap(5200, 190, 300) + "at 6800 shot players.png\n" + Tap(7000, 190, 300) +
-            "at 8000 quit\n");
+            Tap(5000, 47, 228) + Tap(5200, 190, 300) + "at 6800 shot players.png\n" +
+            // Match play needs two players: with one, next does nothing.
+            Tap(6900, 190, 272) + Tap(7000, 190, 300) + "at 7300 shot match.png\n" + Tap(7400, 190, 272) +
+            Tap(7600, 190, 300) + "at 8500 quit\n");
     EXPECT_EQ(Picture("before.png").rgb, Picture("after.png").rgb);  // still page one
     EXPECT_NE(Picture("after.png").rgb, Picture("players.png").rgb);
+    EXPECT_NE(Picture("players.png").rgb, Picture("match.png").rgb);  // the scoring toggle shows match play
     EXPECT_EQ(Starting(trace, "round set up"),
               std::vector<std::string>{"round set up: practice 1, holes 1, start hole 1, scoring 0, players 1"});
     EXPECT_EQ(Starting(trace, "screen "),
