@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,7 @@ protected:
 
     // Runs the game under the script (pictures named in it land in the test's
     // folder); the trace's lines come back.
-    std::vector<std::string> Run(std::string script) {
+    std::vector<std::string> Run(std::string script, bool capture = false) {
         const std::string shot = " shot ";
         for (size_t at = script.find(shot); at != std::string::npos; at = script.find(shot, at + shot.size()))
             script.insert(at + shot.size(), dir.string() + "/");
@@ -47,7 +48,8 @@ protected:
         }
         fs::remove(dir / "trace.txt");  // the trace file is appended to
         EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " +
-                             (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() + " teeline2"),
+                             (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() +
+                             (capture ? " --capture " + (dir / "frames").string() : std::string()) + " teeline2"),
                   0);
         std::vector<std::string> lines;
         std::ifstream in(dir / "trace.txt");
@@ -128,8 +130,27 @@ TEST_F(RunScreens, PracticeNeedsATickedHoleToGoOn) {
             Tap(5000, 47, 228) + Tap(5200, 190, 300) + "at 6800 shot players.png\n" +
             // Match play needs two players: with one, next does nothing.
             Tap(6900, 190, 272) + Tap(7000, 190, 300) + "at 7300 shot match.png\n" + Tap(7400, 190, 272) +
-            Tap(7600, 190, 300) + "at 8500 quit\n");
-    EXPECT_EQ(Picture("before.png").rgb, Picture("after.png").rgb);  // still page one
+            Tap(7600, 190, 300) + "at 8500 quit\n",
+        true);
+    const PngImage pageOne = Picture("after.png");
+    const PngImage pageTwo = Picture("players.png");
+    EXPECT_EQ(Picture("before.png").rgb, pageOne.rgb);  // still page one
+
+    // Every presented frame was captured: between the last frame of page one
+    // and the first of page two the pages slide.
+    std::vector<fs::path> frames;
+    for (const auto& entry : fs::directory_iterator(dir / "frames")) frames.push_back(entry.path());
+    std::sort(frames.begin(), frames.end());
+    int lastPageOne = -1;
+    int firstPageTwo = -1;
+    for (int i = 0; i < static_cast<int>(frames.size()) && firstPageTwo < 0; ++i) {
+        PngImage frame;
+        ASSERT_TRUE(ReadPng(frames[i].string(), &frame));
+        if (frame.rgb == pageOne.rgb) lastPageOne = i;
+        if (frame.rgb == pageTwo.rgb) firstPageTwo = i;
+    }
+    ASSERT_GE(lastPageOne, 0);
+    ASSERT_GT(firstPageTwo, lastPageOne + 5);  // several frames of sliding
     EXPECT_NE(Picture("after.png").rgb, Picture("players.png").rgb);
     EXPECT_NE(Picture("players.png").rgb, Picture("match.png").rgb);  // the scoring toggle shows match play
     EXPECT_EQ(Starting(trace, "round set up"),
