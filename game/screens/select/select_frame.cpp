@@ -43,11 +43,15 @@ void DrawCourseLogo(uint16_t* dest) {
                     static_cast<size_t>(width) * 2);
 }
 
-// The course's long name under its picture, when the frame has room for it.
+// The course's long name under its picture, when the frame has room for it;
+// a word when the game folder holds no course.
 void DrawCourseName(uint16_t* dest) {
-    if (DefaultFont == nullptr || Select.courses.count == 0) return;
+    if (DefaultFont == nullptr) return;
     char name[kCourseNameChars];
-    NarrowFormat(Select.courses.previewName, name, sizeof name);
+    if (Select.courses.count == 0)
+        std::strcpy(name, "No course files found");
+    else
+        NarrowFormat(Select.courses.previewName, name, sizeof name);
     int width = 0;
     int height = 0;
     MeasureString(DefaultFont, &width, &height, name);

@@ -63,13 +63,14 @@ void ChangeCourse(int step) {
 // Next on page one: the hole list of the round, then on to page two.
 void NextFromCourse() {
     PlayScreenSound("tick_8.wav", 0, false);
+    // Without a readable course there is nothing to play: page one stays.
+    if (Select.courses.count == 0 || Select.courseHoles == 0) return;
     RoundSetup& round = RoundSetupValues;
     round.holeCount = 0;
     for (int i = 0; i < Select.courseHoles; ++i)
         if (!Practice() || Select.holes[i].pressed) round.holes[round.holeCount++] = static_cast<uint8_t>(i + 1);
     if (Practice() && round.holeCount == 0) return;
-    if (Select.courses.count > 0)
-        ce::StrCopyW(round.coursePath, kCoursePathChars, Select.courses.paths[Select.course]);
+    ce::StrCopyW(round.coursePath, kCoursePathChars, Select.courses.paths[Select.course]);
     Select.slideForward = true;
     Select.speed = kSlideStartSpeed;
     Select.offset = 0.0f;

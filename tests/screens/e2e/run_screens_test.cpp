@@ -159,6 +159,17 @@ TEST_F(RunScreens, PracticeNeedsATickedHoleToGoOn) {
               (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 3 mode 0"}));
 }
 
+TEST_F(RunScreens, WithoutCourseFilesTheRoundCannotGoOn) {
+    for (const auto& entry : fs::directory_iterator(device / "fs" / "Vareded"))
+        if (entry.path().extension() == ".crs") fs::remove(entry.path());
+    const std::vector<std::string> trace =
+        Run(Tap(3100, 120, 285) + "at 3800 shot before.png\n" + Tap(4000, 190, 300) + "at 5000 shot after.png\n" +
+            Tap(5200, 40, 300) + "at 6000 quit\n");
+    EXPECT_EQ(Picture("before.png").rgb, Picture("after.png").rgb);
+    EXPECT_EQ(Starting(trace, "screen "),
+              (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 0 mode 0"}));
+}
+
 TEST_F(RunScreens, QuitReleasedElsewhereKeepsTheTitleAndResumeNeedsTheSavedGame) {
     const std::vector<std::string> trace =
         Run("at 3000 down 200 309\nat 3100 up 120 150\n" + Tap(3300, 200, 287) + "at 3600 shot kept.png\n" +
