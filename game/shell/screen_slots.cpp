@@ -1,6 +1,8 @@
 // The game's screens, one row per screen number: this is where a screen's
 // operations and window procedure are plugged in.
 #include "game/shell/screen_table.h"
+#include "game/screens/select/select_screen.h"
+#include "game/screens/title/title_screen.h"
 #include "game/shell/title_frame.h"
 #include "game/shell/window_procs.h"
 
@@ -9,8 +11,8 @@ namespace {
 constexpr ScreenOps kNoScreen = {nullptr, nullptr, nullptr, nullptr};
 
 constexpr ScreenOps kScreenOps[kScreenCount] = {
-    /* 0 title            */ {TitleFrameEnter, nullptr, TitleFrameInput, TitleFrameFrame},
-    /* 1 player selection */ kNoScreen,
+    /* 0 title            */ {TitleEnter, TitleLeave, TitleInput, TitleFrame},
+    /* 1 player selection */ {SelectEnter, SelectLeave, SelectInput, SelectFrame},
     /* 2 (text entry)     */ kNoScreen,
     /* 3 golf             */ kNoScreen,
     /* 4 ranking          */ kNoScreen,

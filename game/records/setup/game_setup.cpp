@@ -1,0 +1,54 @@
+#include "game/records/setup/game_setup.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "game/records/folder/game_folder.h"
+#include "game/records/setup/player_names.h"
+#include "platform/ce/text.h"
+
+void InitGameSetup(GameSetup* setup) {
+    std::memset(setup, 0, sizeof *setup);
+    // An account name when the database has one; otherwise (no name stored,
+    // no score library, a database that cannot be opened) the local player.
+    ce::WCHAR* name = GetNetworkUserName(1);
+    if (name == nullptr || name[0] == 0) {
+        std::free(name);
+        name = GetNetworkUserName(0);
+    }
+    if (name != nullptr) ce::StrCopyW(setup->players[0].name, kPlayerNameChars, name);
+    std::free(name);
+    for (SetupPlayer& player : setup->players) {
+        player.kind = kPlayerComputer;
+        player.profile = 1;
+        player.flags = 0;
+    }
+    setup->players[0].kind = kPlayerHuman;
+    setup->count = 1;
+    setup->reserved = 0;
+}
+
+void RenamePlayers(GameSetup* setup) {
+    int humans = 0;
+    int computers = 0;
+    for (int i = 0; i < setup->count && i < kMaxPlayers; ++i) {
+        SetupPlayer& player = setup->players[i];
+        const ce::WCHAR* name = player.kind == kPlayerHuman ? HumanNames[humans++] : ComputerNames[computers++];
+        ce::StrCopyW(player.name, kPlayerNameChars, name);
+    }
+}
+
+void AddPlayer(GameSetup* setup) {
+    if (setup->count < kMaxPlayers) ++setup->count;
+    RenamePlayers(setup);
+}
+
+void RemovePlayer(GameSetup* setup, int index) {
+    if (index < 0 || index >= setup->count || setup->count <= 1) return;
+    for (int i = index; i + 1 < setup->count; ++i) {
+        setup->players[i].kind = setup->players[i + 1].kind;
+        setup->players[i].profile = setup->players[i + 1].profile;
+    }
+    --setup->count;
+    RenamePlayers(setup);
+}

@@ -1,0 +1,71 @@
+// The player-selection screen's state, shared by its files: pictures, the
+// controls of both pages, the slide between the pages, the courses and the
+// players being set up.
+#pragma once
+
+#include "game/records/courses/course_catalogue.h"
+#include "game/records/setup/game_setup.h"
+#include "game/screens/common/screen_block.h"
+#include "game/screens/controls/sprite_button.h"
+
+inline constexpr int kHoleBoxes = 18;
+inline constexpr int kLevelRows = 3;
+inline constexpr int kLevelColumns = 4;
+inline constexpr float kSlideStartSpeed = 23.5f;
+inline constexpr int kPlayerRowStep = 45;
+
+struct SelectPictures {
+    const uint8_t* background;  // 480 x 320: page one, then page two
+    size_t backgroundBytes;
+    const Picture* title;
+    const Picture *human[2], *computer[2];
+};
+
+struct SelectState {
+    ScreenBlock block;
+    SelectPictures pic;
+    int page;
+    float offset;
+    float speed;
+    bool slideForward, slideBack;
+
+    CourseCatalogue courses;
+    int course;
+    int courseHoles;  // holes of the current course (live hole boxes)
+
+    GameSetup setup;
+    uint32_t scoringMode;
+    bool addAllowed;
+    int profileChoices;
+    bool nameEntryRequested;
+    bool nameEntryOpen;
+    int nameEntryRow;
+
+    SpriteButton back, next;
+    SpriteButton courseLeft, courseRight;
+    SpriteButton holes[kHoleBoxes];
+    SpriteButton type[kMaxPlayers];  // pictures follow the player's kind
+    SpriteButton remove[kMaxPlayers];
+    SpriteButton profileLeft[kMaxPlayers], profileRight[kMaxPlayers];
+    SpriteButton add;
+    SpriteButton scoring;  // pictures follow the scoring mode
+    SpriteButton levels[kLevelRows][kLevelColumns];
+};
+
+extern SelectState Select;
+
+// Finds the pictures and lays the controls out as on a fresh screen.
+void LayOutSelectControls(bool practice);
+// Puts the add button below the last player row, shown while allowed.
+void PlaceAddButton();
+// The type toggles and the scoring toggle show the players' kinds and the mode.
+void RefreshToggles();
+// The row whose name field (where the player's name is written) holds the
+// point, or -1. NameEdit is placed over that field while the name is typed.
+int NameFieldRow(int x, int y);
+void NameFieldOrigin(int row, int* x, int* y);
+
+// Reads the current course's preview and hole count.
+void LoadCourseDetails();
+
+void DrawSelectFrame(uint16_t* dest);
