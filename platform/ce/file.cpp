@@ -51,6 +51,7 @@ DWORD ErrnoToError(int e) {
 }
 
 bool Resolve(LPCWSTR path, std::string* host) {
+  MakeHostDirs(DeviceRoot() + "/fs");
   if (!HostPath(path, host)) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return false;
@@ -216,6 +217,43 @@ BOOL FlushFileBuffers(HANDLE file) {
   return f && ::fsync(f->fd) == 0;
 }
 
+namespace {
+
+int64_t FileTimeToUnixSeconds(const FILETIME& ft) {
+  uint64_t t = (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+  return static_cast<int64_t>(t / 10000000ull) - 11644473600ll;
+}
+
+}  // namespace
+
+BOOL GetFileTime(HANDLE file, FILETIME* created, FILETIME* accessed, FILETIME* written) {
+  auto* f = ObjectAs<FileObject>(file);
+  struct stat st;
+  if (!f || ::fstat(f->fd, &st) != 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  WIN32_FIND_DATAW d{};
+  FillTimes(st, &d);
+  if (created) *created = d.ftCreationTime;
+  if (accessed) *accessed = d.ftLastAccessTime;
+  if (written) *written = d.ftLastWriteTime;
+  return TRUE;
+}
+
+BOOL SetFileTime(HANDLE file, const FILETIME*, const FILETIME* accessed, const FILETIME* written) {
+  auto* f = ObjectAs<FileObject>(file);
+  if (!f) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  struct timespec times[2];
+  times[0].tv_nsec = times[1].tv_nsec = UTIME_OMIT;
+  if (accessed) times[0] = {static_cast<time_t>(FileTimeToUnixSeconds(*accessed)), 0};
+  if (written) times[1] = {static_cast<time_t>(FileTimeToUnixSeconds(*written)), 0};
+  return ::futimens(f->fd, times) == 0;
+}
+
 BOOL DeleteFileW(LPCWSTR path) {
   std::string host;
   if (!Resolve(path, &host)) return FALSE;
@@ -302,6 +340,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
   size_t cut = full.find_last_of(u"\\/");
   std::u16string dir = cut == std::u16string::npos ? u"" : full.substr(0, cut);
   std::u16string leaf = cut == std::u16string::npos ? full : full.substr(cut + 1);
+  if (leaf == u"*.*") leaf.resize(1);  // "*": the handheld's "every file", dotted or not
   std::string hostDir;
   if (dir.empty()) {
     hostDir = DeviceRoot() + "/fs";

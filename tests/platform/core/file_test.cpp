@@ -60,6 +60,28 @@ TEST_F(FileTest, FindMatchesWildcardsInNameOrder) {
   EXPECT_FALSE(FindNextFileW(s, &d));
   EXPECT_TRUE(FindClose(s));
   EXPECT_EQ(FindFirstFileW(u"\\Vareded\\*.sco", &d), INVALID_HANDLE_VALUE);
+  CloseHandle(CreateFileW(u"\\Vareded\\nodot", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  int all = 0;
+  for (HANDLE h = FindFirstFileW(u"\\Vareded\\*.*", &d); h != INVALID_HANDLE_VALUE; h = nullptr) {
+    do ++all;
+    while (FindNextFileW(h, &d));
+    FindClose(h);
+  }
+  EXPECT_EQ(all, 4);  // "*.*" also finds the name without a dot
+}
+
+TEST_F(FileTest, FileTimesRoundTripInWholeSeconds) {
+  std::system(("rm -rf '" + root_ + "/fs'").c_str());  // a fresh device has no fs/ yet
+  HANDLE f = CreateFileW(u"\\t", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  uint64_t t = (1016111109ull + 11644473600ull) * 10000000ull;
+  FILETIME ft{static_cast<DWORD>(t), static_cast<DWORD>(t >> 32)};
+  ASSERT_TRUE(SetFileTime(f, nullptr, nullptr, &ft));
+  FILETIME back{};
+  ASSERT_TRUE(GetFileTime(f, nullptr, nullptr, &back));
+  EXPECT_EQ(back.dwLowDateTime, ft.dwLowDateTime);
+  EXPECT_EQ(back.dwHighDateTime, ft.dwHighDateTime);
+  CloseHandle(f);
 }
 
 TEST_F(FileTest, MoveRefusesAnExistingTarget) {
