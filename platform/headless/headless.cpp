@@ -1,5 +1,6 @@
 // The headless backend's clock, script playback and picture capture.
 #include "platform/headless/headless.h"
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +60,11 @@ void Shot(const std::string& file) {
 
 void Present(const uint16_t* picture) {
   Activity();
+  // A still screen may present the same picture on every pass of its loop;
+  // a picture equal to the last one is not written again.
+  bool same = S().frames > 0 && std::equal(picture, picture + kW * kH, S().lastPicture.begin());
   S().lastPicture.assign(picture, picture + kW * kH);
-  if (S().captureDir.empty()) return;
+  if (S().captureDir.empty() || same) return;
   char name[32];
   std::snprintf(name, sizeof name, "frame-%05d.png", S().frames++);
   Shot((std::filesystem::path(S().captureDir) / name).string());
