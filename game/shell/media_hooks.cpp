@@ -16,21 +16,10 @@ BitmapFont* DefaultFont = nullptr;
 BitmapFont* VerdanaFont = nullptr;
 DibSurface* GdiSurface = nullptr;
 
-namespace {
-
-// Whether start-up starts the mixer. Off for now: the mixer's worker sleeps
-// between blocks on the handheld's clock, and under the headless handheld
-// every thread's sleep moves the one virtual clock, so the worker would run
-// the game's time (and its scripts) far ahead. On once sleeps of other
-// threads leave the virtual clock alone.
-constexpr bool kStartMixer = false;
-
-}  // namespace
-
 void StartShellSound(ce::HINSTANCE instance, ce::HWND window) {
     // A mixer that does not start leaves the game silent; stopping a
     // channel of a stopped mixer is harmless, so switches always may.
-    if (kStartMixer) StartSound(instance, window, 8, 11025, 1000, 10000, 4);
+    StartSound(instance, window, 8, 11025, 1000, 10000, 4);
     StopChannelRoutine = StopChannel;
 }
 

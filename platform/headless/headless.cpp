@@ -1,9 +1,16 @@
 // The headless backend's clock, script playback and picture capture.
 #include "platform/headless/headless.h"
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "platform/ce/clock.h"
 #include "platform/ce/text.h"
 #include "platform/headless/png_file.h"
@@ -28,6 +35,12 @@ struct State {
 std::atomic<DWORD> g_now{0};
 std::atomic<bool> g_tickRead{false};
 
+// Only the program's main thread moves the clock. Other threads, such as the
+// sound mixer's worker, read it and wait for it: were they to move it, game
+// time would race ahead of the script. (The backend may be started lazily
+// from whichever thread first needs it, so the starter is not the measure.)
+bool OnClockThread() { return ::syscall(SYS_gettid) == ::getpid(); }
+
 // Function-local, so that it exists when the window layer starts this
 // backend during static initialisation.
 State& S() {
@@ -38,6 +51,7 @@ State& S() {
 // The program reading the clock twice with nothing else in between is
 // spinning on it: each further reading moves the clock on by 1 ms.
 DWORD Tick() {
+  if (!OnClockThread()) return g_now;
   if (g_tickRead.exchange(true)) return ++g_now;
   return g_now;
 }
@@ -59,8 +73,11 @@ void Shot(const std::string& file) {
 
 void Present(const uint16_t* picture) {
   Activity();
+  // A still screen may present the same picture on every pass of its loop;
+  // a picture equal to the last one is not written again.
+  bool same = S().frames > 0 && std::equal(picture, picture + kW * kH, S().lastPicture.begin());
   S().lastPicture.assign(picture, picture + kW * kH);
-  if (S().captureDir.empty()) return;
+  if (S().captureDir.empty() || same) return;
   char name[32];
   std::snprintf(name, sizeof name, "frame-%05d.png", S().frames++);
   Shot((std::filesystem::path(S().captureDir) / name).string());
@@ -124,8 +141,17 @@ int MessageBoxAnswer(LPCWSTR, LPCWSTR, UINT) {
   return answer;
 }
 
-// Sleeping moves the virtual clock on instead.
+// Sleeping moves the virtual clock on instead. Another thread waits until
+// the program's thread has moved the clock that far, or as long in real
+// time, whichever comes first.
 void VirtualSleep(DWORD ms) {
+  if (!OnClockThread()) {
+    DWORD until = g_now + ms;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (static_cast<int32_t>(g_now - until) < 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return;
+  }
   Activity();
   g_now += ms;
 }

@@ -63,6 +63,10 @@ BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy
                 int scy, DWORD rop) {
   DC* dst = AsDC(hdst);
   if (!dst || !dst->target || cx == 0 || cy == 0) return FALSE;
+  // Coordinates far off any bitmap are refused rather than overflowing.
+  constexpr int kFar = 1 << 24;
+  for (int v : {x, y, cx, cy, sx, sy, scx, scy})
+    if (v > kFar || v < -kFar) return FALSE;
   bool needSrc = UsesSource(rop);
   DC* src = needSrc ? AsDC(hsrc) : nullptr;
   if (needSrc && (!src || !src->target || scx == 0 || scy == 0)) return FALSE;

@@ -2,6 +2,7 @@
 // 600), drawn anti-aliased, turned by the font's escapement.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -13,6 +14,8 @@ using namespace gdi;
 
 namespace {
 constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The longest text drawn or measured in one call, as usual.
+constexpr UINT kMaxText = 8192;
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct Glyph {
@@ -110,43 +113,28 @@ int Advance(Metrics& m, LPCWSTR text, int count) {
   return w;
 }
 
-// Lays the text out upright into a coverage cell (advance x line height),
-// then maps each destination pixel of the turned cell back into it.
-void DrawLine(DC& dc, int x, int y, LPCWSTR text, int count, const RECT* clip, const int* dx) {
-  Metrics m = MetricsOf(FontOf(dc));
-  if (!m.face || count <= 0) return;
-  int width = 0;
-  for (int i = 0; i < count; ++i) width += dx ? dx[i] : GlyphOf(m, text[i]).advance;
-  int height = m.ascent + m.descent;
-  if (width <= 0 || height <= 0) return;
-  std::vector<uint8_t> cell(size_t(width) * height, 0);
-  int pen = 0;
-  for (int i = 0; i < count; ++i) {
-    const Glyph& g = GlyphOf(m, text[i]);
-    for (int gy = 0; gy < g.height; ++gy) {
-      int cy = m.ascent - g.top + gy;
-      if (cy < 0 || cy >= height) continue;
-      for (int gx = 0; gx < g.width; ++gx) {
-        int cx = pen + g.left + gx;
-        if (cx < 0 || cx >= width) continue;
-        uint8_t& c = cell[size_t(cy) * width + cx];
-        int v = c + g.coverage[size_t(gy) * g.width + gx];
-        c = uint8_t(v > 255 ? 255 : v);
-      }
-    }
-    pen += dx ? dx[i] : g.advance;
-  }
-  // Baseline direction d and the downward direction n, in screen axes.
-  double dxv = std::cos(m.angle), dyv = -std::sin(m.angle);
-  double nxv = std::sin(m.angle), nyv = std::cos(m.angle);
-  double ox = x + dc.originX, oy = y + dc.originY;
-  double cxs[4] = {0, double(width), 0, double(width)}, cys[4] = {0, 0, double(height), double(height)};
-  double minx = 1e9, miny = 1e9, maxx = -1e9, maxy = -1e9;
+// Where a text line lands: its reference point (target pixels) and the
+// baseline and downward directions, turned by the escapement.
+struct Placement {
+  double ox, oy;
+  double dx, dy;  // along the baseline
+  double nx, ny;  // from the line's top downwards
+};
+
+// Calls `fn(px, py, iu, iv)` for each target pixel whose centre falls in the
+// upright rectangle (u0, v0, w, h) of the line, clipped to the DC and `clip`.
+template <class Fn>
+void ForEachPixel(DC& dc, const Placement& p, double u0, double v0, int w, int h, const RECT* clip, Fn fn) {
+  if (w <= 0 || h <= 0) return;
+  double us[4] = {u0, u0 + w, u0, u0 + w}, vs[4] = {v0, v0, v0 + h, v0 + h};
+  double minx = 1e18, miny = 1e18, maxx = -1e18, maxy = -1e18;
   for (int k = 0; k < 4; ++k) {
-    double px = ox + cxs[k] * dxv + cys[k] * nxv, py = oy + cxs[k] * dyv + cys[k] * nyv;
+    double px = p.ox + us[k] * p.dx + vs[k] * p.nx, py = p.oy + us[k] * p.dy + vs[k] * p.ny;
     minx = std::min(minx, px); maxx = std::max(maxx, px);
     miny = std::min(miny, py); maxy = std::max(maxy, py);
   }
+  constexpr double kFar = 1 << 24;
+  if (minx < -kFar || miny < -kFar || maxx > kFar || maxy > kFar) return;
   RECT box{int(std::floor(minx)), int(std::floor(miny)), int(std::ceil(maxx)), int(std::ceil(maxy))};
   if (clip) {
     RECT c = *clip;
@@ -154,17 +142,38 @@ void DrawLine(DC& dc, int x, int y, LPCWSTR text, int count, const RECT* clip, c
     if (!IntersectRect(&box, &box, &c)) return;
   }
   if (!ClipToDC(dc, &box)) return;
-  bool opaque = dc.bkMode == OPAQUE;
-  for (int py = box.top; py < box.bottom; ++py) {
+  for (int py = box.top; py < box.bottom; ++py)
     for (int px = box.left; px < box.right; ++px) {
-      double rx = px + 0.5 - ox, ry = py + 0.5 - oy;
-      double u = rx * dxv + ry * dyv, v = rx * nxv + ry * nyv;
-      int iu = int(std::floor(u)), iv = int(std::floor(v));
-      if (iu < 0 || iv < 0 || iu >= width || iv >= height) continue;
-      int a = cell[size_t(iv) * width + iu];
-      if (opaque) SetNative(*dc.target, px, py, ColorToNative(*dc.target, dc.bkColor, &dc));
-      BlendPixel(*dc.target, px, py, dc.textColor, a, &dc);
+      double rx = px + 0.5 - p.ox, ry = py + 0.5 - p.oy;
+      int iu = int(std::floor(rx * p.dx + ry * p.dy - u0));
+      int iv = int(std::floor(rx * p.nx + ry * p.ny - v0));
+      if (iu >= 0 && iv >= 0 && iu < w && iv < h) fn(px, py, iu, iv);
     }
+}
+
+// Draws one line of text with its top-left at (x, y): the background cell
+// when opaque, then each glyph's coverage blended in the text colour.
+void DrawLine(DC& dc, int x, int y, LPCWSTR text, int count, const RECT* clip, const int* dx) {
+  Metrics m = MetricsOf(FontOf(dc));
+  if (!m.face || count <= 0) return;
+  Placement p{double(x + dc.originX), double(y + dc.originY), std::cos(m.angle), -std::sin(m.angle),
+              std::sin(m.angle), std::cos(m.angle)};
+  int width = 0;
+  for (int i = 0; i < count; ++i) width += dx ? dx[i] : GlyphOf(m, text[i]).advance;
+  Bitmap& target = *dc.target;
+  if (dc.bkMode == OPAQUE) {
+    uint32_t bk = ColorToNative(target, dc.bkColor, &dc);
+    ForEachPixel(dc, p, 0, 0, width, m.ascent + m.descent, clip,
+                 [&](int px, int py, int, int) { SetNative(target, px, py, bk); });
+  }
+  int pen = 0;
+  for (int i = 0; i < count; ++i) {
+    const Glyph& g = GlyphOf(m, text[i]);
+    ForEachPixel(dc, p, pen + g.left, m.ascent - g.top, g.width, g.height, clip,
+                 [&](int px, int py, int iu, int iv) {
+                   BlendPixel(target, px, py, dc.textColor, g.coverage[size_t(iv) * g.width + iu], &dc);
+                 });
+    pen += dx ? dx[i] : g.advance;
   }
   TouchTarget(dc);
 }
@@ -188,7 +197,7 @@ BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* tm) {
 
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, SIZE* size) {
   DC* dc = AsDC(hdc);
-  if (!dc || !size || (count > 0 && !text) || count < 0) return FALSE;
+  if (!dc || !size || (count > 0 && !text) || count < 0 || count > int(kMaxText)) return FALSE;
   Metrics m = MetricsOf(FontOf(*dc));
   size->cx = Advance(m, text, count);
   size->cy = m.ascent + m.descent;
@@ -198,7 +207,7 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, SIZE* size) {
 BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCWSTR text, UINT count,
                  const int* dx) {
   DC* dc = AsDC(hdc);
-  if (!dc || !dc->target) return FALSE;
+  if (!dc || !dc->target || count > kMaxText) return FALSE;
   if ((options & ETO_OPAQUE) && rc) {
     RECT r = *rc;
     OffsetRect(&r, dc->originX, dc->originY);
@@ -212,6 +221,7 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, RECT* rc, UINT format) {
   DC* dc = AsDC(hdc);
   if (!dc || !text || !rc) return 0;
   if (count < 0) { count = 0; while (text[count]) ++count; }
+  if (count > int(kMaxText)) return 0;
   Metrics m = MetricsOf(FontOf(*dc));
   int lineH = m.ascent + m.descent;
   int boxW = rc->right - rc->left;

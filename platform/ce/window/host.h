@@ -47,7 +47,9 @@ struct Backend {
 // Options of the headless backend.
 struct HeadlessOptions {
   std::string script;      // the input script's text (see platform/headless/script.h)
-  std::string captureDir;  // every present as captureDir/frame-NNNNN.png when not empty
+  // Every present as captureDir/frame-NNNNN.png when not empty (a present
+  // of the same picture as the one before is not written again).
+  std::string captureDir;
 };
 
 // Starts the backend the environment names, when none runs yet.

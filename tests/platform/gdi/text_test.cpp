@@ -129,3 +129,16 @@ TEST(Text, OpaqueBackgroundFillsTheCell) {
   EXPECT_EQ(c.px[(size.cy - 1) * 240 + size.cx - 1], 0x001F);
   EXPECT_EQ(c.px[size.cy * 240], 0);
 }
+
+TEST(Text, OverLongTextsAndFarPlacesAreRefusedOrClipped) {
+  Canvas c;
+  std::u16string lots(9000, u'W');
+  SIZE size;
+  EXPECT_FALSE(GetTextExtentPoint32W(c.dc, lots.c_str(), int(lots.size()), &size));
+  EXPECT_FALSE(ExtTextOutW(c.dc, 0, 0, 0, nullptr, lots.c_str(), UINT(lots.size()), nullptr));
+  // Far off the bitmap: nothing drawn, nothing overflows.
+  EXPECT_TRUE(ExtTextOutW(c.dc, 2000000000, -2000000000, 0, nullptr, u"far", 3, nullptr));
+  EXPECT_FALSE(BitBlt(c.dc, 1 << 30, 0, 10, 10, c.dc, 0, 0, SRCCOPY));
+  RECT lit = c.Lit();
+  EXPECT_EQ(lit.right, -1);  // nothing lit
+}

@@ -66,6 +66,9 @@ TEST_F(Display, BothPanelsShowThePresentedPictureUpright) {
     ASSERT_TRUE(ReadPng(capture + "/frame-00000.png", &img));
     EXPECT_EQ(img.width, 240);
     EXPECT_EQ(img.Pixel(17, 301), Rgb(Pattern(17, 301)));
+    // Presenting the same picture again writes no second file.
+    ASSERT_EQ(Present(p, back.data()), 1);
+    EXPECT_FALSE(std::filesystem::exists(capture + "/frame-00001.png"));
     // The shell bars are hidden for a full-screen game.
     SHFullScreen(top, SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON);
     GXCloseInput();
