@@ -24,9 +24,15 @@ size_t MemberEnd(const std::vector<unsigned char>& block, size_t start) {
 }
 
 int RunBlock(const teeltool::Args& args) {
+  // "block dump" writes a block's pictures and sounds as files; the dump
+  // lives with the asset tools, which know every picture kind.
+  if (!args.empty() && args[0] == "dump") {
+    for (const auto& c : teeltool::Commands())
+      if (std::string(c.name) == "block-dump") return c.run(teeltool::Args(args.begin() + 1, args.end()));
+  }
   bool list = args.size() == 2 && args[0] == "list";
   bool get = args.size() == 4 && args[0] == "get";
-  if (!list && !get) return teeltool::Fail("block: usage: block list BLOCK | block get BLOCK NAME OUT");
+  if (!list && !get) return teeltool::Fail("block: usage: block list BLOCK | block get BLOCK NAME OUT | block dump BLOCK DIR");
   std::vector<unsigned char> block;
   if (!teeltool::ReadHostFile(args[1], &block)) return teeltool::Fail("block: cannot read " + args[1]);
   unsigned count = BlockEntryCount(block.data(), block.size());
@@ -56,4 +62,4 @@ int RunBlock(const teeltool::Args& args) {
 
 }  // namespace
 
-TEELTOOL_COMMAND("block", "block list BLOCK | block get BLOCK NAME OUT", RunBlock);
+TEELTOOL_COMMAND("block", "block list BLOCK | block get BLOCK NAME OUT | block dump BLOCK DIR", RunBlock);
