@@ -61,13 +61,12 @@ TEST_F(FileTest, FindMatchesWildcardsInNameOrder) {
   EXPECT_TRUE(FindClose(s));
   EXPECT_EQ(FindFirstFileW(u"\\Vareded\\*.sco", &d), INVALID_HANDLE_VALUE);
   CloseHandle(CreateFileW(u"\\Vareded\\nodot", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  int all = 0;
-  for (HANDLE h = FindFirstFileW(u"\\Vareded\\*.*", &d); h != INVALID_HANDLE_VALUE; h = nullptr) {
-    do ++all;
-    while (FindNextFileW(h, &d));
-    FindClose(h);
-  }
-  EXPECT_EQ(all, 4);  // "*.*" also finds the name without a dot
+  HANDLE all = FindFirstFileW(u"\\Vareded\\*.*", &d);
+  ASSERT_NE(all, INVALID_HANDLE_VALUE);
+  int found = 1;
+  while (FindNextFileW(all, &d)) ++found;
+  FindClose(all);
+  EXPECT_EQ(found, 4);  // "*.*" also finds the name without a dot
 }
 
 TEST_F(FileTest, FileTimesRoundTripInWholeSeconds) {
