@@ -137,17 +137,22 @@ TEST_F(Mixer, OnlyTheOutputFormatPlays) {
 }
 
 TEST_F(Mixer, FullScaleSoundsClampInsteadOfWrapping) {
-  auto loud = Wave(11025, 8, 11025, 255);
-  auto low = Wave(11025, 8, 11025, 0);
+  // Two blocks long, so that the worker (which mixes the next block as soon
+  // as playback enters this one) keeps both channels; the first block is
+  // read where the sounds started, not at the worker's moving write offset.
+  auto loud = Wave(11025, 8, 2 * 11025, 255);
+  auto low = Wave(11025, 8, 2 * 11025, 0);
   auto& m = ::Mixer();
   ASSERT_EQ(PlaySound(loud.data(), 0, false, false), 1);
   ASSERT_EQ(PlaySound(loud.data(), 1, false, false), 1);
-  EXPECT_EQ(m.ring[m.ringWrite], 255);
-  EXPECT_EQ(m.ring[(m.ringWrite + 11024) % m.ringBytes], 255);
+  uint32_t at = static_cast<uint32_t>(m.channels[1].start % m.ringBytes);
+  EXPECT_EQ(m.ring[at], 255);
+  EXPECT_EQ(m.ring[(at + 11024) % m.ringBytes], 255);
   StopAllSounds();
   ASSERT_EQ(PlaySound(low.data(), 0, false, false), 1);
   ASSERT_EQ(PlaySound(low.data(), 1, false, false), 1);
-  EXPECT_EQ(m.ring[m.ringWrite], 0);
+  at = static_cast<uint32_t>(m.channels[1].start % m.ringBytes);
+  EXPECT_EQ(m.ring[at], 0);
   StopChannel(0);
   StopChannel(1);
   EXPECT_FALSE(Active(0));
@@ -159,8 +164,12 @@ TEST_F(Mixer, LoopingSoundRepeatsAcrossTheBlock) {
   for (int i = 0; i < 4000; ++i) ramp[44 + i] = static_cast<uint8_t>(128 + (i % 100) / 10);
   auto& m = ::Mixer();
   ASSERT_EQ(PlaySound(ramp.data(), 3, false, true), 1);
+  // The device opened for this sound at position 0 with the clock still, so
+  // its first block sits at the start offset (the worker may already be
+  // mixing the next one).
+  const uint32_t at = m.startOffset % m.ringBytes;
   for (uint32_t i : {0u, 3999u, 4000u, 8005u, 11024u})
-    EXPECT_EQ(m.ring[(m.ringWrite + i) % m.ringBytes], 128 + (i % 4000 % 100) / 10) << i;
+    EXPECT_EQ(m.ring[(at + i) % m.ringBytes], 128 + (i % 4000 % 100) / 10) << i;
   // Moved on by whole passes (two in this block, more if the worker has
   // already mixed the next one).
   EXPECT_GE(m.channels[3].start, 8000u);
