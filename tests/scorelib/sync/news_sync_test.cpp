@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/ce/file.h"
 #include "platform/ce/text.h"
 #include "scorelib/store/library_settings.h"
+#include "scorelib/sync/news_sync.h"
 #include "scorelib/tallyo_ce.h"
 #include "tests/scorelib/support/fake_score_server.h"
+#include "tests/scorelib/support/relay_desktop.h"
 #include "tests/scorelib/support/temp_device.h"
 
 namespace {
@@ -108,6 +111,40 @@ TEST_F(NewsSync, BadListsLeaveTheFolderUntouched) {
   }
   server.Stop();
   EXPECT_EQ(TallyoSyncNewsFiles(), -1);
+}
+
+// The same procedure relayed through the desktop: the list as message 1
+// (URL with its NUL) and 3 (the 17 bytes), each file as message 2 and an
+// empty message 3.
+TEST_F(NewsSync, RelayedThroughTheDesktop) {
+  const int64_t t = 1700000000;
+  Put("old.txt", "old", t);
+  server.SetAnswer([&](const SeenRequest& r) {
+    return r.path == "/News.exe" ? List("new.txt;" + Halves(t) + "old.txt;" + Halves(t), 2) : "body of " + r.path;
+  });
+  server.Start();
+  int fds[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  Desktop desktop;
+  std::thread desk([&] { desktop.Run(fds[1], false); });
+  SocketStream stream{{&kSocketOps}, fds[0]};
+  tallyo::RelayChannel channel{&stream.base};
+  EXPECT_EQ(tallyo::SyncNews(tallyo::RelayTransport(&channel)), 0);
+  ::close(fds[0]);
+  desk.join();
+  ::close(fds[1]);
+
+  ASSERT_EQ(desktop.read.size(), 4u);
+  EXPECT_EQ(desktop.read[0].type, 1u);
+  EXPECT_EQ(desktop.read[0].payload, server.Url("/News.exe") + '\0');
+  EXPECT_EQ(desktop.read[1].type, 3u);
+  EXPECT_EQ(desktop.read[1].payload, "verb=GETNEWSFILES");
+  EXPECT_EQ(desktop.read[2].type, 2u);
+  EXPECT_EQ(desktop.read[2].payload, server.Url("/News/new.txt") + '\0');
+  EXPECT_EQ(desktop.read[3].type, 3u);
+  EXPECT_EQ(desktop.read[3].payload, "");
+  EXPECT_EQ(Read("new.txt"), "body of /News/new.txt");
+  EXPECT_EQ(Read("old.txt"), "old");
 }
 
 }  // namespace
