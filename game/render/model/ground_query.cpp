@@ -79,6 +79,8 @@ void BuildGroundGrid(SceneModel* m) {
   g.nx = g.nz = n;
   g.minX = minX;
   g.minZ = minZ;
+  g.maxX = maxX;
+  g.maxZ = maxZ;
   g.cellX = std::max((maxX - minX) / n, 1e-3f);
   g.cellZ = std::max((maxZ - minZ) / n, 1e-3f);
   const size_t cells = static_cast<size_t>(n) * static_cast<size_t>(n);
@@ -118,7 +120,9 @@ bool GroundQueryModel(SceneModel& m, float x, float z, int group, GroundHit* hit
   if (m.grid.builtFrom != m.geometryVersion) BuildGroundGrid(&m);
   const GroundGrid& g = m.grid;
   if (g.nx == 0 || !std::isfinite(x) || !std::isfinite(z)) return false;
-  if (x < g.minX || z < g.minZ || x > g.minX + g.cellX * g.nx || z > g.minZ + g.cellZ * g.nz) return false;
+  // The far edges are the vertices' own values: minX + cellX * n may round
+  // below them and lose the last row of ground.
+  if (x < g.minX || z < g.minZ || x > g.maxX || z > g.maxZ) return false;
   int first = 0, end = 0x7FFFFFFF;
   if (group >= 0) {
     if (group >= static_cast<int>(m.groups.size())) return false;

@@ -75,6 +75,7 @@ struct SpritePoint {
 struct GroundGrid {
   uint64_t builtFrom = ~0ull;  // the model's geometry version it was built from
   float minX = 0, minZ = 0, cellX = 1, cellZ = 1;
+  float maxX = 0, maxZ = 0;  // the ground's far edges, exactly as the vertices give them
   int nx = 0, nz = 0;
   std::vector<int32_t> cellStart;  // nx * nz + 1 offsets into items
   std::vector<int32_t> items;

@@ -2,6 +2,8 @@
 // ground query.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/render/model/ground_query.h"
 #include "game/render/model/publish.h"
 #include "game/render/model/terrain_uv.h"
@@ -94,6 +96,18 @@ TEST_F(Ground, HitsGiveTheSurfaceAndMissesGiveNothing) {
   EXPECT_FALSE(GroundQuery(5, 1, -1, &hit));
   ASSERT_TRUE(GroundQuery(0, 0, -1, &hit));  // a corner counts
   EXPECT_NEAR(hit.point.y, 0, 1e-6);
+}
+
+TEST(GroundEdges, EveryCornerOfAnOddlySizedModelIsGround) {
+  // Extents whose cell size does not multiply back exactly in floats.
+  for (float far : {7.7f, 7.4116998f, 0.3f, 1234.567f}) {
+    const float near = -far / 3;
+    SceneModel m = Build({{near, 0, near}, {far, 0, near}, {near, 0, far}, {far, 0, far}}, {{{0, 2, 1}, {1, 2, 3}}});
+    GroundHit hit;
+    for (float x : {near, far})
+      for (float z : {near, far}) EXPECT_TRUE(GroundQueryModel(m, x, z, -1, &hit)) << far << " " << x << " " << z;
+    EXPECT_FALSE(GroundQueryModel(m, std::nextafter(far, 1e9f), far, -1, &hit));
+  }
 }
 
 TEST_F(Ground, HighestSurfaceUnlessRestrictedToAGroup) {
