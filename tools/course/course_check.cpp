@@ -48,8 +48,9 @@ bool CheckBitmap(const std::vector<uint8_t>& b, int* width, int* height, std::st
   if (planes != 1 || (bits != 4 && bits != 8 && bits != 24) || compression != 0)
     return *why = "not an uncompressed 4, 8 or 24-bit bitmap", false;
   if (w <= 0 || h == 0 || w > 4096 || std::abs(h) > 4096) return *why = "bad bitmap size", false;
-  r.pos = infoAt + 32;
+  r.Seek(infoAt + 32);
   uint32_t used = r.U32();
+  if (!r.ok) return *why = "bitmap information header cut short", false;
   size_t paletteBytes = bits == 24 ? 0 : 4 * size_t(used ? used : (1u << bits));
   size_t rowBytes = ((size_t(w) * bits + 31) / 32) * 4;
   if (infoAt + 40 + paletteBytes + rowBytes * size_t(std::abs(h)) > b.size())
@@ -88,6 +89,11 @@ void CheckHole(const HoleModel& m, const std::vector<uint8_t>& chunk, const Text
   if (m.ob.size() < 3) problem("out-of-bounds polygon has fewer than 3 vertices");
   const float* rect = m.rect;  // z max, x min, z min, x max
   if (!(rect[0] > rect[2] && rect[3] > rect[1])) return problem("course rectangle is empty");
+  // A hole is at most a mile or so across; a larger (or non-finite) rectangle
+  // is damage, and walking it for ground would never end.
+  constexpr float kLargestSide = 5000;
+  if (!(rect[0] - rect[2] <= kLargestSide && rect[3] - rect[1] <= kLargestSide))
+    return problem("course rectangle is larger than any hole");
   if (!(m.route.front()[2] > m.route.back()[2])) problem("the cup is not towards decreasing z from the tee");
   for (const auto& p : m.route)
     if (p[0] < rect[1] || p[0] > rect[3] || p[2] < rect[2] || p[2] > rect[0]) {

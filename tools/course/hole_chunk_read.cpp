@@ -31,10 +31,10 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
   m->number = r.U32();
   m->par = r.U32();
   m->yards = r.U32();
-  r.pos = headerAt + 40;
+  r.Seek(headerAt + 40);
   uint32_t routeCount = r.U32(), obCount = r.U32();
   for (float& f : m->rect) f = r.F32();
-  r.pos = headerAt + kHoleHeaderSize;
+  r.Seek(headerAt + kHoleHeaderSize);
   if (!r.ok || r.pos > size) return Bad(error, "hole header is cut short");
   if (!Plausible(r, routeCount, 12)) return Bad(error, "route count larger than the chunk");
   m->route.resize(routeCount);

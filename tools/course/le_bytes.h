@@ -50,6 +50,11 @@ struct ByteReader {
 
   ByteReader(const uint8_t* d, size_t n) : data(d), size(n) {}
   bool Has(size_t n) const { return ok && n <= size - pos; }
+  // Moves to an absolute offset; past the end, every later read fails.
+  void Seek(size_t to) {
+    if (to > size) ok = false;
+    else pos = to;
+  }
   const uint8_t* Take(size_t n) {
     if (!Has(n)) {
       ok = false;
