@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "game/media/picture/pixel.h"
 #include "platform/ce/gx/gx.h"
 
-inline constexpr int kScreenWidth = 240;
-inline constexpr int kScreenHeight = 320;
+// kScreenWidth and kScreenHeight come with the pixel helpers.
 inline constexpr size_t kScreenBytes = kScreenWidth * kScreenHeight * 2;  // 153600
 
 // Copies pixels (240 x 320 RGB565, 480 bytes a row) to the device.
