@@ -43,7 +43,8 @@ play: build
 	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
 
 bench: build
-	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true; done; true
+	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
+	    echo "== $$b"; "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true || exit 1; done
 
 # Coverage-guided fuzzing with clang's libFuzzer; FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 60
