@@ -7,7 +7,8 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev zlib1g-dev
   libgdbm-dev libcrypt-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
-  xvfb
+  xvfb ccache libcli11-dev
+  libpq-dev postgresql python3-pyftpdlib libgtk-3-dev chromium
 )
 missing=()
 for p in "${pkgs[@]}"; do
