@@ -3,7 +3,6 @@
 #include "game/shell/screen_table.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/title/title_screen.h"
-#include "game/shell/title_frame.h"
 #include "game/shell/window_procs.h"
 
 namespace {
