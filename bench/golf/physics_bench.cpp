@@ -57,8 +57,8 @@ Ball StateOf(Kind k) {
   std::abort();
 }
 
-void BM_PredictRestDriver(benchmark::State& state) {
-  const Ball b = Driver();
+void PredictFrom(benchmark::State& state, Ball (*make)()) {
+  const Ball b = make();
   int steps = 0;
   for (auto _ : state) {
     const RestPrediction p = PredictRest(b);
@@ -67,18 +67,11 @@ void BM_PredictRestDriver(benchmark::State& state) {
   }
   state.counters["steps"] = steps;
 }
+
+void BM_PredictRestDriver(benchmark::State& state) { PredictFrom(state, Driver); }
 BENCHMARK(BM_PredictRestDriver);
 
-void BM_PredictRestPutt10Yards(benchmark::State& state) {
-  const Ball b = Putt();
-  int steps = 0;
-  for (auto _ : state) {
-    const RestPrediction p = PredictRest(b);
-    steps = p.steps;
-    benchmark::DoNotOptimize(p);
-  }
-  state.counters["steps"] = steps;
-}
+void BM_PredictRestPutt10Yards(benchmark::State& state) { PredictFrom(state, Putt); }
 BENCHMARK(BM_PredictRestPutt10Yards);
 
 void BM_OneStep(benchmark::State& state) {
