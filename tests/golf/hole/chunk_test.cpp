@@ -6,7 +6,7 @@
 #include <cstring>
 #include <functional>
 
-#include "game/golf/hole/hole_chunk.h"
+#include "game/golf/hole/hole_build.h"
 #include "game/golf/ball/lie_table.h"
 #include "game/media/hash/name_hash.h"
 #include "tests/golf/testkit/golf_fixture.h"
@@ -76,6 +76,23 @@ TEST(HoleChunk, RefusesDamage) {
     EXPECT_FALSE(ParseHoleChunk(exact.data(), exact.size(), none, &h)) << c.what;
   }
   EXPECT_TRUE(ParseHoleChunk(good.data(), good.size(), none, &h));
+}
+
+TEST(HoleBuild, BoundMarkersOnlyInsideTheRectangleAndOffTheWater) {
+  FieldSpec f = Field({{"fair", -500, 500, 500, -1000, 2}, {"water", 250, -250, 350, -350, 3}});
+  f.ob = {{-300, 300}, {300, 300}, {300, -300}, {600, -600}, {-300, -600}};
+  const Bytes chunk = HoleChunkBytes(f), library = BuiltData("odata.bno");
+  static TextureTable none;
+  Hole h;
+  ASSERT_TRUE(BuildHole(0, HoleSource{chunk.data(), chunk.size(), library.data(), library.size(), &none}, &h));
+  EXPECT_EQ(h.number, 1);
+  ASSERT_EQ(h.obMarkers.size(), 3u);  // (300, -300) is water, (600, -600) outside the rectangle
+  EXPECT_EQ(h.obMarkers[0], (Vec3{-300, 2, 300}));
+  EXPECT_EQ(h.obMarkers[2], (Vec3{-300, 2, -600}));
+  EXPECT_FALSE(InsideObPolygon(h, 550, -500));  // the far vertex still shapes the bounds...
+  EXPECT_TRUE(InsideObPolygon(h, 350, -500));   // ...both ways
+  EXPECT_EQ(h.aim, (CupPosition(h) + Vec3{0, 2, 0}));
+  EXPECT_FLOAT_EQ(h.view.xExtent, 1000);
 }
 
 TEST(HoleChunk, TagIsHLAndTwoDigits) {
