@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <map>
 
 #include "game/golf/ball/settle.h"
 #include "game/golf/hole/hole_build.h"
@@ -96,8 +96,19 @@ Ball BallOn(Hole& h, Vec3 p) {
 }
 
 Bytes BuiltData(const std::string& name) {
-  std::ifstream f(std::string(TEEL_BINARY_DIR) + "/data/" + name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(f), {});
+  // Read once a file: the tests load holes many times, and a debug build's
+  // stream iterators are slow.
+  static std::map<std::string, Bytes> files;
+  auto it = files.find(name);
+  if (it != files.end()) return it->second;
+  std::ifstream f(std::string(TEEL_BINARY_DIR) + "/data/" + name, std::ios::binary | std::ios::ate);
+  Bytes b;
+  if (f) {
+    b.resize(static_cast<size_t>(f.tellg()));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  return files.emplace(name, std::move(b)).first->second;
 }
 
 bool LoadCourseHole(const std::string& course, int n, Hole* h) {
