@@ -25,13 +25,14 @@ void TraceShot(void*, const char* stage, int club, Vec3 aim, float power, const 
 int RunPlan(const teeltool::Args& args) {
   std::string course;
   int number = 1, row = 0;
+  std::string fromText;
   std::vector<float> from;
   uint32_t seed = 1;
   bool trace = false;
   CLI::App app{"a computer player's plan on a real hole", "teeltool plan"};
   app.add_option("course", course, "course file (.crs)")->required();
   app.add_option("hole", number, "hole number")->required();
-  app.add_option("--from", from, "X,Y,Z (default the tee)")->delimiter(',')->expected(3);
+  app.add_option("--from", fromText, "X,Y,Z (default the tee)");
   app.add_option("--row", row, "precision row 0 or 1 (1: the computer is behind)")->check(CLI::Range(0, 1));
   app.add_option("--seed", seed, "seed of the random draws");
   app.add_flag("--trace", trace, "one line per test shot");
@@ -41,6 +42,8 @@ int RunPlan(const teeltool::Args& args) {
   } catch (const CLI::ParseError& e) {
     return teeltool::Fail("plan: " + std::string(e.what()));
   }
+  if (!fromText.empty() && !teeltool::ParseNumbers(fromText, 3, &from))
+    return teeltool::Fail("plan: --from takes X,Y,Z");
   static Hole hole;
   if (!teeltool::LoadHostHole(course, number, seed, &hole)) return 1;
   Ball ball;
