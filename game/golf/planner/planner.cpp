@@ -147,6 +147,8 @@ ComputerPlan PlanComputerShot(const Ball& ball, Hole& hole, float powerFactor, b
     plan.aim = cup;
     plan.power = 1.0f;
   }
+  hole.aim = plan.aim;
+  hole.aimGround = plan.aim.y;
   plan.testShots = p.testShots;
   plan.predicted = p.last.position;
   plan.predictedLie = p.last.lie;

@@ -59,6 +59,7 @@ TEST_F(Planner, ThirtyYardsOnTheFairwayTakesTheLobWedgeAtTheCupWithReducedPower)
   EXPECT_GT(p.power, 0.0f);
   EXPECT_LT(p.power, 1.0f);
   EXPECT_LT(Distance(p.predicted, kCup), 10.0f);
+  EXPECT_EQ(h.aim, p.aim);  // the hole's aim is left at the plan
 }
 
 TEST_F(Planner, RowZeroAloneExceptWhenPuttingRowOneWhenBehind) {
