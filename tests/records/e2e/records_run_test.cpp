@@ -18,48 +18,17 @@
 #include "game/records/resume/saved_game.h"
 #include "game/shell/settings.h"
 #include "platform/ce/device.h"
+#include "tests/platform/support/game_run_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int RunCommand(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class RecordsRun : public ::testing::Test {
+class RecordsRun : public GameRunTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/teel-records-e2e-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        device = dir / "device";
-        ASSERT_EQ(RunCommand(cedev + " init --device " + device.string() + " > /dev/null"), 0);
+        GameRunTest::SetUp();
         ce::SetDeviceRoot(device.string());
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the game under the script; the trace's lines come back.
-    std::vector<std::string> Run(const std::string& script) {
-        {
-            std::ofstream out(dir / "script.txt");
-            out << script;
-        }
-        fs::remove(dir / "trace.txt");
-        EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " +
-                             (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() +
-                             " teeline2"),
-                  0);
-        std::vector<std::string> lines;
-        std::ifstream in(dir / "trace.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-        std::vector<std::string> picked;
-        for (const std::string& line : lines)
-            if (line.rfind(prefix, 0) == 0) picked.push_back(line);
-        return picked;
     }
     static void SetVersion(uint32_t version) {
         ASSERT_EQ(WriteRegValue(ce::HKEY_LOCAL_MACHINE, kGameKey, u"VER", ce::REG_DWORD, &version, 4), 1);
@@ -80,11 +49,8 @@ protected:
         ASSERT_EQ(SaveGame(0, round), 1);
     }
 
-    const std::string cedev = std::string(TEEL_BINARY_DIR) + "/tools/cedev/cedev";
     // The resume button, pressed and released.
     const std::string tapResume = "at 3000 down 200 287\nat 3050 up 200 287\nat 4000 quit\n";
-    fs::path dir;
-    fs::path device;
 };
 
 TEST_F(RecordsRun, TheTitleResumesOnlyAWholeSavedGameWhoseCourseIsThere) {
