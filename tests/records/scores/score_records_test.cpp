@@ -69,6 +69,21 @@ TEST_F(ScoreRecordsTest, A51stNameReplacesTheEntryUsedLongestAgo) {
     std::free(added);
 }
 
+TEST_F(ScoreRecordsTest, ALocalPlayerWithALongNameKeepsOneEntryAndTheCourseBest) {
+    SetGameString(u"NetworkUser", u"Maximilian Longname");
+    LoadCourseScores(u"meadow", 72);
+    CurrentCourse.number = 7;
+    AddRoundToHistory(u"Maximilian Longname", 80);
+    AddRoundToHistory(u"Maximilian Long", 78);  // the 15 characters a player name keeps
+    uint32_t* totals = GetHistory(u"Maximilian Longname");
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals[1], 78u);
+    std::free(totals);
+    EXPECT_EQ(RecordBestRound(u"Maximilian Long", 78), 1);
+    CourseRecordEntry entry = {};
+    EXPECT_EQ(ReadCourseRecord(kBestRoundRecord, 7, &entry), 1);
+}
+
 TEST_F(ScoreRecordsTest, AnEleventhTotalDropsTheOldest) {
     LoadCourseScores(u"meadow", 72);
     for (uint32_t t = 71; t <= 81; ++t) AddRoundToHistory(u"Ann", t);
@@ -186,7 +201,10 @@ TEST_F(ScoreRecordsTest, ADamagedCourseFileIsKeptUntilARealResultReplacesIt) {
         EXPECT_EQ(Values(CourseScores.best), std::vector<int32_t>{});
         EXPECT_EQ(ReadHost("Vareded/meadow.sco"), bytes);  // not overwritten by loading
     }
-    StartRound(u"meadow", {{u"Ann", 0}}, 18, 5);
+    StartRound(u"meadow", {{u"Ann", 0}}, 17, 5);  // an unfinished round is no result
+    CommitRound();
+    EXPECT_EQ(ReadHost("Vareded/meadow.sco"), damaged.back());
+    SetHoleScore(17, u"Ann", 5);
     CommitRound();
     const std::vector<uint8_t> file = ReadHost("Vareded/meadow.sco");
     EXPECT_EQ(ParseCourseScoreFile(file.data(), file.size(), nullptr, nullptr), 1);
