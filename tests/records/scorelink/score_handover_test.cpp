@@ -5,8 +5,10 @@
 #include <string>
 
 #include "game/records/folder/game_folder.h"
+#include "game/records/scorelink/round_handover.h"
 #include "game/records/scorelink/round_statistics.h"
 #include "game/records/scorelink/score_library.h"
+#include "game/records/stats/player_records.h"
 #include "tests/records/support/saved_round_fixture.h"
 
 namespace {
@@ -95,6 +97,47 @@ TEST_F(ScoreHandoverTest, AFreshDatabaseGetsTheGameSectionAndTheSevenItems) {
     ScoreLib.getSectionInfo(db, kGameSectionId, nullptr, nullptr, &items);
     ScoreLib.closeDatabase(db);
     EXPECT_EQ(items, 7u);
+}
+
+TEST_F(ScoreHandoverTest, EachFinishedRoundOfTheLocalPlayerAddsToTheStatisticsHandedOver) {
+    InstallLibrary();
+    ASSERT_EQ(BindScoreLibrary(), 1);
+    WriteCourse(u"meadow", Pars18());
+    StartRound(u"meadow", {{u"Ann", 0}, {u"Bob", 0}}, 18, 4);
+    const RoundStatistics first = {18, 72, 14, 260.4f, 30, 7, 9};
+    const RoundStatistics second = {18, 90, 10, 240.0f, 36, 3, 0};
+    EXPECT_EQ(HandOverRound(u"Bob", first), 0);  // not the local player
+    EXPECT_EQ(HandOverRound(u"Ann", first), 1);
+    EXPECT_EQ(HandOverRound(u"Ann", second), 1);
+
+    uint32_t size = 0;
+    uint8_t* stored = ReadStatistics(u"Ann", &size);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(size, 64u);
+    StatisticsBlock block;
+    std::memcpy(&block, stored, 64);
+    std::free(stored);
+    EXPECT_EQ(block.rounds, 2u);
+    EXPECT_EQ(block.holes, 36u);
+    EXPECT_FLOAT_EQ(block.averageRound, 81.0f);
+    EXPECT_FLOAT_EQ(block.longestDrive, 260.4f);
+    EXPECT_FLOAT_EQ(block.puttsPerHole, 66.0f / 36.0f);
+    EXPECT_FLOAT_EQ(block.greensPercent, 25.0f);
+    EXPECT_FLOAT_EQ(block.fairwaysPercent, 10.0f * 100.0f / 24.0f);
+
+    TallyoDb db = ScoreLib.openDatabase(u"score", 0, nullptr);
+    TallyoSec section = ScoreLib.openSection(db, kGameSectionId, 0, u"Teeline2", 0, u"");
+    ASSERT_NE(section, nullptr);
+    const uint32_t expected[7] = {81000, 260000, 1000, 25000, 41000, 2, 72};
+    for (int i = 0; i < 7; ++i) {
+        uint8_t data[30] = {};
+        ASSERT_EQ(ScoreLib.getItemData(section, kStatisticsItemIds[i], data, nullptr), 1) << i;
+        uint32_t value = 0;
+        std::memcpy(&value, data + 20, 4);
+        EXPECT_EQ(value, expected[i]) << i;
+    }
+    ScoreLib.closeSection(db, section);
+    ScoreLib.closeDatabase(db);
 }
 
 TEST_F(ScoreHandoverTest, TheSectionPointsAtTheLocalServerByDefault) {
