@@ -49,6 +49,21 @@ protected:
         }
         return text;
     }
+    // The value at offset 20 of each of the seven items, in their order.
+    static std::vector<uint32_t> ItemValues() {
+        std::vector<uint32_t> values;
+        TallyoDb db = ScoreLib.openDatabase(u"score", 0, nullptr);
+        TallyoSec section = db ? ScoreLib.openSection(db, kGameSectionId, 0, u"Teeline2", 0, u"") : nullptr;
+        for (int i = 0; section != nullptr && i < 7; ++i) {
+            uint8_t data[30] = {};
+            uint32_t value = 0xFFFFFFFF;
+            if (ScoreLib.getItemData(section, kStatisticsItemIds[i], data, nullptr)) std::memcpy(&value, data + 20, 4);
+            values.push_back(value);
+        }
+        if (section != nullptr) ScoreLib.closeSection(db, section);
+        if (db != nullptr) ScoreLib.closeDatabase(db);
+        return values;
+    }
     uint8_t statistics_[64];
 };
 
@@ -76,18 +91,8 @@ TEST_F(ScoreHandoverTest, AFreshDatabaseGetsTheGameSectionAndTheSevenItems) {
     EXPECT_EQ(itemSize, 30);
     EXPECT_EQ(items, 7u);
     EXPECT_EQ(std::u16string(description), u"http://scores.example:8123/Teeline2.asp");
-    TallyoSec section = ScoreLib.openSection(db, kGameSectionId, 0, u"Teeline2", 0, u"");
-    ASSERT_NE(section, nullptr);
-    const uint32_t expected[7] = {12000, 0, 250000, 3000, 100000, 17, 71};
-    for (int i = 0; i < 7; ++i) {
-        uint8_t data[30] = {};
-        ASSERT_EQ(ScoreLib.getItemData(section, kStatisticsItemIds[i], data, nullptr), 1) << i;
-        uint32_t value = 0;
-        std::memcpy(&value, data + 20, 4);
-        EXPECT_EQ(value, expected[i]) << i;
-    }
-    ScoreLib.closeSection(db, section);
     ScoreLib.closeDatabase(db);
+    EXPECT_EQ(ItemValues(), (std::vector<uint32_t>{12000, 0, 250000, 3000, 100000, 17, 71}));
     EXPECT_EQ(Sections(), u"112,Teeline2,Y");
 
     // A second round replaces the items.
@@ -125,19 +130,7 @@ TEST_F(ScoreHandoverTest, EachFinishedRoundOfTheLocalPlayerAddsToTheStatisticsHa
     EXPECT_FLOAT_EQ(block.greensPercent, 25.0f);
     EXPECT_FLOAT_EQ(block.fairwaysPercent, 10.0f * 100.0f / 24.0f);
 
-    TallyoDb db = ScoreLib.openDatabase(u"score", 0, nullptr);
-    TallyoSec section = ScoreLib.openSection(db, kGameSectionId, 0, u"Teeline2", 0, u"");
-    ASSERT_NE(section, nullptr);
-    const uint32_t expected[7] = {81000, 260000, 1000, 25000, 41000, 2, 72};
-    for (int i = 0; i < 7; ++i) {
-        uint8_t data[30] = {};
-        ASSERT_EQ(ScoreLib.getItemData(section, kStatisticsItemIds[i], data, nullptr), 1) << i;
-        uint32_t value = 0;
-        std::memcpy(&value, data + 20, 4);
-        EXPECT_EQ(value, expected[i]) << i;
-    }
-    ScoreLib.closeSection(db, section);
-    ScoreLib.closeDatabase(db);
+    EXPECT_EQ(ItemValues(), (std::vector<uint32_t>{81000, 260000, 1000, 25000, 41000, 2, 72}));
 }
 
 TEST_F(ScoreHandoverTest, TheSectionPointsAtTheLocalServerByDefault) {
