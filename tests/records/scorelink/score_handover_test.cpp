@@ -1,6 +1,8 @@
 // The hand-over to the score database: the real library installed on the
 // device and bound by name, a fresh database getting the game's section and
-// the seven items, and a device without the library where nothing changes.
+// the seven items (as `tallyo` shows them), and a device without the library
+// where nothing changes.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -131,6 +133,26 @@ TEST_F(ScoreHandoverTest, EachFinishedRoundOfTheLocalPlayerAddsToTheStatisticsHa
     EXPECT_FLOAT_EQ(block.fairwaysPercent, 10.0f * 100.0f / 24.0f);
 
     EXPECT_EQ(ItemValues(), (std::vector<uint32_t>{81000, 260000, 1000, 25000, 41000, 2, 72}));
+}
+
+TEST_F(ScoreHandoverTest, TallyoNamesTheGameItemsAfterAHandOver) {
+    InstallLibrary();
+    ASSERT_EQ(BindScoreLibrary(), 1);
+    WriteCourse(u"meadow", Pars18());
+    StartRound(u"meadow", {{u"Ann", 0}}, 18, 4);
+    SetFloat(40, 12.75f);
+    ASSERT_EQ(SubmitRoundStatistics(statistics_), 1);
+
+    std::string items;
+    FILE* pipe = ::popen((std::string(TEEL_BINARY_DIR) + "/tools/tallyo/tallyo --device '" + root_ +
+                          "' items 112 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) items += line;
+    EXPECT_EQ(::pclose(pipe), 0) << items;
+    EXPECT_NE(items.find("section 0x0070: 7 items of 30 bytes"), std::string::npos) << items;
+    EXPECT_NE(items.find("round total = 72"), std::string::npos) << items;
+    EXPECT_NE(items.find("statistic 1 (x1000) = 12000"), std::string::npos) << items;
 }
 
 TEST_F(ScoreHandoverTest, TheSectionPointsAtTheLocalServerByDefault) {
