@@ -18,34 +18,6 @@ int DefaultClub(float cupDistance, const float playerDistance[kClubCount], int* 
     return club & ~1;
 }
 
-Vec3 AimAlongRoute(const Vec3* route, int count, Vec3 ball, float wanted) {
-    if (count <= 0) return ball;
-    int best = -1;
-    float bestGap = 0;
-    for (int i = 0; i < count; ++i) {  // a route holds a handful of points
-        if (!(route[i].z < ball.z)) continue;
-        const float gap = std::fabs(Distance(route[i], ball) - wanted);
-        if (best < 0 || gap < bestGap) {
-            best = i;
-            bestGap = gap;
-        }
-    }
-    if (best < 0) return route[count - 1];
-    if (best == 0) return route[0];
-    // Halve the segment between the point before and the chosen one, keeping
-    // the wanted distance between the two ends.
-    Vec3 a = route[best - 1], b = route[best];
-    for (int k = 0; k < 4; ++k) {
-        const Vec3 mid = (a + b) * 0.5f;
-        if (Distance(mid, ball) < wanted)
-            a = mid;
-        else
-            b = mid;
-    }
-    const float da = std::fabs(Distance(a, ball) - wanted), db = std::fabs(Distance(b, ball) - wanted);
-    return da < db ? a : b;
-}
-
 Vec3 PlaceAimAtDistance(Vec3 ball, Vec3 aim, float distance) {
     Vec3 flat{aim.x - ball.x, 0, aim.z - ball.z};
     if (Length(flat) == 0) return aim;

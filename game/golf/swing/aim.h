@@ -3,18 +3,13 @@
 // another club). The aim keeps its direction; the club gives its distance.
 #pragma once
 
+#include "game/golf/ball/clubs.h"
 #include "game/render/math/vec3.h"
-
-inline constexpr int kClubCount = 18;
 
 // Off the green: from club 16 down, the first club whose distance for the
 // player exceeds the truncated distance (0 if none). `unrounded` receives
 // that club; the result is it rounded down to an even index.
 int DefaultClub(float cupDistance, const float playerDistance[kClubCount], int* unrounded);
-// The point of the route ahead of the ball (smaller z) at about `wanted`
-// yards from it, refined by four halvings of the segment before it. The
-// cup when no route point is ahead.
-Vec3 AimAlongRoute(const Vec3* route, int count, Vec3 ball, float wanted);
 // The aim moved onto the line from the ball through it, at `distance`, at
 // the ball's height. An aim on the ball keeps its place.
 Vec3 PlaceAimAtDistance(Vec3 ball, Vec3 aim, float distance);

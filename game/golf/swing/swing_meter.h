@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-inline constexpr int kPutter = 17;
+#include "game/golf/ball/clubs.h"
 
 // Control schemes (one setting for the game).
 enum SwingScheme : uint32_t { kSchemeEasy = 0, kSchemeTwoTap = 1, kSchemeClassic = 2 };

@@ -17,16 +17,6 @@ TEST(DefaultClub, TakesTheShortestClubThatReachesThenRoundsToEven) {
     EXPECT_EQ(DefaultClub(10.0f, dist, &raw), 16);
 }
 
-TEST(Aim, RouteAimIsRefinedTowardsTheWantedDistance) {
-    const Vec3 route[] = {{0, 0, 0}, {0, 0, -200}, {0, 0, -400}};
-    const Vec3 a = AimAlongRoute(route, 3, Vec3{0, 0, 0}, 150);
-    EXPECT_NEAR(a.z, -150, 200.0f / 16);
-    const Vec3 none = AimAlongRoute(route, 3, Vec3{0, 0, -500}, 150);
-    EXPECT_EQ(none.z, -400);  // nothing ahead: the cup
-    const Vec3 one = AimAlongRoute(route, 1, Vec3{0, 0, 5}, 150);
-    EXPECT_EQ(one.z, 0);
-}
-
 TEST(Aim, ATapChoosesTheDirectionAndTheClubTheDistance) {
     const Vec3 ball{10, 2, 10};
     const Vec3 a = PlaceAimAtDistance(ball, Vec3{10, 7, -90}, 50);
