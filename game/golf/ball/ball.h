@@ -55,7 +55,12 @@ struct Ball {
   const uint8_t* groupLie;  // lie code per terrain group; not owned
   int32_t groupCount;
   float terrainLow, terrainHigh;  // lowest and highest point of the terrain
+  int32_t stepsSinceLaunch;       // a shot is stopped at kMaxShotSteps
 };
+
+// No shot moves longer than this (over two minutes of frames): a safety net
+// under the stop rules, so that a shot always ends.
+constexpr int32_t kMaxShotSteps = 4000;
 
 struct ShotParams {
   float power;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/golf/hole/material_lie.h"
+
 enum LieType : uint32_t {
   kLieNone = 0,
   kLieGreen = 1,
@@ -31,8 +33,6 @@ constexpr uint32_t kLieCount = 21;
 
 // "None", "Green", "Fair", "Bunker", ... "OutOfBounds"; "?" past the table.
 const char* LieName(uint32_t lie);
-// Lie of a terrain material by its name hash; 0 when the name has none.
-uint32_t LieForMaterial(uint32_t nameHash);
 
 // Bounce factor and roll friction; water, holed and out of bounds give 0
 // and 1000 (the ball stops).

@@ -18,3 +18,8 @@ struct HoleSource {
 // the cup, view limits, wind (drawn from the random source as it stands),
 // out-of-bounds markers. False when the chunk or the library is refused.
 bool BuildHole(int number, const HoleSource& src, Hole* h);
+
+// The same from a whole course file held in memory: finds the hole's chunk
+// (unpacking it) first. False when the course has no such hole.
+bool BuildHoleFromCourse(const uint8_t* course, size_t courseSize, int number, const uint8_t* library,
+                         size_t librarySize, const TextureTable& textures, Hole* h);
