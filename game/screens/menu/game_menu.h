@@ -79,7 +79,8 @@ void SetUpGameMenu(const ScreenBlock& mainBlock);
 void ReleaseGameMenu();
 
 void OpenGameMenu();
-// Closes the menu and any sub-menu, every item unselected.
+// Closes the menu and any sub-menu; the menu's items are unselected, the
+// sub-menus keep their chosen entry selected.
 void CloseGameMenu();
 bool GameMenuIsOpen();
 
