@@ -102,6 +102,10 @@ void FollowRound() {
     if (r.game.roundOver && !Golf.roundEndShown) {
         Golf.roundEndShown = true;
         SwitchScreen(kScreenScoreboard, kSwitchPlain);
+    } else if (Golf.scoreboardDue) {
+        // Every player has finished the hole: the card, over the round.
+        Golf.scoreboardDue = false;
+        SwitchScreen(kScreenScoreboard, kSwitchPush);
     }
 }
 
@@ -119,7 +123,7 @@ void GolfEnter() {
     Golf.panel.open = true;
     Golf.pressedButton = nullptr;
     Golf.viewValid = Golf.mapValid = false;
-    Golf.aboutShown = Golf.prompt = Golf.roundEndShown = false;
+    Golf.aboutShown = Golf.prompt = Golf.roundEndShown = Golf.scoreboardDue = false;
     Golf.savedMessageFrames = 0;
     Golf.idleFrames = 0;
     Golf.round = RoundState{};

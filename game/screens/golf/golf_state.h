@@ -81,6 +81,7 @@ struct GolfScreen {
     bool prompt;                       // a " Yes / No " prompt is up
     uint32_t savedMessageFrames;       // "Game Saved"
     bool roundEndShown;
+    bool scoreboardDue;                // a hole is over: show the card
 };
 
 extern GolfScreen Golf;
