@@ -86,6 +86,8 @@ struct GolfScreen {
 
 extern GolfScreen Golf;
 
+// The 3D view: viewport, render context and the course picture's buffer.
+void SetUpGolfView();
 // Lays out the panel's buttons from the block's pictures.
 void LayOutGolfControls();
 // Hole length: the route's segment lengths added up.
