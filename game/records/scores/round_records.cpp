@@ -13,7 +13,7 @@ void RecordHoleResult(int holeIndex, const ce::WCHAR* name, uint32_t strokes) {
 void CommitRound() {
     bool complete = true;
     for (const RoundPlayerEntry& entry : CurrentRoundPlayers.players)
-        if (entry.name[0] != 0 && PlayedHoles(entry) < kTableHoles) complete = false;
+        if (entry.name[0] != 0 && !PlayedAllHoles(entry)) complete = false;
     if (complete) {
         for (int i = 0; i < kTablePlayers; ++i) {
             const RoundPlayerEntry& entry = CurrentRoundPlayers.players[i];
@@ -25,7 +25,9 @@ void CommitRound() {
             RecordBestRound(entry.name, total);
         }
     }
-    SaveCourseScores();
+    // Only a real result replaces the file: a damaged one stays untouched
+    // until then.
+    if (CourseScoresChanged) SaveCourseScores();
 }
 
 int RankPlayers(int count, RankRow* rows) {
