@@ -182,9 +182,9 @@ TEST_F(RunScreens, QuitReleasedElsewhereKeepsTheTitleAndResumeNeedsTheSavedGame)
         std::ofstream saved(device / "fs" / "Vareded" / "resume1.inf");
         saved << "saved";
     }
+    // A file that is not a whole saved game does not resume either.
     const std::vector<std::string> resumed = Run(Tap(3000, 200, 287) + "at 4000 quit\n");
-    EXPECT_EQ(Starting(resumed, "screen "),
-              (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 3 mode 0"}));
+    EXPECT_EQ(Starting(resumed, "screen "), (std::vector<std::string>{"screen 0 -> 0 mode 0"}));
 }
 
 }  // namespace
