@@ -37,8 +37,9 @@ void CongratsInput(StylusPos, int32_t, ce::UINT message) {
     ReadStylusPoint();
     if (message != ce::WM_LBUTTONUP) return;
     ce::Trace("congratulation done");
-    ReleaseRoundForTitle();
     SwitchScreen(kScreenTitle, kSwitchPlain);
+    // The round is over and let go: a new one starts from a clear record.
+    if (RoundOnCard != nullptr) *RoundOnCard = {};
 }
 
 void CongratsFrame() {

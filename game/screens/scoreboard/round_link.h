@@ -1,41 +1,21 @@
-// What the scoreboard and the congratulation screen read of the round in
-// play, of the score files, and ask of the round: the one place that knows
-// the round's and the records' own types.
+// What the scoreboard and the congratulation screen read of the round and
+// of the score files, and ask of the records: the one place that knows
+// their types.
 #pragma once
 
 #include <cstdint>
 
-#include "game/screens/scoreboard/score_card.h"
-#include "platform/ce/types.h"
+#include "game/golf/round/game_state.h"
 
-inline constexpr int kCardPlayers = 4;
-inline constexpr int kCardNameChars = 16;
+// The round the scoreboard shows and the congratulation screen ends; null
+// while there is none (the card is then empty).
+extern GameState* RoundOnCard;
 
-struct RoundCard {
-    int players;      // 0-4
-    int currentHole;  // 1-based; 0 before the first hole
-    bool roundOver;   // the round has ended: OK leads to the congratulation
-    bool showTotal;   // the total line is shown under the card
-    ce::WCHAR names[kCardPlayers][kCardNameChars];
-    uint8_t strokes[kCardPlayers][kCardHoles];  // per hole, 0 where not played
-};
-
-// Reads the round into `card`; a routine slot so that tests can show a
-// card of their own. The game's reads the round in play.
-using RoundCardReader = void (*)(RoundCard* card);
-extern RoundCardReader RoundCardSource;
-void ReadRoundCard(RoundCard* card);
-
-// The par of each hole of the round's course (0 past its last hole).
-void ReadCoursePars(uint32_t par[kCardHoles]);
-
-// The course's best rounds (against par) and the longest drives, drawn
-// with their top-left at (x, y); nothing is drawn for tables that could not
-// be read.
+// The course's best rounds (against par) and the longest drives, four of
+// each, drawn with the list's origin at (x, y). Entries a damaged file may
+// hold (no name, a value outside 1-699) are not shown.
 void DrawHighScoreTables(uint16_t* dest, int x, int y);
 
-// The congratulation screen's end of the round: ranks the players for the
-// records when it is shown, and releases the round (to start afresh) when
-// it is left for the title.
+// The players of the round in the scoreboard's order, for the records;
+// written to the trace.
 void RankRoundPlayers();
-void ReleaseRoundForTitle();

@@ -16,6 +16,7 @@
 #include "game/screens/common/screen_block.h"
 #include "game/screens/menu/game_menu.h"
 #include "game/screens/options/game_options.h"
+#include "game/screens/scoreboard/round_link.h"
 #include "game/shell/display.h"
 #include "game/shell/media_hooks.h"
 #include "game/shell/pacing.h"
@@ -55,7 +56,15 @@ inline void Input(StylusPos point, int32_t fromWindow, ce::UINT message) {
         if (message == ce::WM_LBUTTONUP) GameMenuIsOpen() ? CloseGameMenu() : OpenGameMenu();
         return;
     }
-    if (!GameMenuIsOpen()) return;
+    if (!GameMenuIsOpen()) {
+        // A release in the top left corner ends the round, as the golf
+        // screen's last hole out does.
+        if (message == ce::WM_LBUTTONUP && point.x < 20 && point.y < 20) {
+            if (RoundOnCard != nullptr) RoundOnCard->roundOver = 1;
+            SwitchScreen(kScreenScoreboard, kSwitchPlain);
+        }
+        return;
+    }
     const MenuAnswer answer = GameMenuInput(point.x, point.y, message);
     if (answer.request == MenuRequest::kNone) return;
     Answers.push_back(answer);
@@ -155,3 +164,4 @@ inline int SwingItemY(int index) { return 164 + 22 * index; }
 inline constexpr int kItemX = 120;
 inline constexpr int kSubItemX = 200;
 inline std::string OpenMenu(int at) { return Tap(at, 215, 308); }
+inline std::string EndRound(int at) { return Tap(at, 5, 5); }
