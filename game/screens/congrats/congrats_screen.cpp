@@ -23,7 +23,9 @@ void CongratsEnter() {
     Congrats = {};
     LoadScreenBlock(&Congrats.block, "teeline2dat\\congraturation\\congraturation.blk");
     Congrats.picture = BlockRaw(Congrats.block, "congry.raw", &Congrats.pictureBytes);
-    RankRoundPlayers();
+    RoundCard card = {};
+    RoundCardSource(&card);
+    RankRoundPlayers(card.players);
     ce::Trace("congratulation shown");
 }
 
@@ -38,8 +40,8 @@ void CongratsInput(StylusPos, int32_t, ce::UINT message) {
     if (message != ce::WM_LBUTTONUP) return;
     ce::Trace("congratulation done");
     SwitchScreen(kScreenTitle, kSwitchPlain);
-    // The round is over and let go: a new one starts from a clear record.
-    if (RoundOnCard != nullptr) *RoundOnCard = {};
+    // The round is over: nothing reads it any more until a new one loads.
+    RoundCardSource = ReadNoRound;
 }
 
 void CongratsFrame() {

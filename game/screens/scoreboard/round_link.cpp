@@ -12,7 +12,9 @@
 #include "game/shell/media_hooks.h"
 #include "platform/ce/trace.h"
 
-GameState* RoundOnCard = nullptr;
+RoundCardReader RoundCardSource = ReadNoRound;
+
+void ReadNoRound(RoundCard* card) { *card = {}; }
 
 namespace {
 
@@ -48,10 +50,10 @@ void DrawHighScoreTables(uint16_t* dest, int x, int y) {
     SetClipRect(VerdanaFont, nullptr);
 }
 
-void RankRoundPlayers() {
-    const int count = RoundOnCard != nullptr ? std::clamp<int>(RoundOnCard->playerCount, 0, kRoundPlayers) : 0;
+void RankRoundPlayers(int players) {
+    const int count = std::clamp(players, 0, kCardPlayers);
     if (count == 0) return;
-    RankRow rows[kRoundPlayers] = {};
+    RankRow rows[kCardPlayers] = {};
     const int even = RankPlayers(count, rows);
     std::string order;
     for (int i = 0; i < count; ++i)

@@ -40,7 +40,7 @@ struct ScoreboardState {
     int player;
     uint8_t par[kCardHoles];
     uint8_t strokes[kCardHoles];  // the shown player's, refilled every frame
-    int players;
+    RoundCard round;              // the working copy of the round, read every frame
 };
 
 ScoreboardState Board = {};
@@ -51,13 +51,12 @@ void Unpress() {
     SetPressed(&Board.right, false);
 }
 
-// Counts the round's players and keeps the shown player among them.
+// Reads the round and keeps the shown player among its players.
 void RefreshRound() {
-    Board.players = RoundOnCard != nullptr ? std::clamp<int>(RoundOnCard->playerCount, 0, kRoundPlayers) : 0;
-    Board.player = std::clamp(Board.player, 0, std::max(0, Board.players - 1));
+    RoundCardSource(&Board.round);
+    Board.round.players = std::clamp(Board.round.players, 0, kCardPlayers);
+    Board.player = std::clamp(Board.player, 0, std::max(0, Board.round.players - 1));
 }
-
-bool RoundOver() { return RoundOnCard != nullptr && RoundOnCard->roundOver != 0; }
 
 void ShowPage(int page) {
     if (Board.page == page) return;
@@ -66,7 +65,7 @@ void ShowPage(int page) {
 }
 
 void ShowPlayer(int player) {
-    const int last = std::max(0, Board.players - 1);
+    const int last = std::max(0, Board.round.players - 1);
     player = std::clamp(player, 0, last);
     if (player == Board.player) return;
     Board.player = player;
@@ -76,7 +75,7 @@ void ShowPlayer(int player) {
 void Close() {
     Unpress();
     RefreshRound();
-    if (RoundOver()) {
+    if (Board.round.roundOver) {
         ce::Trace("scoreboard ok: congratulation");
         SwitchScreen(kScreenCongratulation, kSwitchPlain);
     } else if (SavedScreen < kScreenCount) {
@@ -91,11 +90,11 @@ void Close() {
 
 void DrawCard(uint16_t* dest) {
     const int p = Board.player;
-    const bool shown = p < Board.players;
-    for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = shown ? RoundOnCard->players[p].holeStrokes[i] : 0;
+    const bool shown = p < Board.round.players;
+    for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = shown ? Board.round.strokes[p][i] : 0;
     if (shown && VerdanaFont != nullptr) {
-        ce::WCHAR name[kRoundNameChars];
-        ce::StrCopyW(name, kRoundNameChars, RoundOnCard->players[p].name);
+        ce::WCHAR name[kCardNameChars];
+        ce::StrCopyW(name, kCardNameChars, Board.round.names[p]);
         const std::string text = ce::WideToAnsi(name);
         int width = 0;
         int height = 0;
@@ -112,9 +111,7 @@ void DrawCard(uint16_t* dest) {
         DrawFormat(VerdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
         DrawFormat(VerdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
     }
-    // The round keeps no flag of its own for the total: it is shown on
-    // every card of a round, the score so far during play.
-    if (shown) {
+    if (shown && Board.round.showTotal) {
         char line[48];
         FormatTotalLine(line, sizeof line, SumCard(Board.par, Board.strokes));
         DrawString(VerdanaFont, dest, 160, 300, kWhite, line);
@@ -149,8 +146,8 @@ void ScoreboardEnter() {
                      BlockPicture(Board.block, "right2.lle"));
     for (int i = 0; i < kCardHoles; ++i) Board.par[i] = static_cast<uint8_t>(std::min(CurrentCourse.pars[i], kLargestPar));
     RefreshRound();
-    ce::Trace("scoreboard shown: %d players, hole %d%s", Board.players, RoundOnCard != nullptr ? RoundOnCard->hole : 0,
-              RoundOver() ? ", round over" : "");
+    ce::Trace("scoreboard shown: %d players, hole %d%s", Board.round.players, Board.round.currentHole,
+              Board.round.roundOver ? ", round over" : "");
 }
 
 void ScoreboardLeave() {

@@ -13,31 +13,38 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The round the card shows, as the golf screen would read it.
+RoundCard Card;
+void ReadTestCard(RoundCard* card) {
+    *card = Card;
+    card->roundOver = plain::EndOfRound;
+}
+
 class ScoreboardTest : public PlainRoundTest {
 protected:
     void SetUp() override {
         PlainRoundTest::SetUp();
-        round_ = {};
-        round_.playerCount = 2;
-        round_.hole = 5;
-        const uint8_t par[kRoundMaxHoles] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
-        for (int i = 0; i < kRoundMaxHoles; ++i) CurrentCourse.pars[i] = par[i];
-        std::memcpy(round_.players[0].name, u"Ann", 8);
-        std::memcpy(round_.players[1].name, u"Bob", 8);
+        Card = {};
+        Card.players = 2;
+        Card.currentHole = 5;
+        Card.showTotal = true;
+        const uint8_t par[kCardHoles] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
+        for (int i = 0; i < kCardHoles; ++i) CurrentCourse.pars[i] = par[i];
+        std::memcpy(Card.names[0], u"Ann", 8);
+        std::memcpy(Card.names[1], u"Bob", 8);
         const uint8_t ann[] = {5, 5, 4, 5};
         const uint8_t bob[] = {3, 4, 2, 5};
-        std::memcpy(round_.players[0].holeStrokes, ann, sizeof ann);
-        std::memcpy(round_.players[1].holeStrokes, bob, sizeof bob);
-        RoundOnCard = &round_;
+        std::memcpy(Card.strokes[0], ann, sizeof ann);
+        std::memcpy(Card.strokes[1], bob, sizeof bob);
+        RoundCardSource = ReadTestCard;
         CourseScores = {};
         OverallScores = {};
     }
     void TearDown() override {
-        RoundOnCard = nullptr;
+        RoundCardSource = ReadNoRound;
         CurrentCourse = {};
         PlainRoundTest::TearDown();
     }
-    GameState round_;
 };
 
 // Screen places: the arrows beside the name, OK at the bottom, the tabs.
@@ -83,7 +90,7 @@ TEST_F(ScoreboardTest, AtTheRoundsEndOkLeadsToTheCongratulationAndATapToTheTitle
                                                     "congratulation done"}));
     EXPECT_EQ(plain::Leaves, 1);
     EXPECT_EQ(plain::Enters, 2);  // the title started a new round
-    EXPECT_EQ(round_.playerCount, 0);  // the ended round was let go
+    EXPECT_EQ(RoundCardSource, &ReadNoRound);  // the ended round was let go
     EXPECT_NE(Shot("final.png").rgb, Shot("congratulation.png").rgb);
 }
 

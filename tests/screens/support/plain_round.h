@@ -31,6 +31,8 @@ inline int Leaves = 0;
 inline int Frames = 0;
 inline std::vector<MenuAnswer> Answers;
 inline ScreenBlock MainBlock = {};
+// Set when the stand-in's round has ended (its card reader reports it).
+inline bool EndOfRound = false;
 
 // The still picture: every pixel a different mix, so a shift or a grey
 // that is off shows.
@@ -60,7 +62,7 @@ inline void Input(StylusPos point, int32_t fromWindow, ce::UINT message) {
         // A release in the top left corner ends the round, as the golf
         // screen's last hole out does.
         if (message == ce::WM_LBUTTONUP && point.x < 20 && point.y < 20) {
-            if (RoundOnCard != nullptr) RoundOnCard->roundOver = 1;
+            EndOfRound = true;
             SwitchScreen(kScreenScoreboard, kSwitchPlain);
         }
         return;
@@ -100,6 +102,7 @@ protected:
         ScreenListSource = {ops_, GameScreenLists().wndProcs};
         plain::Enters = plain::Leaves = plain::Frames = 0;
         plain::Answers.clear();
+        plain::EndOfRound = false;
         MenuViewChoice = MenuSwingChoice = -1;
         SetSoundOff(false);
         SetSwingHelpOff(false);
