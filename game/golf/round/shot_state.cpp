@@ -34,3 +34,8 @@ void EnterShotState(RoundState* r, ShotState next) {
     }
     r->game.shot = next;
 }
+
+void ReturnFromPrompt(RoundState* r) {
+    const ShotState back = r->promptReturn;
+    r->game.shot = back >= ShotState::MulliganPrompt ? ShotState::Aiming : back;
+}
