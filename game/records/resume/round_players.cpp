@@ -12,8 +12,11 @@ namespace {
 bool ValidIndex(int index) { return index >= 0 && index < kTablePlayers; }
 
 // The entry with exactly this name; the search stops at the first empty name.
-RoundPlayerEntry* FindEntry(const ce::WCHAR* name) {
-    if (name == nullptr || name[0] == 0) return nullptr;
+RoundPlayerEntry* FindEntry(const ce::WCHAR* fullName) {
+    if (fullName == nullptr || fullName[0] == 0) return nullptr;
+    // Entries keep 15 characters of a name: a longer one matches its entry.
+    ce::WCHAR name[kTableNameChars];
+    ce::StrCopyW(name, kTableNameChars, fullName);
     for (RoundPlayerEntry& entry : CurrentRoundPlayers.players) {
         if (entry.name[0] == 0) return nullptr;
         if (ce::StrCmpW(entry.name, name) == 0) return &entry;

@@ -6,8 +6,11 @@
 #include "game/records/stats/record_time.h"
 #include "platform/ce/text.h"
 
-HistoryEntry* FindHistoryEntry(const ce::WCHAR* name, int create) {
-    if (name == nullptr || name[0] == 0) return nullptr;
+HistoryEntry* FindHistoryEntry(const ce::WCHAR* fullName, int create) {
+    if (fullName == nullptr || fullName[0] == 0) return nullptr;
+    // Entries keep 15 characters of a name: a longer one matches its entry.
+    ce::WCHAR name[kScoreNameChars];
+    ce::StrCopyW(name, kScoreNameChars, fullName);
     for (HistoryEntry& entry : CourseScores.history)
         if (entry.name[0] != 0 && ce::StrCmpIW(entry.name, name) == 0) return &entry;
     if (!create) return nullptr;
@@ -37,6 +40,7 @@ void AddRoundToHistory(const ce::WCHAR* name, uint32_t total) {
     }
     entry->totals[slot] = total;
     entry->stamp = CurrentMinuteStamp();
+    CourseScoresChanged = 1;
 }
 
 uint32_t* GetHistory(const ce::WCHAR* name) {

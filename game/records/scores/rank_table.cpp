@@ -39,7 +39,9 @@ int InsertRank(RankEntry table[kRankEntries], RankOrder order, const ce::WCHAR* 
 int RecordBestRound(const ce::WCHAR* name, uint32_t total) {
     if (RecordsBlocked || name == nullptr || name[0] == 0) return 0;
     if (IsNetworkUser(name)) UpdateCourseRecord(kBestRoundRecord, CurrentCourse.number, total);
-    return InsertRank(CourseScores.best, kLowerFirst, name, static_cast<int32_t>(total)) >= 0;
+    if (InsertRank(CourseScores.best, kLowerFirst, name, static_cast<int32_t>(total)) < 0) return 0;
+    CourseScoresChanged = 1;
+    return 1;
 }
 
 int RecordLongestDrive(const ce::WCHAR* name, uint32_t distance) {

@@ -25,7 +25,9 @@ void CommitRound() {
             RecordBestRound(entry.name, total);
         }
     }
-    SaveCourseScores();
+    // Only a real result replaces the file: a damaged one stays untouched
+    // until then.
+    if (CourseScoresChanged) SaveCourseScores();
 }
 
 int RankPlayers(int count, RankRow* rows) {

@@ -12,8 +12,8 @@ void RecordHoleResult(int holeIndex, const ce::WCHAR* name, uint32_t strokes);
 
 // End of the round: when every named player of CurrentRoundPlayers has
 // played 18 holes, each human (kind 0) or network (kind 2) player's total
-// goes to the history and the best rounds; the course score file is saved
-// in every case. Call once per round.
+// goes to the history and the best rounds, and the course score file is
+// saved when that changed it. Call once per round.
 void CommitRound();
 
 // Scoreboard order: one row per player.

@@ -15,8 +15,13 @@
 CourseScoreFile CourseScores = {};
 OverallScoreFile OverallScores = {};
 ce::WCHAR CourseScoresName[64] = {};
+int CourseScoresChanged = 0;
 
 namespace {
+
+// Cleared when the course's file exists but could not be read: writing the
+// record held in memory would lose whatever that file holds.
+bool courseFileWritable = false;
 
 std::u16string InGameFolder(const ce::WCHAR* name) {
     ce::WCHAR* folder = GetGameFolder();
@@ -73,9 +78,10 @@ int ParseOverallScoreFile(const uint8_t* bytes, size_t size, OverallScoreFile* o
 
 void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par) {
     ce::StrCopyW(CourseScoresName, 64, shortName != nullptr ? shortName : u"");
+    CourseScoresChanged = 0;
     std::vector<uint8_t> bytes;
     const ReadOutcome outcome = ReadScoreFile(CourseScorePath(), &bytes);
-    if (outcome == kUnreadable) return;
+    courseFileWritable = outcome != kUnreadable;
     if (outcome == kRead && ParseCourseScoreFile(bytes.data(), bytes.size(), &CourseScores, nullptr)) return;
     // Missing or damaged: start empty; the file itself is only replaced when
     // a real result is saved.
@@ -85,8 +91,10 @@ void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par) {
 }
 
 int SaveCourseScores() {
-    if (CourseScoresName[0] == 0 || CourseScores.magic != kScoreMagic) return 0;
-    return WriteFileWhole(CourseScorePath().c_str(), &CourseScores, sizeof CourseScores);
+    if (CourseScoresName[0] == 0 || CourseScores.magic != kScoreMagic || !courseFileWritable) return 0;
+    if (!WriteFileWhole(CourseScorePath().c_str(), &CourseScores, sizeof CourseScores)) return 0;
+    CourseScoresChanged = 0;
+    return 1;
 }
 
 int LoadOverallScores() {

@@ -44,14 +44,17 @@ extern CourseScoreFile CourseScores;
 extern OverallScoreFile OverallScores;
 // Short name of the course whose scores CourseScores holds.
 extern ce::WCHAR CourseScoresName[64];
+// Set when a result entered CourseScores since it was loaded or saved.
+extern int CourseScoresChanged;
 
 // Reads the course's score file. A missing, short, oversized or foreign file
 // gives an empty record with par and magic set; the file on disk is left
 // alone until a real result is saved. A file that exists but cannot be
-// opened leaves the record as it was.
+// read also gives an empty record, and that file is never written over (its
+// history may be whole).
 void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par);
 // Writes CourseScores whole; 1 when written, 0 when not (the file on disk
-// stays as it was, or there is no course loaded).
+// stays as it was, no course is loaded, or its file could not be read).
 int SaveCourseScores();
 
 // 1 when loaded or started empty; 0 on a read failure (nothing changes). A

@@ -38,7 +38,16 @@ void WriteValue(const ce::WCHAR* name, ce::DWORD type, const void* data, ce::DWO
     ce::RegCloseKey(key);
 }
 
-bool SameName(const ce::WCHAR* a, const ce::WCHAR* b) { return a != nullptr && b != nullptr && ce::StrCmpW(a, b) == 0; }
+// Player names keep 15 characters, the registry's and the account's more:
+// the first 15 decide.
+bool SameName(const ce::WCHAR* a, const ce::WCHAR* b) {
+    if (a == nullptr || b == nullptr) return false;
+    ce::WCHAR shortA[16];
+    ce::WCHAR shortB[16];
+    ce::StrCopyW(shortA, 16, a);
+    ce::StrCopyW(shortB, 16, b);
+    return ce::StrCmpW(shortA, shortB) == 0;
+}
 
 }  // namespace
 

@@ -27,7 +27,8 @@ void UpdateCourseRecord(CourseRecordKind kind, uint32_t course, uint32_t value);
 // The course's entry; 0 when there is none.
 int ReadCourseRecord(CourseRecordKind kind, uint32_t course, CourseRecordEntry* out);
 
-// 1 when the name is the local player's (NetworkUserName, exact).
+// 1 when the name is the local player's (NetworkUserName, exact on the first
+// 15 characters, all a player name keeps).
 int IsNetworkUser(const ce::WCHAR* name);
 // 1 when the name is the score account's user name, or NetworkUserName
 // when no account is stored or the score library is absent.
