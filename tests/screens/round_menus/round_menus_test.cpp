@@ -123,6 +123,20 @@ TEST_F(RoundMenus, WithSoundUntickedNothingMoreIsHeard) {
     EXPECT_EQ(heardFrom(applied, 12000), 0);
 }
 
+TEST_F(RoundMenus, WithSwingHelpUntickedTheSwingPanelLeavesItsHelpOut) {
+    // The swing armed, as the round starts and again after the options
+    // dialog: applied unticked, the panel changes; cancelled, it does not.
+    const std::string arm = Tap(9000, 175, 305) + Shot(9300, "help.png") + Tap(9500, 175, 305);
+    const std::string options = MenuButton(9800) + Item(10000, kOptions) + Tap(10300, 20, 61);
+    const std::string again = MenuButton(11000) + Tap(11300, 175, 305) + Shot(11600, "after.png") + "at 12000 quit\n";
+
+    Run(kPracticeHole + arm + options + Tap(10500, 173, 254) + again);
+    EXPECT_EQ(Picture("after.png").rgb, Picture("help.png").rgb);
+    const Lines trace = Run(kPracticeHole + arm + options + Tap(10500, 117, 254) + again);
+    EXPECT_EQ(Starting(trace, "options "), Lines{"options applied: sound on, swing help off"});
+    EXPECT_NE(Picture("after.png").rgb, Picture("help.png").rgb);
+}
+
 TEST_F(RoundMenus, AFinishedPracticeHoleShowsTheCardThenTheCongratulationThenTheTitle) {
     // Shot after shot: arm the swing, start the meter, mark the power, and
     // skip the flight. The hole is over after at most par + 5 strokes.
