@@ -1,7 +1,9 @@
 // Drawing helpers.
 #include "game/screens/golf/golf_paint.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/media/font/bitmap_font.h"
 #include "game/shell/media_hooks.h"
@@ -73,4 +75,20 @@ int TextWidth(const char* text) {
 
 void TextCentred(uint16_t* dest, int centreX, int y, uint16_t colour, const char* text) {
     Text(dest, centreX - TextWidth(text) / 2, y, colour, text);
+}
+
+void DrawRawAt(uint16_t* dest, int x, int y, const uint8_t* raw, size_t bytes) {
+    if (raw == nullptr || bytes < 4) return;
+    const int w = raw[0] | raw[1] << 8, h = raw[2] | raw[3] << 8;
+    if (w <= 0) return;
+    const size_t stride = static_cast<size_t>(w) * 2;
+    const int rows = static_cast<int>(std::min<size_t>(static_cast<size_t>(h), (bytes - 4) / stride));
+    for (int row = 0; row < rows; ++row) {
+        const int dy = y + row;
+        if (dy < 0 || dy >= kH) continue;
+        const int left = std::max(x, 0), right = std::min(x + w, kW);
+        if (left >= right) continue;
+        std::memcpy(dest + dy * kW + left, raw + 4 + static_cast<size_t>(row) * stride + static_cast<size_t>(left - x) * 2,
+                    static_cast<size_t>(right - left) * 2);
+    }
 }

@@ -81,13 +81,13 @@ void DrawControlPanel(uint16_t* dest) {
     const GameState& g = r.game;
     const GolfButtons& b = Golf.buttons;
     if (g.shot != ShotState::Flight) DrawSpriteButton(&b.message, dest);
-    if (b.menu.pictures[0] != nullptr) DrawPicture(dest, 224, 303, b.menu.pictures[b.menu.pressed ? 1 : 0]);
+    DrawSpriteButton(&b.menu, dest);
     if (!Golf.panel.open || g.currentPlayer < 0 || r.loadFailed) return;
     const PlayerRecord& p = g.players[g.currentPlayer];
     if (Golf.pic.infobar != nullptr)
         DrawPicture(dest, 10, 295, Golf.pic.infobar);
     else if (Golf.pic.infobarRaw != nullptr)
-        DrawRawPicture(dest + 295 * 240 + 10, Golf.pic.infobarRaw, Golf.pic.infobarRawBytes);
+        DrawRawAt(dest, 10, 295, Golf.pic.infobarRaw, Golf.pic.infobarRawBytes);
     else
         FillBox(dest, 10, 295, 190, 320, 0x2104);
     if (Golf.pic.swbutton != nullptr) DrawPicture(dest, 164, 297, Golf.pic.swbutton);

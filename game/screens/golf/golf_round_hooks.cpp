@@ -57,6 +57,7 @@ void HoleFinished(void*, RoundState* r, bool final) {
         RecordHoleResult(r->game.hole - 1, p.name, p.holeStrokes[r->game.hole - 1]);
     }
     if (final) CommitRound();
+    Golf.scoreboardDue = !final;
 }
 
 }  // namespace

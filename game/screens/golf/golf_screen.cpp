@@ -48,7 +48,9 @@ void LoadTextures() {
         Golf.textures = TextureTable{};
 }
 
-void SetUpView() {
+}  // namespace
+
+void SetUpGolfView() {
     Golf.view.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
     Golf.viewport = ViewportNew();
     ViewportConfigure(&Golf.viewport, kScreenWidth, kScreenHeight, 1.0f);
@@ -59,6 +61,8 @@ void SetUpView() {
     ContextSetMode(&Golf.ctx, 2, 67);
     ContextSetSpriteMode(&Golf.ctx, 3);
 }
+
+namespace {
 
 int CourseHoles(const uint32_t* pars) {
     int n = 0;
@@ -102,6 +106,10 @@ void FollowRound() {
     if (r.game.roundOver && !Golf.roundEndShown) {
         Golf.roundEndShown = true;
         SwitchScreen(kScreenScoreboard, kSwitchPlain);
+    } else if (Golf.scoreboardDue) {
+        // Every player has finished the hole: the card, over the round.
+        Golf.scoreboardDue = false;
+        SwitchScreen(kScreenScoreboard, kSwitchPush);
     }
 }
 
@@ -113,13 +121,13 @@ void GolfEnter() {
     LoadScreenBlock(&Golf.block, "teeline2dat\\main\\main.blk");
     SetUpGameMenu(Golf.block);
     LoadTextures();
-    SetUpView();
+    SetUpGolfView();
     LayOutGolfControls();
     Golf.panel = GolfPanel{};
     Golf.panel.open = true;
     Golf.pressedButton = nullptr;
     Golf.viewValid = Golf.mapValid = false;
-    Golf.aboutShown = Golf.prompt = Golf.roundEndShown = false;
+    Golf.aboutShown = Golf.prompt = Golf.roundEndShown = Golf.scoreboardDue = false;
     Golf.savedMessageFrames = 0;
     Golf.idleFrames = 0;
     Golf.round = RoundState{};

@@ -81,10 +81,13 @@ struct GolfScreen {
     bool prompt;                       // a " Yes / No " prompt is up
     uint32_t savedMessageFrames;       // "Game Saved"
     bool roundEndShown;
+    bool scoreboardDue;                // a hole is over: show the card
 };
 
 extern GolfScreen Golf;
 
+// The 3D view: viewport, render context and the course picture's buffer.
+void SetUpGolfView();
 // Lays out the panel's buttons from the block's pictures.
 void LayOutGolfControls();
 // Hole length: the route's segment lengths added up.
