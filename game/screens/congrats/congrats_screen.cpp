@@ -23,7 +23,9 @@ void CongratsEnter() {
     Congrats = {};
     LoadScreenBlock(&Congrats.block, "teeline2dat\\congraturation\\congraturation.blk");
     Congrats.picture = BlockRaw(Congrats.block, "congry.raw", &Congrats.pictureBytes);
-    RankRoundPlayers();
+    RoundCard card = {};
+    RoundCardSource(&card);
+    RankRoundPlayers(card.players);
     ce::Trace("congratulation shown");
 }
 
@@ -37,8 +39,9 @@ void CongratsInput(StylusPos, int32_t, ce::UINT message) {
     ReadStylusPoint();
     if (message != ce::WM_LBUTTONUP) return;
     ce::Trace("congratulation done");
-    ReleaseRoundForTitle();
     SwitchScreen(kScreenTitle, kSwitchPlain);
+    // The round is over: nothing reads it any more until a new one loads.
+    RoundCardSource = ReadNoRound;
 }
 
 void CongratsFrame() {

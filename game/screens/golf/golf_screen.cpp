@@ -48,7 +48,9 @@ void LoadTextures() {
         Golf.textures = TextureTable{};
 }
 
-void SetUpView() {
+}  // namespace
+
+void SetUpGolfView() {
     Golf.view.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
     Golf.viewport = ViewportNew();
     ViewportConfigure(&Golf.viewport, kScreenWidth, kScreenHeight, 1.0f);
@@ -59,6 +61,8 @@ void SetUpView() {
     ContextSetMode(&Golf.ctx, 2, 67);
     ContextSetSpriteMode(&Golf.ctx, 3);
 }
+
+namespace {
 
 int CourseHoles(const uint32_t* pars) {
     int n = 0;
@@ -118,7 +122,7 @@ void GolfEnter() {
     LoadScreenBlock(&Golf.block, "teeline2dat\\main\\main.blk");
     SetUpGameMenu(Golf.block);
     LoadTextures();
-    SetUpView();
+    SetUpGolfView();
     LayOutGolfControls();
     Golf.panel = GolfPanel{};
     Golf.panel.open = true;

@@ -71,6 +71,7 @@ struct GolfScreen {
     bool viewValid;                    // the course picture matches the camera
     int viewMode;                      // camera mode the picture was drawn for
     Vec3 viewBall, viewAim;            // what it was drawn for
+    uint32_t composed;                 // course pictures composed so far
     OverheadMap map;
     bool mapValid;
     Camera nearCup;
@@ -86,6 +87,8 @@ struct GolfScreen {
 
 extern GolfScreen Golf;
 
+// The 3D view: viewport, render context and the course picture's buffer.
+void SetUpGolfView();
 // Lays out the panel's buttons from the block's pictures.
 void LayOutGolfControls();
 // Hole length: the route's segment lengths added up.

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The round as it was before the menu was last drawn over it.
+uint16_t UnderMenu[kScreenPixels];
+bool UnderMenuKept = false;
+
 // A ".raw" ground picture (u16 width and height, then its rows) with its
 // top-left corner at (x, y), cut to the screen and to the bytes it holds.
 void DrawGround(uint16_t* dest, int x, int y, const MenuGround& ground) {
@@ -40,7 +44,13 @@ void DrawColumn(uint16_t* dest, int left, int top, const MenuGround& cap, const 
 
 void DrawGameMenu(uint16_t* dest) {
     if (!Menu.open || dest == nullptr) return;
+    std::memcpy(UnderMenu, dest, sizeof UnderMenu);
+    UnderMenuKept = true;
     DrawColumn(dest, kMenuLeft, kMenuTop, Menu.top, Menu.item, Menu.end, Menu.items, kMainItems);
     if (const SubMenu* sub = OpenSubMenu(); sub != nullptr)
         DrawColumn(dest, sub->left, sub->top, Menu.subTop, Menu.subItem, Menu.subEnd, sub->items, sub->count);
 }
+
+const uint16_t* PictureUnderMenu(const uint16_t* backBuffer) { return UnderMenuKept ? UnderMenu : backBuffer; }
+
+void ForgetPictureUnderMenu() { UnderMenuKept = false; }

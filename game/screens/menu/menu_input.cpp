@@ -102,7 +102,7 @@ MenuAnswer Act(MenuItem* item) {
         case kMenuPause:
             CloseGameMenu();
             // Without a surface to show it on the round simply goes on.
-            return Answer(ShowPausePicture() ? MenuRequest::kShown : MenuRequest::kNone, code, 0);
+            return Answer(ShowPausePicture(PictureUnderMenu(ScreenBackBuffer())) ? MenuRequest::kShown : MenuRequest::kNone, code, 0);
         case kMenuMulligan:
             return Prompt(code, kPromptMulligan);
         case kMenuSave:

@@ -65,6 +65,7 @@ MenuItem* HitIn(MenuItem* items, int count, int x, int y) {
 
 void SetUpGameMenu(const ScreenBlock& block) {
     Menu = {};
+    ForgetPictureUnderMenu();
     Menu.top = Ground(block, "menu_top.raw");
     Menu.item = Ground(block, "menuitem.raw");
     Menu.end = Ground(block, "menu_end.raw");
@@ -80,7 +81,10 @@ void SetUpGameMenu(const ScreenBlock& block) {
     Menu.pressedCode = -1;
 }
 
-void ReleaseGameMenu() { Menu = {}; }
+void ReleaseGameMenu() {
+    Menu = {};
+    ForgetPictureUnderMenu();
+}
 
 SpriteRect MenuRect() {
     return {kMenuLeft, kMenuTop, kMenuLeft + kMenuWidth, kMenuTop + 2 * kCapHeight + kMainItems * kRowHeight};

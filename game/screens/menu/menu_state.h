@@ -64,5 +64,10 @@ SpriteRect SubMenuRect(const SubMenu& sub);
 // The item at the point: the open sub-menu's first, then the menu's; null
 // for none.
 MenuItem* ItemAt(int x, int y);
+// The round as it was under the menu when the menu was last drawn (the
+// pause picture shows the round, not the menu); the back buffer given when
+// the menu has not been drawn since it was set up.
+const uint16_t* PictureUnderMenu(const uint16_t* backBuffer);
+void ForgetPictureUnderMenu();
 // The sub-menu shown open, or null.
 SubMenu* OpenSubMenu();

@@ -87,7 +87,7 @@ void RunOptionsDialog() {
     ce::InvalidateRect(MainWindow, nullptr, true);
     ce::UpdateWindow(MainWindow);
 
-    const ce::DLGTEMPLATE_CE box{u"Option", ce::WS_POPUP | ce::WS_VISIBLE | ce::WS_CAPTION, 0, 0, UnitsX(149),
+    const ce::DLGTEMPLATE_CE box{u"Option", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, UnitsX(149),
                                  UnitsY(174)};
     const ce::INT_PTR answer = ce::DialogBoxIndirectParamW(AppInstance, &box, MainWindow, OptionsDialogProc, 0);
     ce::Trace("options %s: sound %s, swing help %s", answer == ce::IDOK ? "applied" : "cancelled",

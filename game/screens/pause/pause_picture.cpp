@@ -36,7 +36,7 @@ uint16_t* SurfacePixels() {
 uint16_t PauseGrey(uint16_t pixel) {
     const PixelChannels c = SplitPixel(pixel);
     const int g = (10 * c.r) / 32 + c.g / 4 + (6 * c.b) / 32;
-    return MakePixel(g, g, g);
+    return MakePixel(g, 2 * g, g);
 }
 
 void MakePausePicture(uint16_t* pixels) {
@@ -48,18 +48,17 @@ void MakePausePicture(uint16_t* pixels) {
     DrawString(VerdanaFont, pixels, kScreenWidth / 2 - width / 2, kResumeLineY, kWhite, kResumeLine);
 }
 
-bool ShowPausePicture() {
+bool ShowPausePicture(const uint16_t* round) {
     uint16_t* surface = SurfacePixels();
-    uint16_t* back = ScreenBackBuffer();
     uint16_t* saved = ScreenSavedBuffer();
-    if (surface == nullptr || back == nullptr || saved == nullptr) {
+    if (surface == nullptr || round == nullptr || saved == nullptr) {
         ce::Trace("pause unavailable");
         return false;
     }
     ce::GXSuspend();
     SwitchScreen(kScreenPause, kSwitchPush);
     std::memcpy(saved, surface, kScreenPixels * 2);
-    std::memcpy(surface, back, kScreenPixels * 2);
+    std::memcpy(surface, round, kScreenPixels * 2);
     MakePausePicture(surface);
     PausePictureDC = GdiSurface->dc;
     PausePicturePixels = surface;

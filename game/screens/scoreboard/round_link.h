@@ -1,6 +1,6 @@
 // What the scoreboard and the congratulation screen read of the round in
-// play, of the score files, and ask of the round: the one place that knows
-// the round's and the records' own types.
+// play and of the score files, and hand to the records: the one place that
+// knows the records' types. The golf screen plugs in the reading of its round.
 #pragma once
 
 #include <cstdint>
@@ -17,25 +17,21 @@ struct RoundCard {
     bool roundOver;   // the round has ended: OK leads to the congratulation
     bool showTotal;   // the total line is shown under the card
     ce::WCHAR names[kCardPlayers][kCardNameChars];
-    uint8_t strokes[kCardPlayers][kCardHoles];  // per hole, 0 where not played
+    uint8_t strokes[kCardPlayers][kCardHoles];  // per hole number - 1, 0 where not played
 };
 
-// Reads the round into `card`; a routine slot so that tests can show a
-// card of their own. The game's reads the round in play.
+// Reads the round into `card`: a routine slot the golf screen fills when it
+// loads (tests plug in cards of their own). Until then ReadNoRound, which
+// gives an empty card.
 using RoundCardReader = void (*)(RoundCard* card);
 extern RoundCardReader RoundCardSource;
-void ReadRoundCard(RoundCard* card);
+void ReadNoRound(RoundCard* card);
 
-// The par of each hole of the round's course (0 past its last hole).
-void ReadCoursePars(uint32_t par[kCardHoles]);
-
-// The course's best rounds (against par) and the longest drives, drawn
-// with their top-left at (x, y); nothing is drawn for tables that could not
-// be read.
+// The course's best rounds (against par) and the longest drives, four of
+// each, drawn with the list's origin at (x, y). Entries a damaged file may
+// hold (no name, a value outside 1-699) are not shown.
 void DrawHighScoreTables(uint16_t* dest, int x, int y);
 
-// The congratulation screen's end of the round: ranks the players for the
-// records when it is shown, and releases the round (to start afresh) when
-// it is left for the title.
-void RankRoundPlayers();
-void ReleaseRoundForTitle();
+// The round's players in the scoreboard's order, handed to the records and
+// written to the trace.
+void RankRoundPlayers(int players);

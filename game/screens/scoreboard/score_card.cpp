@@ -2,13 +2,11 @@
 
 #include <cstdio>
 
-CardTotals SumCard(const uint32_t par[kCardHoles], const uint8_t strokes[kCardHoles], int currentHole) {
+CardTotals SumCard(const uint8_t par[kCardHoles], const uint8_t strokes[kCardHoles]) {
     CardTotals totals = {};
-    const int last = currentHole >= 1 && currentHole <= kCardHoles ? currentHole : kCardHoles;
-    for (int hole = 1; hole <= kCardHoles; ++hole) {
-        const int s = strokes[hole - 1];
-        totals.strokes += s;
-        if (hole <= last && s > 0) totals.difference += s - static_cast<int>(par[hole - 1]);
+    for (int i = 0; i < kCardHoles; ++i) {
+        totals.strokes += strokes[i];
+        if (strokes[i] > 0) totals.difference += strokes[i] - par[i];
     }
     return totals;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/media/font/bitmap_font.h"
+#include "game/records/courses/course_identity.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/common/screen_display.h"
 #include "game/screens/controls/sprite_button.h"
@@ -22,7 +23,7 @@ enum Page { kCardPage = 0, kHighScorePage = 1 };
 constexpr uint16_t kBlack = 0x0000;
 constexpr uint16_t kRed = 0xF800;
 constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint32_t kLargestPar = 99;  // a damaged course's par is not summed as is
+constexpr uint32_t kLargestPar = 99;  // a damaged course's par is not shown or summed as is
 constexpr int kTabBottom = 28;
 constexpr int kCardTabRight = 119;
 constexpr int kHighTabLeft = 120;
@@ -37,9 +38,9 @@ struct ScoreboardState {
     SpriteButton ok, left, right;
     int page;
     int player;
-    uint32_t par[kCardHoles];
-    uint8_t strokes[kCardHoles];
-    RoundCard round;  // the working copy of the round, read every frame
+    uint8_t par[kCardHoles];
+    uint8_t strokes[kCardHoles];  // the shown player's, refilled every frame
+    RoundCard round;              // the working copy of the round, read every frame
 };
 
 ScoreboardState Board = {};
@@ -89,10 +90,11 @@ void Close() {
 
 void DrawCard(uint16_t* dest) {
     const int p = Board.player;
-    for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = p < Board.round.players ? Board.round.strokes[p][i] : 0;
-    if (p < Board.round.players && VerdanaFont != nullptr) {
-        ce::WCHAR name[kCardNameChars + 1] = {};
-        ce::StrCopyW(name, kCardNameChars + 1, Board.round.names[p]);
+    const bool shown = p < Board.round.players;
+    for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = shown ? Board.round.strokes[p][i] : 0;
+    if (shown && VerdanaFont != nullptr) {
+        ce::WCHAR name[kCardNameChars];
+        ce::StrCopyW(name, kCardNameChars, Board.round.names[p]);
         const std::string text = ce::WideToAnsi(name);
         int width = 0;
         int height = 0;
@@ -104,14 +106,14 @@ void DrawCard(uint16_t* dest) {
     if (VerdanaFont == nullptr) return;
     for (int k = 0; k < 9; ++k) {
         const int y = 96 + 20 * k;
-        DrawFormat(VerdanaFont, dest, 50, y, kBlack, "%d", static_cast<int>(Board.par[k]));
+        DrawFormat(VerdanaFont, dest, 50, y, kBlack, "%d", Board.par[k]);
         DrawFormat(VerdanaFont, dest, 91, y, kRed, "%d", Board.strokes[k]);
-        DrawFormat(VerdanaFont, dest, 149, y, kBlack, "%d", static_cast<int>(Board.par[9 + k]));
+        DrawFormat(VerdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
         DrawFormat(VerdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
     }
-    if (Board.round.showTotal) {
+    if (shown && Board.round.showTotal) {
         char line[48];
-        FormatTotalLine(line, sizeof line, SumCard(Board.par, Board.strokes, Board.round.currentHole));
+        FormatTotalLine(line, sizeof line, SumCard(Board.par, Board.strokes));
         DrawString(VerdanaFont, dest, 160, 300, kWhite, line);
     }
 }
@@ -142,8 +144,7 @@ void ScoreboardEnter() {
                      BlockPicture(Board.block, "left2.lle"));
     InitSpriteButton(&Board.right, 182, 44, BlockPicture(Board.block, "right1.lle"),
                      BlockPicture(Board.block, "right2.lle"));
-    ReadCoursePars(Board.par);
-    for (uint32_t& par : Board.par) par = std::min(par, kLargestPar);
+    for (int i = 0; i < kCardHoles; ++i) Board.par[i] = static_cast<uint8_t>(std::min(CurrentCourse.pars[i], kLargestPar));
     RefreshRound();
     ce::Trace("scoreboard shown: %d players, hole %d%s", Board.round.players, Board.round.currentHole,
               Board.round.roundOver ? ", round over" : "");
