@@ -85,7 +85,7 @@ TEST_F(RecordsRun, ARoundSavedClosedAndResumedFromTheTitleGoesOnWhereItWas) {
     }
 
     // A new start of the program: resume from the title.
-    const std::vector<std::string> second = Run(Tap(3000, 200, 287) + ScriptedHuman(6000, 30000) + "at 31000 quit\n");
+    const std::vector<std::string> second = Run(Tap(3000, 200, 287) + ScriptedHuman(6000, 12000) + "at 14000 quit\n");
     EXPECT_EQ(Starting(second, "screen ")[1], "screen 0 -> 3 mode 0");
     const std::vector<std::string> shots = Starting(second, "shot hole ");
     ASSERT_FALSE(shots.empty());
