@@ -137,6 +137,24 @@ TEST_F(RoundMenus, WithSwingHelpUntickedTheSwingPanelLeavesItsHelpOut) {
     EXPECT_NE(Picture("after.png").rgb, Picture("help.png").rgb);
 }
 
+TEST_F(RoundMenus, TheMenuOpenedWhileAShotFliesLeavesTheShotToFinish) {
+    // Swing, and while the ball flies: the menu button tapped three times
+    // in quick succession (open, closed, open), the pause, a resume.
+    const Lines trace = Run(kPracticeHole + Tap(9000, 175, 305) + Tap(9300, 120, 150) + Tap(9900, 120, 150) +
+                            MenuButton(11000) + MenuButton(11100) + MenuButton(11200) + Item(11400, kPause) +
+                            Tap(11700, 60, 100) + "at 16000 quit\n");
+    auto at = [&](const std::string& prefix) {
+        for (size_t i = 0; i < trace.size(); ++i)
+            if (trace[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(Starting(trace, "menu "), (Lines{"menu open", "menu close", "menu open", "menu pause", "menu close"}));
+    ASSERT_GE(at("shot hole 3"), 0);
+    EXPECT_LT(at("shot hole 3"), at("menu open"));
+    EXPECT_LT(at("screen 7 -> 3 mode 1"), at("rest hole 3"));  // the ball still flew after the pause
+    EXPECT_EQ(Starting(trace, "rest hole 3").size(), 1u);
+}
+
 TEST_F(RoundMenus, AFinishedPracticeHoleShowsTheCardThenTheCongratulationThenTheTitle) {
     // Shot after shot: arm the swing, start the meter, mark the power, and
     // skip the flight. The hole is over after at most par + 5 strokes.
