@@ -19,6 +19,7 @@ namespace {
 struct ShotOptions {
   std::string course;
   int hole = 1;
+  std::string fromText, aimText, windText;
   std::vector<float> from, aim, wind;
   int club = 0;
   float power = 1.0f;
@@ -33,14 +34,14 @@ int RunShot(const teeltool::Args& args) {
   CLI::App app{"one shot on a real hole", "teeltool shot"};
   app.add_option("course", o.course, "course file (.crs)")->required();
   app.add_option("hole", o.hole, "hole number")->required();
-  app.add_option("--from", o.from, "X,Y,Z (default the tee)")->delimiter(',')->expected(3);
-  app.add_option("--aim", o.aim, "X,Z (default the cup)")->delimiter(',')->expected(2);
+  app.add_option("--from", o.fromText, "X,Y,Z (default the tee)");
+  app.add_option("--aim", o.aimText, "X,Z (default the cup)");
   app.add_option("--club", o.club, "club 0-17")->check(CLI::Range(0, kClubCount - 1));
   app.add_option("--power", o.power, "power fraction")->check(CLI::Range(0.0f, 2.0f));
   app.add_option("--spin", o.spin, "spin kind 0-2")->check(CLI::Range(0, 2));
   app.add_option("--side", o.side, "side spin of the shot")->check(CLI::Range(-10.0f, 10.0f));
   app.add_flag("--low", o.low, "low shot");
-  app.add_option("--wind", o.wind, "DIR,STRENGTH (0-1439, 0-8)")->delimiter(',')->expected(2);
+  app.add_option("--wind", o.windText, "DIR,STRENGTH (0-1439, 0-8)");
   app.add_flag("--prediction", o.prediction, "curve and ground query off, as the planner runs");
   app.add_option("--seed", o.seed, "seed of the random draws");
   app.add_flag("--trace", o.trace, "one line per step");
@@ -50,6 +51,12 @@ int RunShot(const teeltool::Args& args) {
   } catch (const CLI::ParseError& e) {
     return teeltool::Fail("shot: " + std::string(e.what()));
   }
+  if (!o.fromText.empty() && !teeltool::ParseNumbers(o.fromText, 3, &o.from))
+    return teeltool::Fail("shot: --from takes X,Y,Z");
+  if (!o.aimText.empty() && !teeltool::ParseNumbers(o.aimText, 2, &o.aim))
+    return teeltool::Fail("shot: --aim takes X,Z");
+  if (!o.windText.empty() && !teeltool::ParseNumbers(o.windText, 2, &o.wind))
+    return teeltool::Fail("shot: --wind takes DIR,STRENGTH");
   if (!o.wind.empty() && (o.wind[0] < 0 || o.wind[0] > 1439 || o.wind[1] < 0 || o.wind[1] > 8))
     return teeltool::Fail("shot: --wind takes a direction 0-1439 and a strength 0-8");
 

@@ -3,7 +3,9 @@
 // "odata.bno" is taken from the course file's folder), and a ball on it.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,23 @@ inline bool LoadHostHole(const std::string& coursePath, int number, uint32_t see
     return false;
   }
   return true;
+}
+
+// "X,Y,Z" (or "X,Z"): exactly n finite numbers separated by commas.
+inline bool ParseNumbers(const std::string& text, size_t n, std::vector<float>* out) {
+  out->clear();
+  size_t at = 0;
+  while (at <= text.size() && out->size() < n) {
+    const size_t comma = text.find(',', at);
+    const std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    char* end = nullptr;
+    const float v = std::strtof(part.c_str(), &end);
+    if (part.empty() || *end != 0 || !std::isfinite(v)) return false;
+    out->push_back(v);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return out->size() == n && text.find(',', at) == std::string::npos;
 }
 
 // The ball of a new turn at `from`: on the hole, its lie refreshed.

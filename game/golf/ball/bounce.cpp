@@ -1,5 +1,6 @@
 // The flying ball meets the ground: it is holed, stops in water, bounces on
 // with a kick of its spin, or starts to roll.
+#include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/contact.h"
 #include "game/golf/ball/ground.h"
@@ -31,7 +32,7 @@ void Bounce(Ball* b, int triangle, uint32_t lie, uint32_t* events) {
     b->position = OntoPlane(pl, b->position, axis);
     return;
   }
-  const float s = Length(b->velocity);
+  const float s = BallLength(b->velocity);
   if (lie == kLieWater) {
     Stop(b);
     *events |= kStepInWater;
@@ -55,7 +56,7 @@ void Bounce(Ball* b, int triangle, uint32_t lie, uint32_t* events) {
   }
   b->position = OntoPlane(pl, b->position, axis);
   if (k >= kMinBounce && b->stepsSinceBounce >= kStepsBetweenBounces && !(b->shotFlags & kShotLow)) {
-    b->velocity += Normalise(incoming) * Kick(b->spinKind);
+    b->velocity += BallNormalise(incoming) * Kick(b->spinKind);
     *events |= kStepBounced;
   } else {
     StartRoll(b, false);

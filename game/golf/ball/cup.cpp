@@ -1,5 +1,6 @@
 // The cup on the green: a slow ball over it drops, a fast one is turned
 // towards it, a creeping one at its lip is pushed out.
+#include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/contact.h"
 #include "game/golf/ball/lie_table.h"
 
@@ -15,15 +16,16 @@ constexpr float kDeflectBias = 0.8f;
 void Deflect(Ball* b) {
   Vec3 toward = b->cup - b->position;
   toward.y = 0;
-  toward = Normalise(toward);
+  toward = BallNormalise(toward);
   if (Dot(toward, b->rollDirection) > 0)
-    b->rollDirection = Normalise(b->rollDirection * (b->rollSpeed + kDeflectBias) + toward);
+    b->rollDirection = BallNormalise(b->rollDirection * (b->rollSpeed + kDeflectBias) + toward);
 }
 
 bool CupTest(Ball* b) {
   const float dx = b->position.x - b->cup.x, dz = b->position.z - b->cup.z;
-  const float d = Length({dx, 0, dz});
   b->groundCopy = b->position;
+  if (dx * dx + dz * dz >= kCupEdge * kCupEdge) return false;
+  const float d = BallLength({dx, 0, dz});
   if (d >= kCupEdge) return false;
   if (d < kCupInner) {
     if (b->rollSpeed < kDropSpeed) {
@@ -35,6 +37,6 @@ bool CupTest(Ball* b) {
     return false;
   }
   Deflect(b);
-  if (b->rollSpeed < kLipSpeed) b->position += SetLength({dx, 0, dz}, kLipPush);
+  if (b->rollSpeed < kLipSpeed) b->position += BallSetLength({dx, 0, dz}, kLipPush);
   return false;
 }

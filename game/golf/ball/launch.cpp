@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/golf/ball/ball.h"
+#include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/contact.h"
 #include "game/render/math/angle_table.h"

@@ -1,5 +1,6 @@
 // The rolling ball: its start after a flight or as a putt, and one step over
 // the terrain's slopes with friction, until a stop rule holds.
+#include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/contact.h"
 #include "game/golf/ball/ground.h"
@@ -41,15 +42,15 @@ void StartRoll(Ball* b, bool putt) {
   if (putt) {
     b->velocity.y = 0;
     dir = b->velocity;
-    b->rollSpeed = Length(b->velocity);
+    b->rollSpeed = BallLength(b->velocity);
   } else {
     Vec3 v = b->velocity;
     v.y *= ClubFactor(b->club) * SpinFactor(b->spinKind);
-    b->rollSpeed = Length(v);
+    b->rollSpeed = BallLength(v);
     dir = b->position - b->previousPosition;
   }
   dir.y = 0;
-  b->rollDirection = Normalise(dir);
+  b->rollDirection = BallNormalise(dir);
 }
 
 void RollStep(Ball* b, uint32_t* events) {
@@ -69,13 +70,13 @@ void RollStep(Ball* b, uint32_t* events) {
   b->position += b->rollDirection * b->rollSpeed;
   const Vec3 n = pl.normal;
   const Vec3 g{n.x, 0, n.z};
-  float a = Length(g) * kSlopeDrift;
+  float a = BallLength(g) * kSlopeDrift;
   if (green) a *= kGreenDrift;
   b->position += g * a;
   if (green) {
     Vec3 d = b->position - b->previousPosition;
     d.y = 0;
-    b->rollDirection = Normalise(d);
+    b->rollDirection = BallNormalise(d);
   }
   b->rollSpeed -= f;
   // Friction slows the ball; it never rolls it backwards.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/ground.h"
 #include "game/golf/ball/lie_table.h"
 #include "platform/ce/random.h"
@@ -27,7 +28,7 @@ uint32_t SettledLie(uint32_t lie) {
 // no farther than the target itself (and one yard past it).
 bool WalkToPlayable(Ball* b, Vec3 p0, Vec3 target, Vec3* dir) {
   Vec3 d{target.x - p0.x, 0, target.z - p0.z};
-  const float length = Length(d);
+  const float length = BallLength(d);
   if (length == 0) return false;
   *dir = d * (1.0f / length);
   const int steps = static_cast<int>(std::fmin(length + 1.0f, static_cast<float>(kMaxDropSteps)));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/golf/ball/ball.h"
+#include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/contact.h"
 #include "game/golf/ball/ground.h"
 
@@ -21,16 +22,16 @@ void FlightStep(Ball* b) {
   b->velocity.y -= kGravity;
   if (b->curveActive) {
     b->position += b->curveOffset;
-    const Vec3 s = SetLength({-b->velocity.z, 0, b->velocity.x}, b->sideSpin);
+    const Vec3 s = BallSetLength({-b->velocity.z, 0, b->velocity.x}, b->sideSpin);
     b->curveOffset += s;
     b->curveOffset *= 0.99f;
     b->sideSpin *= 0.97f;
-    float w = Length(b->velocity) * ((b->position.y - b->launchPosition.y) + 100.0f) * 0.0005f;
+    float w = BallLength(b->velocity) * ((b->position.y - b->launchPosition.y) + 100.0f) * 0.0005f;
     if (b->stepsSinceBounce < 50) w = static_cast<float>(b->stepsSinceBounce) * w * 0.02f;
     b->position += b->wind * w;
   }
   if (b->queryEveryStep && QueryGround(b)) b->groundCopy = b->groundPoint;
-  if (Length(b->velocity) < kRollStartSpeed) StartRoll(b, false);
+  if (BallLength(b->velocity) < kRollStartSpeed) StartRoll(b, false);
 }
 
 // The flying ball against the ground under it. A descending ball is tested

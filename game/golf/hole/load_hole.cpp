@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/golf/ball/settle.h"
 #include "game/golf/hole/hole_build.h"
 #include "game/records/courses/course_identity.h"
 #include "game/records/folder/game_folder.h"
@@ -70,5 +71,6 @@ bool LoadHole(int number, const TextureTable& textures, Hole* h, Ball* ball) {
   ResetBall(ball);
   SetHole(ball, *h);
   PlaceBall(ball, TeePosition(*h));
+  UpdateLie(ball);
   return true;
 }

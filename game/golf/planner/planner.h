@@ -30,7 +30,8 @@ struct PlanTrace {
 };
 
 // behind: a human player of the round has a lower total. The ball is read,
-// never changed; the caller sets the hole's aim to plan.aim and launches the
-// shot as a human one. The lie draws use the program's random source.
+// never changed; the hole's aim point is left at plan.aim, and the caller
+// launches the shot as a human one. The lie draws use the program's random
+// source.
 ComputerPlan PlanComputerShot(const Ball& ball, Hole& hole, float powerFactor, bool behind,
                               const PlanTrace* trace = nullptr);

@@ -10,8 +10,10 @@ constexpr float kMaxSpeed = 11.25f;
 // Rows of the profile power level: slow and fast factors of the pacing value.
 constexpr float kPacing[4][2] = {{40, 40}, {17, 10}, {20, 10}, {20, 5}};
 
+// A meter that was never set up has no span: no power.
 float PowerFraction(const SwingMeter& m, float mark) {
-    return (mark - m.zeroLine) / (m.fullPower - m.zeroLine);
+    const float span = m.fullPower - m.zeroLine;
+    return span > 0 ? (mark - m.zeroLine) / span : 0.0f;
 }
 
 void SetPacing(SwingMeter* m) {

@@ -95,3 +95,12 @@ int PlayedHoles(const RoundPlayerEntry& entry) {
     while (played < kTableHoles && entry.scores[played] != 0) ++played;
     return played;
 }
+
+int CourseHolesInTable() {
+    int holes = 0;
+    while (holes < kTableHoles && CurrentRoundPlayers.pars[holes] != 0) ++holes;
+    // A table without pars is taken as a full course.
+    return holes == 0 ? kTableHoles : holes;
+}
+
+int PlayedAllHoles(const RoundPlayerEntry& entry) { return PlayedHoles(entry) >= CourseHolesInTable(); }

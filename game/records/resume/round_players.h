@@ -58,3 +58,8 @@ void GetRoundCourse(ce::WCHAR* shortName, size_t shortChars, ce::WCHAR* longName
 
 // Holes played by entry i: scores up to the first zero, at most 18.
 int PlayedHoles(const RoundPlayerEntry& entry);
+// Holes of the course in the table: the pars up to the first zero (1-18).
+int CourseHolesInTable();
+// 1 when the entry has played every hole of the course (18, or 9 on a
+// nine-hole course).
+int PlayedAllHoles(const RoundPlayerEntry& entry);

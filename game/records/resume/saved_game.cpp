@@ -45,8 +45,9 @@ std::u16string ResumeFilePath(int slot) {
 
 int SaveGame(int slot, const SavedRound& round) {
     if (!ValidSlot(slot) || round.playerCount < 1 || round.playerCount > kTablePlayers) return 0;
+    // A round whose first player has played every hole is over: nothing to save.
+    if (PlayedAllHoles(CurrentRoundPlayers.players[0])) return 0;
     const int played = PlayedHoles(CurrentRoundPlayers.players[0]);
-    if (played >= kTableHoles) return 0;
 
     auto contents = std::make_unique<ResumeContents>();
     ResumeFixedPart& fixed = contents->fixed;

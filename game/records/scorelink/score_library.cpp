@@ -44,7 +44,8 @@ int BindScoreLibrary() {
 }
 
 void UnbindScoreLibrary() {
-    if (ScoreLib.module != nullptr) ce::FreeLibrary(ScoreLib.module);
+    // The module stays loaded, as it does for the whole life of the game:
+    // the libraries under it keep thread-local data that must outlive it.
     ScoreLib = {};
     if (AccountNameRoutine == ReadAccountName) AccountNameRoutine = nullptr;
 }

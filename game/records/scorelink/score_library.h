@@ -35,7 +35,7 @@ extern ScoreLibrary ScoreLib;
 // all are bound; otherwise the library is released and nothing is bound.
 // Also plugs the account name into AccountNameRoutine.
 int BindScoreLibrary();
-// Releases the library (tests, shutdown).
+// Forgets the binding (tests); the module itself stays loaded.
 void UnbindScoreLibrary();
 
 // The account user name of the score database into out (cap characters):

@@ -13,7 +13,7 @@ void RecordHoleResult(int holeIndex, const ce::WCHAR* name, uint32_t strokes) {
 void CommitRound() {
     bool complete = true;
     for (const RoundPlayerEntry& entry : CurrentRoundPlayers.players)
-        if (entry.name[0] != 0 && PlayedHoles(entry) < kTableHoles) complete = false;
+        if (entry.name[0] != 0 && !PlayedAllHoles(entry)) complete = false;
     if (complete) {
         for (int i = 0; i < kTablePlayers; ++i) {
             const RoundPlayerEntry& entry = CurrentRoundPlayers.players[i];

@@ -11,7 +11,7 @@
 void RecordHoleResult(int holeIndex, const ce::WCHAR* name, uint32_t strokes);
 
 // End of the round: when every named player of CurrentRoundPlayers has
-// played 18 holes, each human (kind 0) or network (kind 2) player's total
+// played every hole of the course (18, or 9 on a nine-hole course), each human (kind 0) or network (kind 2) player's total
 // goes to the history and the best rounds, and the course score file is
 // saved when that changed it. Call once per round.
 void CommitRound();

@@ -8,6 +8,7 @@
 #include "game/records/resume/saved_game.h"
 #include "game/records/scores/rank_table.h"
 #include "game/records/scores/round_records.h"
+#include "game/records/scorelink/round_handover.h"
 #include "game/records/setup/round_setup.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/golf/golf_state.h"
@@ -48,6 +49,28 @@ void HoleResult(void*, RoundState* r, int player, bool) {
     RecordHoleResult(r->game.hole - 1, p.name, p.strokes);
 }
 
+// The local player's round figures to the statistics block and the score
+// database (other players are not counted there).
+void HandOverStatistics(const RoundState& r) {
+    for (int i = 0; i < kRoundPlayers; ++i) {
+        const PlayerRecord& p = r.game.players[i];
+        const uint32_t kind = p.flags & kPlayerKindMask;
+        if ((p.flags & kPlayerAbsent) || (kind != kKindHuman && kind != 2)) continue;
+        RoundStatistics s = {};
+        for (int h = 0; h < kRoundMaxHoles; ++h) {
+            if (p.holeStrokes[h] == 0) continue;
+            ++s.holes;
+            if (p.holeFlags[h] & kHoleFairwayHit) ++s.fairwaysHit;
+            if (p.holeFlags[h] & kHoleGreenInRegulation) ++s.greensInRegulation;
+        }
+        s.strokes = p.totalStrokes;
+        s.drives = p.drives;
+        s.longestDrive = p.longestDrive;
+        s.putts = p.putts;
+        HandOverRound(p.name, s);
+    }
+}
+
 void HoleFinished(void*, RoundState* r, bool final) {
     // Computers' holes go into the round table too: the scoreboard and the
     // saved game read every player from it.
@@ -56,7 +79,10 @@ void HoleFinished(void*, RoundState* r, bool final) {
         if ((p.flags & kPlayerAbsent) || (p.flags & kPlayerKindMask) == kKindHuman) continue;
         RecordHoleResult(r->game.hole - 1, p.name, p.holeStrokes[r->game.hole - 1]);
     }
-    if (final) CommitRound();
+    if (final) {
+        CommitRound();
+        HandOverStatistics(*r);
+    }
     Golf.scoreboardDue = !final;
 }
 

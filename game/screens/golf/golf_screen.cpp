@@ -80,12 +80,13 @@ void StartRound() {
     for (int i = 0; i < kRoundMaxHoles; ++i) pars[i] = static_cast<uint8_t>(CurrentCourse.pars[i] > 9 ? 9 : CurrentCourse.pars[i]);
     const int holes = CourseHoles(CurrentCourse.pars);
     SetUpRound(&r, RoundSetupValues, pars, holes);
-    for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
     bool resumed = false;
     if (RoundSetupValues.resume) {
         resumed = ResumeRound(&r);
         RoundSetupValues.resume = 0;
     }
+    // After a resume: the saved game's course, which the resume loaded.
+    for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
     if (resumed) {
         BeginHole(&r, r.game.hole);
     } else {

@@ -71,6 +71,7 @@ struct GolfScreen {
     bool viewValid;                    // the course picture matches the camera
     int viewMode;                      // camera mode the picture was drawn for
     Vec3 viewBall, viewAim;            // what it was drawn for
+    uint32_t composed;                 // course pictures composed so far
     OverheadMap map;
     bool mapValid;
     Camera nearCup;

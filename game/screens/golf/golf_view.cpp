@@ -107,6 +107,7 @@ void UpdateCourseView() {
     ContextSetTargetPixels(&Golf.ctx, Golf.view.data());
     ContextSetSpriteMode(&Golf.ctx, 3);
     ComposeCoursePicture(&Golf.ctx, s);
+    ++Golf.composed;
     Golf.viewValid = true;
     Golf.viewMode = mode;
     Golf.viewBall = r.ball.position;

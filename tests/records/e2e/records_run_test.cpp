@@ -1,7 +1,9 @@
 // The records in the running game: `cedev init`, then the game headless
-// under a script. The title resumes only a whole saved game whose course is
-// there, an older installation's records are cleared at start, and the game
-// runs with or without the score library.
+// under a script. A round saved from the menu, the game closed and the round
+// resumed from the title goes on where it was; a finished round leaves its
+// score files, registry records and items; the title resumes only a whole
+// saved game whose course is there; an older installation's records are
+// cleared at start; the game runs with or without the score library.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -10,15 +12,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game/records/courses/course_identity.h"
 #include "game/records/resume/round_players.h"
 #include "game/records/resume/saved_game.h"
+#include "game/records/safefile/safe_file.h"
+#include "game/records/scores/score_files.h"
 #include "game/shell/settings.h"
+#include "platform/ce/text.h"
 #include "platform/ce/device.h"
 #include "tests/platform/support/game_run_fixture.h"
+#include "tests/screens/golf/scripted_human.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +57,65 @@ protected:
     }
 
     // The resume button, pressed and released.
-    const std::string tapResume = "at 3000 down 200 287\nat 3050 up 200 287\nat 4000 quit\n";
+    const std::string tapResume = Tap(3000, 200, 287) + "at 4000 quit\n";
 };
+
+// A new one-player stroke round on the first course (nine holes).
+std::string NewRound() { return Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 190, 300); }
+
+TEST_F(RecordsRun, ARoundSavedClosedAndResumedFromTheTitleGoesOnWhereItWas) {
+    // Play a while, take the card away, then menu, save, yes; close.
+    const std::vector<std::string> first =
+        Run(NewRound() + ScriptedHuman(9000, 97000) + Tap(100000, 60, 306) + Tap(101000, 215, 308) +
+            Tap(102000, 100, 178) + Tap(103000, 80, 160) + "at 105000 quit\n");
+    EXPECT_EQ(Starting(first, "file-move \\Vareded\\resume1.inf~").size(), 1u);
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(ReadFileWhole(u"\\Vareded\\resume1.inf", kResumeMaxBytes, &bytes), 1);
+    ResumeContents saved;
+    ASSERT_EQ(ParseResumeFile(bytes.data(), bytes.size(), &saved), kResumeOk);
+    const uint32_t hole = saved.header.currentHole;
+    ASSERT_GE(hole, 2u);  // at least one hole was finished before the save
+    const std::vector<std::string> outs = Starting(first, "holeout hole " + std::to_string(hole - 1) + " player 0 ");
+    ASSERT_EQ(outs.size(), 1u);
+    EXPECT_EQ(Starting(first, "holeout hole " + std::to_string(hole) + " ").size(), 0u);
+    const std::string strokes = outs[0].substr(outs[0].find(" strokes ") + 9);
+    EXPECT_EQ(std::to_string(saved.fixed.table.players[0].scores[hole - 2]), strokes.substr(0, strokes.find(' ')));
+
+    // A new start of the program: resume from the title.
+    const std::vector<std::string> second = Run(Tap(3000, 200, 287) + ScriptedHuman(6000, 30000) + "at 31000 quit\n");
+    EXPECT_EQ(Starting(second, "screen ")[1], "screen 0 -> 3 mode 0");
+    const std::vector<std::string> shots = Starting(second, "shot hole ");
+    ASSERT_FALSE(shots.empty());
+    EXPECT_EQ(shots[0].rfind("shot hole " + std::to_string(hole) + " player 0 \"default\" ", 0), 0u) << shots[0];
+}
+
+TEST_F(RecordsRun, AFinishedRoundLeavesScoreFilesRegistryRecordsAndTheSevenItems) {
+    ASSERT_EQ(RunCommand(cedev + " reg --device " + device.string() +
+                         " set \"Software\\Apps\\ORVANE Tallyo\" InstDir sz '\\Windows\\' > /dev/null"),
+              0);
+    const std::vector<std::string> trace = Run(NewRound() + ScriptedHuman(9000, 600000) + "at 600500 quit\n");
+    ASSERT_EQ(Starting(trace, "round end").size(), 1u);
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(ReadFileWhole(u"\\Vareded\\Lakeside.sco", 1u << 16, &bytes), 1);
+    CourseScoreFile course;
+    ASSERT_EQ(ParseCourseScoreFile(bytes.data(), bytes.size(), &course, nullptr), 1);
+    EXPECT_EQ(std::u16string(course.best[0].name), u"default");
+    EXPECT_EQ(std::u16string(course.history[kHistoryEntries - 1].name), u"default");
+    for (const ce::WCHAR* value : {u"UDHS", u"UDLH", u"UDST", u"UDSTUT"}) {
+        void* data = ReadRegValue(ce::HKEY_LOCAL_MACHINE, kGameKey, value, nullptr, nullptr);
+        EXPECT_NE(data, nullptr) << ce::WideToUtf8(value);
+        std::free(data);
+    }
+    const std::string out = dir.string() + "/items.txt";
+    ASSERT_EQ(RunCommand(std::string(TEEL_BINARY_DIR) + "/tools/tallyo/tallyo --device " + device.string() +
+                         " items 112 > " + out),
+              0);
+    std::ifstream in(out);
+    const std::string items((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(items.find("section 0x0070: 7 items of 30 bytes"), std::string::npos) << items;
+    EXPECT_NE(items.find("statistics count = 1"), std::string::npos) << items;
+    EXPECT_NE(items.find("round total = " + std::to_string(course.best[0].value)), std::string::npos) << items;
+}
 
 TEST_F(RecordsRun, TheTitleResumesOnlyAWholeSavedGameWhoseCourseIsThere) {
     SaveRoundOnMeadowbrook();

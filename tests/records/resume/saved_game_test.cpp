@@ -110,6 +110,15 @@ TEST_F(SavedGameTest, SavingAfterTheFirstPlayerFinishedHole18DoesNothing) {
     EXPECT_EQ(SavedSlotFlags[0], 0);
 }
 
+TEST_F(SavedGameTest, SavingAfterTheLastHoleOfANineHoleCourseDoesNothing) {
+    WriteCourse(u"lake", {4, 3, 5, 4, 3, 4, 4, 4, 5});
+    StartRound(u"lake", {{u"Ann", 0}}, 8);
+    EXPECT_EQ(SaveGame(0, RoundState(1, 9)), 1);
+    SetHoleScore(8, u"Ann", 4);
+    EXPECT_EQ(SaveGame(1, RoundState(1, 9)), 0);
+    EXPECT_FALSE(HostExists("Vareded/resume2.inf"));
+}
+
 TEST_F(SavedGameTest, TheFourSlotsAreListedWithoutLoadingTheCourse) {
     WriteCourse(u"meadow", Pars18());
     StartRound(u"meadow", {{u"Ann", 0}}, 2);

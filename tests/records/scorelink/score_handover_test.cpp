@@ -1,12 +1,16 @@
 // The hand-over to the score database: the real library installed on the
 // device and bound by name, a fresh database getting the game's section and
-// the seven items, and a device without the library where nothing changes.
+// the seven items (as `tallyo` shows them), and a device without the library
+// where nothing changes.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "game/records/folder/game_folder.h"
+#include "game/records/scorelink/round_handover.h"
 #include "game/records/scorelink/round_statistics.h"
 #include "game/records/scorelink/score_library.h"
+#include "game/records/stats/player_records.h"
 #include "tests/records/support/saved_round_fixture.h"
 
 namespace {
@@ -47,6 +51,21 @@ protected:
         }
         return text;
     }
+    // The value at offset 20 of each of the seven items, in their order.
+    static std::vector<uint32_t> ItemValues() {
+        std::vector<uint32_t> values;
+        TallyoDb db = ScoreLib.openDatabase(u"score", 0, nullptr);
+        TallyoSec section = db ? ScoreLib.openSection(db, kGameSectionId, 0, u"Teeline2", 0, u"") : nullptr;
+        for (int i = 0; section != nullptr && i < 7; ++i) {
+            uint8_t data[30] = {};
+            uint32_t value = 0xFFFFFFFF;
+            if (ScoreLib.getItemData(section, kStatisticsItemIds[i], data, nullptr)) std::memcpy(&value, data + 20, 4);
+            values.push_back(value);
+        }
+        if (section != nullptr) ScoreLib.closeSection(db, section);
+        if (db != nullptr) ScoreLib.closeDatabase(db);
+        return values;
+    }
     uint8_t statistics_[64];
 };
 
@@ -74,18 +93,8 @@ TEST_F(ScoreHandoverTest, AFreshDatabaseGetsTheGameSectionAndTheSevenItems) {
     EXPECT_EQ(itemSize, 30);
     EXPECT_EQ(items, 7u);
     EXPECT_EQ(std::u16string(description), u"http://scores.example:8123/Teeline2.asp");
-    TallyoSec section = ScoreLib.openSection(db, kGameSectionId, 0, u"Teeline2", 0, u"");
-    ASSERT_NE(section, nullptr);
-    const uint32_t expected[7] = {12000, 0, 250000, 3000, 100000, 17, 71};
-    for (int i = 0; i < 7; ++i) {
-        uint8_t data[30] = {};
-        ASSERT_EQ(ScoreLib.getItemData(section, kStatisticsItemIds[i], data, nullptr), 1) << i;
-        uint32_t value = 0;
-        std::memcpy(&value, data + 20, 4);
-        EXPECT_EQ(value, expected[i]) << i;
-    }
-    ScoreLib.closeSection(db, section);
     ScoreLib.closeDatabase(db);
+    EXPECT_EQ(ItemValues(), (std::vector<uint32_t>{12000, 0, 250000, 3000, 100000, 17, 71}));
     EXPECT_EQ(Sections(), u"112,Teeline2,Y");
 
     // A second round replaces the items.
@@ -95,6 +104,55 @@ TEST_F(ScoreHandoverTest, AFreshDatabaseGetsTheGameSectionAndTheSevenItems) {
     ScoreLib.getSectionInfo(db, kGameSectionId, nullptr, nullptr, &items);
     ScoreLib.closeDatabase(db);
     EXPECT_EQ(items, 7u);
+}
+
+TEST_F(ScoreHandoverTest, EachFinishedRoundOfTheLocalPlayerAddsToTheStatisticsHandedOver) {
+    InstallLibrary();
+    ASSERT_EQ(BindScoreLibrary(), 1);
+    WriteCourse(u"meadow", Pars18());
+    StartRound(u"meadow", {{u"Ann", 0}, {u"Bob", 0}}, 18, 4);
+    const RoundStatistics first = {18, 72, 14, 260.4f, 30, 7, 9};
+    const RoundStatistics second = {18, 90, 10, 240.0f, 36, 3, 0};
+    EXPECT_EQ(HandOverRound(u"Bob", first), 0);  // not the local player
+    EXPECT_EQ(HandOverRound(u"Ann", first), 1);
+    EXPECT_EQ(HandOverRound(u"Ann", second), 1);
+
+    uint32_t size = 0;
+    uint8_t* stored = ReadStatistics(u"Ann", &size);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(size, 64u);
+    StatisticsBlock block;
+    std::memcpy(&block, stored, 64);
+    std::free(stored);
+    EXPECT_EQ(block.rounds, 2u);
+    EXPECT_EQ(block.holes, 36u);
+    EXPECT_FLOAT_EQ(block.averageRound, 81.0f);
+    EXPECT_FLOAT_EQ(block.longestDrive, 260.4f);
+    EXPECT_FLOAT_EQ(block.puttsPerHole, 66.0f / 36.0f);
+    EXPECT_FLOAT_EQ(block.greensPercent, 25.0f);
+    EXPECT_FLOAT_EQ(block.fairwaysPercent, 10.0f * 100.0f / 24.0f);
+
+    EXPECT_EQ(ItemValues(), (std::vector<uint32_t>{81000, 260000, 1000, 25000, 41000, 2, 72}));
+}
+
+TEST_F(ScoreHandoverTest, TallyoNamesTheGameItemsAfterAHandOver) {
+    InstallLibrary();
+    ASSERT_EQ(BindScoreLibrary(), 1);
+    WriteCourse(u"meadow", Pars18());
+    StartRound(u"meadow", {{u"Ann", 0}}, 18, 4);
+    SetFloat(40, 12.75f);
+    ASSERT_EQ(SubmitRoundStatistics(statistics_), 1);
+
+    std::string items;
+    FILE* pipe = ::popen((std::string(TEEL_BINARY_DIR) + "/tools/tallyo/tallyo --device '" + root_ +
+                          "' items 112 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) items += line;
+    EXPECT_EQ(::pclose(pipe), 0) << items;
+    EXPECT_NE(items.find("section 0x0070: 7 items of 30 bytes"), std::string::npos) << items;
+    EXPECT_NE(items.find("round total = 72"), std::string::npos) << items;
+    EXPECT_NE(items.find("statistic 1 (x1000) = 12000"), std::string::npos) << items;
 }
 
 TEST_F(ScoreHandoverTest, TheSectionPointsAtTheLocalServerByDefault) {

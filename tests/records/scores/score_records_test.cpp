@@ -178,6 +178,20 @@ TEST_F(ScoreRecordsTest, AFullRoundGoesToHistoryAndBestRoundsOfHumansOnly) {
     EXPECT_EQ(GetHistory(u"Computer1"), nullptr);
 }
 
+TEST_F(ScoreRecordsTest, AFinishedRoundOnANineHoleCourseCounts) {
+    WriteCourse(u"lake", {4, 3, 5, 4, 3, 4, 4, 4, 5});
+    StartRound(u"lake", {{u"Ann", 0}}, 8, 4);
+    CommitRound();
+    EXPECT_EQ(GetHistory(u"Ann"), nullptr);
+    SetHoleScore(8, u"Ann", 4);
+    CommitRound();
+    uint32_t* totals = GetHistory(u"Ann");
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals[0], 36u);
+    std::free(totals);
+    EXPECT_EQ(Values(CourseScores.best), std::vector<int32_t>{36});
+}
+
 TEST_F(ScoreRecordsTest, ARoundWhereOnePlayerStoppedAfter17HolesAddsNothing) {
     StartRound(u"meadow", {{u"Ann", 0}, {u"Bob", 0}}, 18, 4);
     SetHoleScore(17, u"Bob", 0);

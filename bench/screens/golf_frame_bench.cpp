@@ -106,6 +106,7 @@ void BM_GolfFrameFlight(benchmark::State& state) {
     std::vector<uint16_t> back(240 * 320);
     std::vector<uint8_t> frame(240 * 320 * 2);
     uint32_t now = 1000;
+    const uint32_t composedBefore = Golf.composed;
     const Vec3 tee = TeePosition(Golf.hole);
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,6 +115,7 @@ void BM_GolfFrameFlight(benchmark::State& state) {
             r.game.players[0].ball = tee;
             r.game.players[0].strokes = 0;
             StartTurn(&r);
+            EnterShotState(&r, ShotState::Aiming);
             r.swingArmed = true;
             RoundSwingInput(&r, true, now);
             r.meter.powerMark = 250;
@@ -132,6 +134,8 @@ void BM_GolfFrameFlight(benchmark::State& state) {
         Present(back, &frame);
         benchmark::ClobberMemory();
     }
+    state.counters["composed/frame"] =
+        static_cast<double>(Golf.composed - composedBefore) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
