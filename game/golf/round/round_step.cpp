@@ -5,7 +5,6 @@
 
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/lie_table.h"
-#include "game/golf/ball/shot.h"
 #include "game/golf/ball/prediction.h"
 #include "game/golf/ball/settle.h"
 #include "game/golf/planner/planner.h"
@@ -53,42 +52,6 @@ bool HumanBehind(const GameState& g, int self) {
     return false;
 }
 
-// Until the shot planner plays real golf, a computer aims at the cup with
-// the turn's default club; on the green it finds the putt's strength on
-// copies of the ball.
-ComputerPlan StandInPlan(RoundState* r, bool) {
-    const PlayerRecord& p = r->game.players[r->game.currentPlayer];
-    ComputerPlan plan{};
-    plan.club = r->club;
-    plan.aim = CupPosition(*r->hole);
-    const float d = DistanceToCup(*r->hole, r->ball.position);
-    if (r->club != kPutter) {
-        const float reach = PlayerClubDistance(r->club, p.powerFactor);
-        plan.power = reach > 0 ? std::fmin(1.0f, d / reach) : 1.0f;
-        return plan;
-    }
-    float lo = 0.0f, hi = 2.0f;
-    for (int i = 0; i < 10; ++i) {  // bisection: ten test putts
-        const float mid = (lo + hi) * 0.5f;
-        Ball copy = r->ball;
-        copy.curveActive = 0;
-        copy.queryEveryStep = 0;
-        Launch(&copy, StraightShot(copy, plan.aim, kPutter, p.powerFactor * mid), false);
-        const RestPrediction rest = PredictRest(copy);
-        const Vec3 start = r->ball.position;
-        const bool shortOfCup = rest.lie != kLieHoled && Distance(rest.position, start) < d;
-        if (shortOfCup) lo = mid; else hi = mid;
-        ++plan.testShots;
-    }
-    plan.power = hi;
-    return plan;
-}
-
-ComputerPlan PlannedShot(RoundState* r, bool behind) {
-    (void)PlanComputerShot;
-    return StandInPlan(r, behind);
-}
-
 int AnimationPicture(const RoundState* r) {
     if (r->animPicture < 0 || r->animPicture >= 8) return -1;
     return kSequences[r->strengthClass][r->animPicture];
@@ -101,7 +64,8 @@ void Launch(RoundState* r, uint32_t now) {
     shot.spinSelection = r->spin;
     shot.powerFactor = p.powerFactor;
     if (r->computerShot) {
-        const ComputerPlan plan = PlannedShot(r, HumanBehind(r->game, r->game.currentPlayer));
+        const ComputerPlan plan =
+            PlanComputerShot(r->ball, *r->hole, p.powerFactor, HumanBehind(r->game, r->game.currentPlayer));
         r->club = plan.club < 0 || plan.club > kPutter ? kPutter : plan.club;
         r->hole->aim = plan.aim;
         shot.club = r->club;

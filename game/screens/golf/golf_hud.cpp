@@ -53,7 +53,7 @@ void DrawHeadUp(uint16_t* dest) {
     const HoleWind& wind = Golf.hole.wind;
     if (wind.strength != 0) {
         std::snprintf(text, sizeof text, "WIND %dm", wind.strength);
-        Text(dest, 190, 48, 0xFFFF, text);
+        Text(dest, 238 - TextWidth(text), 48, 0xFFFF, text);
     }
     // Elevation of the cup against the ball.
     const Vec3 cup = CupPosition(Golf.hole);
@@ -64,7 +64,7 @@ void DrawHeadUp(uint16_t* dest) {
         std::snprintf(text, sizeof text, "%dy DOWN", -rise);
     else
         std::snprintf(text, sizeof text, "%dy UP", rise);
-    Text(dest, 190, 60, 0xFFFF, text);
+    Text(dest, 238 - TextWidth(text), 60, 0xFFFF, text);
     int sx = 0, sy = 0;
     if (ProjectToScreen(cup.x, cup.y, cup.z, &sx, &sy)) {
         if (sx < 0) Text(dest, 2, 150, 0xFFE0, "HOLE<<");

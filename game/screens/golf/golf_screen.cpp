@@ -11,6 +11,7 @@
 #include "game/records/setup/round_setup.h"
 #include "game/render/draw/view_size.h"
 #include "game/screens/common/screen_display.h"
+#include "game/screens/golf/golf_ambience.h"
 #include "game/screens/golf/golf_card.h"
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
@@ -133,6 +134,7 @@ void GolfEnter() {
     Golf.idleFrames = 0;
     Golf.round = RoundState{};
     PlugRoundCard();
+    ResetAmbience();
     StartRound();
     Golf.lastStepTick = ce::GetTickCount();
     LastPresentTick = Golf.lastStepTick;
@@ -160,6 +162,7 @@ void GolfFrame() {
     if (!Golf.prompt && !Golf.aboutShown) {
         if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
         RoundStep(&r, now);
+        StepAmbience(now);
         if (Golf.savedMessageFrames > 0) --Golf.savedMessageFrames;
         FollowRound();
         if (CurrentScreen != kScreenGolf) return;

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,40 @@ TEST_F(GolfRound, APracticeListOfHolesThreeAndSevenPlaysThoseTwoAndEnds) {
     for (const std::string& line : Starting(trace, "shot hole "))
         EXPECT_TRUE(line.rfind("shot hole 3 ", 0) == 0 || line.rfind("shot hole 7 ", 0) == 0) << line;
     EXPECT_EQ(Starting(trace, "round end").size(), 1u);
+}
+
+TEST_F(GolfRound, TapsAnywhereAtAnyTimeNeverCrashOrHangTheRound) {
+    // Two players on the first course, then taps at random places and times
+    // (menu, prompts, panel, meter, view), keys held, and the window closed
+    // while a ball may be in the air.
+    std::string script = Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(7200, 190, 300);
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % n);
+    };
+    int t = 9000;
+    for (int i = 0; i < 400; ++i) {
+        t += 20 + next(400);
+        // Keep clear of the exit and main-menu items so the round goes on.
+        int x = next(240), y = next(320);
+        if (x > 110 && x < 190 && (y > 260 && y < 300)) y -= 60;
+        script += "at " + std::to_string(t) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        if (next(3) != 0) script += "at " + std::to_string(t + next(300)) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        if (i % 50 == 0) script += "at " + std::to_string(t) + " key up down\n";
+    }
+    script += "at " + std::to_string(t + 500) + " quit\n";
+    // Events must come in time order.
+    std::vector<std::pair<int, std::string>> events;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) events.emplace_back(std::stoi(line.substr(3)), line);
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string sorted;
+    for (const auto& e : events) sorted += e.second + "\n";
+    const std::vector<std::string> trace = Run(sorted);
+    ExpectWellFormed(trace);
+    EXPECT_GE(Starting(trace, "screen 1 -> 3").size(), 1u);
+    EXPECT_GE(Starting(trace, "shot hole 1 ").size(), 1u);
 }
 
 }  // namespace

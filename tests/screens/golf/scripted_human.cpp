@@ -13,7 +13,9 @@ std::string ScriptedHuman(int from, int until, int cycle) {
         s += Tap(t + 400, 175, 305);      // arm the swing
         s += Tap(t + 700, 120, 150);      // start the meter
         s += Tap(t + 1650, 120, 150);     // power, near the top of the arc
-        s += Tap(t + 3600, 120, 150);     // skip the rest of the flight
+        s += Tap(t + 2400, 120, 150);     // skip the rest of a flight (ignored by the meter)
+        s += Tap(t + 3600, 120, 150);
+        s += Tap(t + 4800, 120, 150);     // an opponent's flight too
     }
     return s;
 }
