@@ -33,7 +33,10 @@ void ApplyStyle() {
   GtkCssProvider* css = gtk_css_provider_new();
   gtk_css_provider_load_from_data(css,
                                   "* { font-family: Tahoma, 'DejaVu Sans', sans-serif; font-size: 9pt; }"
-                                  "progressbar trough, progressbar progress { min-height: 14px; }",
+                                  "progressbar trough, progressbar progress { min-height: 14px; }"
+                                  // Compact controls, so that they keep to their dialog-unit boxes.
+                                  "entry { min-height: 18px; padding-top: 1px; padding-bottom: 1px; }"
+                                  "button { min-height: 18px; padding: 1px 8px; }",
                                   -1, nullptr);
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
