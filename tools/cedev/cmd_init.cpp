@@ -43,8 +43,8 @@ bool SetValues() {
 }  // namespace
 
 int CmdInit(Args& args) {
-  if (!args.rest.empty() || !OpenDevice(args.device)) {
-    std::fprintf(stderr, "cedev: usage: init [--device DIR]\n");
+  if (!OpenDevice(args.device)) {
+    std::fprintf(stderr, "cedev: cannot use the device %s\n", args.device.c_str());
     return 2;
   }
   if (!SetValues()) {
