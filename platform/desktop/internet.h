@@ -23,6 +23,10 @@ bool HttpRequest(std::string_view url, std::string_view verb, const void* body, 
 // environment took a loopback address.
 std::string InternetFailure();
 
+// When `url` names a loopback address and a proxy from the environment
+// (scheme "http" or "ftp") would take it, says so; else "".
+std::string ProxyNote(std::string_view url, const char* scheme);
+
 // An anonymous FTP connection to a server ("host" or "host:port", port 21
 // by default).
 struct FtpConnection;
