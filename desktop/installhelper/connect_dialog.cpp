@@ -20,6 +20,7 @@ constexpr int kShownConnectedTicks = 20;
 deskui::FormSpec ConnectSpec(const char16_t* caption, bool with_cancel) {
   deskui::FormSpec spec;
   spec.caption = caption;
+  spec.trace_name = "connected";
   spec.width = kWindowSize;
   spec.height = kWindowSize;
   // Centred across, 20 pixels above the middle (as far as the window allows).

@@ -11,6 +11,9 @@ namespace lodestep {
 namespace {
 
 constexpr int kMostAttempts = 600;
+// The remote API connects in the background; a handheld already in its
+// cradle answers within moments, which a zero-time look would miss.
+constexpr ce::DWORD kFirstLookMs = 250;
 
 }  // namespace
 
@@ -28,7 +31,7 @@ FirstLook LookForHandheld() {
   rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, 0};
   if (!rapi::Succeeded(rapi::CeRapiInitEx(&init)))
     return FirstLook::kNoRemoteApi;
-  bool connected = desk::WaitForSingleObject(init.heRapiInit, 0) == ce::WAIT_OBJECT_0 &&
+  bool connected = desk::WaitForSingleObject(init.heRapiInit, kFirstLookMs) == ce::WAIT_OBJECT_0 &&
                    rapi::Succeeded(init.hrRapiInit);
   rapi::CeRapiUninit();
   return connected ? FirstLook::kConnected : FirstLook::kNotYet;

@@ -50,7 +50,7 @@ __attribute__((visibility("default"))) int WaitForConnectDevice(ce::HWND, ce::LP
       result = kFailed;
       break;
     case FirstLook::kConnected:
-      PlayWave(ConnectedWaveResource());
+      ce::Trace("lodestep sound 110 %s", PlayWave(ConnectedWaveResource()) ? "played" : "not played");
       ShowConnectedAnimation();
       result = kConnected;
       break;

@@ -20,6 +20,7 @@ constexpr ce::DWORD kWorkerStopMs = 30000;
 
 deskui::FormSpec PrepareSpec() {
   deskui::FormSpec spec;  // dialog 111: no caption
+  spec.trace_name = "prepare device";
   spec.width = 300;
   spec.height = 104;
   spec.controls = {

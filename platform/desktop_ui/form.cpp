@@ -17,7 +17,9 @@ const ControlSpec* FindControl(const Form* form, int id) {
   return nullptr;
 }
 
-std::string CaptionUtf8(const Form* form) { return ce::WideToUtf8(form->spec.caption); }
+std::string CaptionUtf8(const Form* form) {
+  return form->spec.caption.empty() ? form->spec.trace_name : ce::WideToUtf8(form->spec.caption);
+}
 
 void Dispatch(Form* form, FormEventKind kind, int id) {
   if (form->ended || !form->handler)

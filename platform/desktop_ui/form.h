@@ -30,6 +30,7 @@ struct ControlSpec {
 
 struct FormSpec {
   std::u16string caption;
+  std::string trace_name;  // names a form without a caption in the trace
   int width = 0, height = 0;
   std::vector<ControlSpec> controls;
 };
