@@ -2,10 +2,13 @@
 // (labels, read-only text, group boxes, edits, buttons, a progress bar, a
 // picture), with timers. In a window session each form is a GTK 3 window;
 // headless (TEEL_HEADLESS=1, or no display) it is only traced. In both, the
-// script (TEEL_SCRIPT) can drive it: `down X Y` clicks the control under the
-// point (form pixels), `text ...` types into the focused edit, `key enter
-// down` presses the default button, `key escape down` and `quit` close the
-// form, `shot FILE` writes the form's picture as PNG. Script times count
+// script (TEEL_SCRIPT) can drive it as a keyboard drives a dialog: the first
+// edit has the focus, `key down down` and `key up down` move it through the
+// edits and buttons (as Tab does), `text ...` types into the focused edit,
+// `key enter down` presses the focused button (the default one when an edit
+// has the focus), `key escape down` and `quit` close the form; `down X Y`
+// clicks the control under a point (form pixels, as far as the script's
+// range goes); `shot FILE` writes the window (headless: its picture) as PNG. Script times count
 // real milliseconds since the program started. The trace gets one line when
 // a form is shown, for every command and when it ends; typed text never.
 #pragma once

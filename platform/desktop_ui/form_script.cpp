@@ -57,7 +57,29 @@ void Type(Form* form, const std::string& utf8) {
             ce::Utf8ToWide(utf8).size());
 }
 
+// Edits and buttons take the focus in the order of the template, as Tab
+// moves it through a dialog.
+void MoveFocus(Form* form, int step) {
+  std::vector<int> order;
+  int at = -1;
+  for (const ControlSpec& c : form->spec.controls)
+    if ((IsEdit(c.kind) || IsButton(c.kind)) && c.id != -1) {
+      if (c.id == form->focused)
+        at = static_cast<int>(order.size());
+      order.push_back(c.id);
+    }
+  if (order.empty())
+    return;
+  int n = static_cast<int>(order.size());
+  form->focused = order[static_cast<size_t>(((at < 0 ? (step > 0 ? -1 : 0) : at) + step + n) % n)];
+}
+
 void PressDefault(Form* form) {
+  const ControlSpec* focused = FindControl(form, form->focused);
+  if (focused && IsButton(focused->kind)) {
+    Dispatch(form, FormEventKind::kCommand, focused->id);
+    return;
+  }
   for (const ControlSpec& c : form->spec.controls)
     if (c.kind == ControlKind::kDefaultButton) {
       Dispatch(form, FormEventKind::kCommand, c.id);
@@ -119,6 +141,10 @@ void ApplyNextScriptEvent(Form* form) {
     case Action::KeyDown:
       if (e.vk == ce::headless::KeyCode("enter"))
         PressDefault(form);
+      else if (e.vk == ce::headless::KeyCode("down"))
+        MoveFocus(form, 1);
+      else if (e.vk == ce::headless::KeyCode("up"))
+        MoveFocus(form, -1);
       else if (e.vk == ce::headless::KeyCode("escape"))
         Dispatch(form, FormEventKind::kCommand, kCancelCommand);
       break;
