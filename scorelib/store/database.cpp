@@ -5,6 +5,7 @@
 #include "platform/ce/mutex.h"
 #include "platform/ce/file.h"
 #include "scorelib/cehack/file_shim.h"
+#include "scorelib/store/database_recovery.h"
 #include "scorelib/store/library_settings.h"
 #include "scorelib/tallyo_ce.h"
 
@@ -66,6 +67,17 @@ int OpenParts(TallyoDatabaseRec* db) {
     return TALLYO_NO_INSTDIR;
   std::u16string path = folder + kDatabaseName + kDatabaseExtension;
   db->store = AttachStore(path);
+  if (!db->store && ce::GetFileAttributesW(path.c_str()) != ce::INVALID_FILE_ATTRIBUTES) {
+    // The file is there but the store refuses it: damaged. Set it aside
+    // and start afresh rather than failing every open from now on.
+    AccountRecord salvaged;
+    bool hasAccount = false;
+    if (SetAsideDamaged(path, &salvaged, &hasAccount)) {
+      db->store = AttachStore(path);
+      if (db->store && hasAccount)
+        KvStoreValue(db->store, kAccountKey, EncodeAccount(salvaged), KvStoreMode::kReplace);
+    }
+  }
   if (!db->store)
     return TALLYO_NO_STORE;
   Bytes value;

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   CLI::App app{"cedev: prepares and drives emulated handheld devices (folders)"};
   app.require_subcommand(1);
   app.fallthrough();
+  app.allow_extras();  // only `run` has any: its program's own arguments
   app.add_option("--device", args.device, "the device folder")->default_val("build/device");
 
   auto* init = app.add_subcommand("init", "install the game and the score library on the device");
@@ -78,6 +79,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // prefix_command leaves the program's own arguments unparsed.
+  if (command != CmdRun && !app.remaining().empty()) {
+    std::fprintf(stderr, "cedev: unexpected arguments (see `cedev --help`)\n");
+    return 2;
+  }
+  // The program's words are left over by the subcommand and the app alike.
   for (auto& word : run->remaining()) args.rest.push_back(word);
+  if (args.rest.empty())
+    for (auto& word : app.remaining()) args.rest.push_back(word);
   return command ? command(args) : 2;
 }
