@@ -26,7 +26,9 @@ void Dispatch(Form* form, FormEventKind kind, int id) {
     return;
   if (kind == FormEventKind::kCommand)
     ce::Trace("dialog \"%s\" command %d", CaptionUtf8(form).c_str(), id);
+  ++form->dispatching;
   form->handler(form, FormEvent{kind, id});
+  --form->dispatching;
 }
 
 int RunForm(const FormSpec& spec, const FormHandler& handler) {

@@ -8,7 +8,7 @@
 // `key enter down` presses the focused button (the default one when an edit
 // has the focus), `key escape down` and `quit` close the form; `down X Y`
 // clicks the control under a point (form pixels, as far as the script's
-// range goes); `shot FILE` writes the window (headless: its picture) as PNG. Script times count
+// range goes); `shot FILE` writes the screen (headless: the form's picture) as PNG. Script times count
 // real milliseconds since the program started. The trace gets one line when
 // a form is shown, for every command and when it ends; typed text never.
 #pragma once

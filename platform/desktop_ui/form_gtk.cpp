@@ -76,12 +76,12 @@ void RedrawPicture(Form* form, int id) {
     gtk_widget_queue_draw(w);
 }
 
-bool Shot(Form* form, const std::string& path) {
-  GtkForm* g = Native(form);
-  // Let the window draw what it was told before it is read back.
+// The whole screen, so that a message box above the form is in the picture.
+bool Shot(Form*, const std::string& path) {
+  // Let the windows draw what they were told before the screen is read back.
   for (int i = 0; i < 200 && gtk_events_pending(); ++i)
     gtk_main_iteration_do(FALSE);
-  GdkWindow* win = gtk_widget_get_window(g->window);
+  GdkWindow* win = gdk_get_default_root_window();
   if (!win)
     return false;
   GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(win, 0, 0, gdk_window_get_width(win), gdk_window_get_height(win));
@@ -140,6 +140,16 @@ gboolean OnPoll(gpointer data) {
     return G_SOURCE_REMOVE;
   }
   return form->ended ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+}
+
+// The poll above does not run again while a handler it called waits in a
+// message box (a source is not re-entered); this one takes the screen
+// pictures the script asks for meanwhile.
+gboolean OnShotPoll(gpointer data) {
+  Form* form = static_cast<Form*>(data);
+  if (form->dispatching && !form->ended)
+    TakeDueShots(form);
+  return G_SOURCE_CONTINUE;  // removed when the form's loop ends
 }
 
 GtkWidget* MakeWidget(Form* form, const ControlSpec& c, std::vector<Binding>* bindings) {
@@ -256,7 +266,9 @@ int RunGtk(Form* form) {
   Dispatch(form, FormEventKind::kInit, 0);
   if (!form->ended) {
     g_timeout_add(10, OnPoll, form);
+    guint shots = g_timeout_add(50, OnShotPoll, form);
     gtk_main();
+    g_source_remove(shots);
   }
   gtk_widget_destroy(g.window);
   for (int i = 0; i < 100 && gtk_events_pending(); ++i)

@@ -28,6 +28,7 @@ struct Form {
   const FormBackend* backend = nullptr;
   void* native = nullptr;  // the backend's own record
   bool ended = false;
+  int dispatching = 0;  // handlers running (a message box inside one runs a nested loop)
   int code = 0;
   int focused = -1;  // id of the edit that takes typed text
   std::map<int, std::u16string> texts;

@@ -22,9 +22,21 @@ void Close(Form* form, const char* why) {
 
 }  // namespace
 
+void TakeDueShots(Form* form) {
+  while (!ScriptSpent() && ScriptTime(ScriptCursor()) <= Clock::now() &&
+         ScriptEvents()[ScriptCursor()].action == ce::headless::Action::Shot)
+    ApplyNextScriptEvent(form);
+}
+
 Clock::time_point StepForm(Form* form, const StepState& state) {
   Clock::time_point now = Clock::now();
   Clock::time_point next = now + milliseconds(20);
+  // While a handler waits in a message box, the form takes no further
+  // events; only pictures of the screen are still taken.
+  if (form->dispatching) {
+    TakeDueShots(form);
+    return next;
+  }
   if (state.scripted_close && now - state.shown > milliseconds(kLongestForm)) {
     Close(form, "it ran too long");
     return now;

@@ -13,5 +13,7 @@ struct StepState {
 
 // Returns the time of the next thing due (at most 20 ms ahead).
 Clock::time_point StepForm(Form* form, const StepState& state);
+// Takes the script's due screen pictures, and nothing else.
+void TakeDueShots(Form* form);
 
 }  // namespace deskui
