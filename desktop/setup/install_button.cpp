@@ -31,8 +31,10 @@ const char16_t* AccountProblem(const std::u16string& user, const std::u16string&
     return kNoPassword;
   if (user.find(u'+') != std::u16string::npos)
     return kPlusInUserName;
-  if (password.size() > kHandheldPasswordChars || user.size() + 1 + password.size() > kAccountTextChars)
-    return kAccountTooLong;
+  if (password.size() > kHandheldPasswordChars)
+    return kPasswordTooLong;
+  if (user.size() + 1 + password.size() > kAccountTextChars)
+    return kUserNameTooLong;
   return nullptr;
 }
 

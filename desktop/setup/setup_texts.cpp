@@ -23,8 +23,8 @@ const char16_t kNoPassword[] = u"You should input your Tallyo password.";
 // The handheld splits its account text at the first "+" and keeps at most
 // 19 password characters: such an account would be stored wrongly there.
 const char16_t kPlusInUserName[] = u"A Tallyo username cannot contain '+'.";
-const char16_t kAccountTooLong[] =
-    u"Your Tallyo password is too long for the device (at most 19 characters).";
+const char16_t kPasswordTooLong[] = u"Your Tallyo password is too long for the device (at most 19 characters).";
+const char16_t kUserNameTooLong[] = u"Your Tallyo username is too long for the device.";
 const char16_t kNoServer[] =
     u"Cannot connect Tallyo user database server.\nCheck your internet connection and try again.";
 const char16_t kRapiInitFailed[] = u"Cannot initialize the PDA(-1).";

@@ -97,7 +97,8 @@ TEST_F(InstallButton, MissingOrUnstorableAccountsAreRefusedBeforeAnyRequest) {
       {u"bob", u"", kNoPassword},
       {u"", u"", kNoUserName},
       {u"bo+b", u"secret", kPlusInUserName},
-      {u"bob", u"twenty-characters-xx", kAccountTooLong},
+      {u"bob", u"twenty-characters-xx", kPasswordTooLong},
+      {std::u16string(195, u'b'), u"secret", kUserNameTooLong},
   };
   for (const Case& c : cases) {
     g_boxes.clear();

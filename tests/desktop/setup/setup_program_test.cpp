@@ -24,15 +24,17 @@ struct SetupRun {
   std::string trace;
 };
 
-SetupRun RunSetup(const CradledHandheld& handheld, const std::string& script, const std::string& server) {
+SetupRun RunSetup(const CradledHandheld& handheld, const std::string& script, const std::string& server,
+                  bool in_window = false) {
   std::string dir = handheld.root();
   std::ofstream(dir + "/script.txt") << script;
   // The score server's address is the desktop's configuration.
   std::string reg = "\"Software\\Apps\\ORVANE Tallyo\"";
   setup_test::Shell(setup_test::Cedev() + " --device " + handheld.desktop() + " reg set " + reg +
                     " ServerAddress sz " + server);
-  std::string command = "TEEL_HEADLESS=1 TEEL_DESKTOP=" + handheld.desktop() + " TEEL_SCRIPT=" + dir +
-                        "/script.txt TEEL_TRACE=" + dir + "/trace.txt timeout 60 " +
+  std::string command = std::string(in_window ? "" : "TEEL_HEADLESS=1 ") + "TEEL_DESKTOP=" + handheld.desktop() +
+                        " TEEL_SCRIPT=" + dir + "/script.txt TEEL_TRACE=" + dir + "/trace.txt timeout 60 " +
+                        (in_window ? "xvfb-run -a -s \"-screen 0 640x480x24\" " : "") +
                         setup_test::BuildPath("desktop/setup/TallyoSetup");
   int code = setup_test::Shell(command);
   return SetupRun{code, setup_test::ReadFile(dir + "/trace.txt")};
@@ -70,6 +72,23 @@ TEST(SetupProgram, CancelWritesNothingAndCreateAccountOpensTheSignUpPage) {
   EXPECT_NE(run.trace.find("dialog \"TallyoSetup\" ended 2"), std::string::npos) << run.trace;
   EXPECT_TRUE(server.Seen().empty());
   EXPECT_EQ(run.trace.find("AutoStartOnConnect"), std::string::npos) << run.trace;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetupProgram, DialogShowsAsAWindowUnderX) {
+  if (setup_test::Shell("command -v xvfb-run") != 0)
+    GTEST_SKIP() << "xvfb-run is not installed";
+  CradledHandheld handheld(false);
+  std::string shot = handheld.root() + "/window.png";
+  std::string script = "at 300 text lefty\nat 700 shot " + shot + "\nat 900 quit\n";
+  SetupRun run = RunSetup(handheld, script, "http://127.0.0.1:9", true);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.trace.find("dialog \"TallyoSetup\" shot " + shot), std::string::npos) << run.trace;
+  EXPECT_NE(run.trace.find("dialog \"TallyoSetup\" ended 2"), std::string::npos) << run.trace;
+  EXPECT_GT(std::filesystem::exists(shot) ? std::filesystem::file_size(shot) : 0u, 2000u);
 }
 
 }  // namespace
