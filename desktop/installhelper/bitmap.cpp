@@ -19,8 +19,7 @@ void Blend(Bitmap* target, int x, int y, const Bitmap& source, Op op) {
 }
 
 void Put(Bitmap* b, int x, int y, uint32_t colour) {
-  if (x >= 0 && y >= 0 && x < b->width && y < b->height)
-    b->pixels[static_cast<size_t>(y) * b->width + x] = colour;
+  if (x >= 0 && y >= 0 && x < b->width && y < b->height) b->pixels[static_cast<size_t>(y) * b->width + x] = colour;
 }
 
 }  // namespace
@@ -30,15 +29,13 @@ void DrawPlain(Bitmap* target, int x, int y, const Bitmap& image) {
 }
 
 void DrawMasked(Bitmap* target, int x, int y, const Bitmap& image, const Bitmap& mask) {
-  if (mask.width != image.width || mask.height != image.height)
-    return;
+  if (mask.width != image.width || mask.height != image.height) return;
   Blend(target, x, y, image, [&](uint32_t d, size_t i) { return (d & mask.pixels[i]) | image.pixels[i]; });
 }
 
 void FillRect(Bitmap* b, int x, int y, int w, int h, uint32_t colour) {
   for (int ty = y; ty < y + h; ++ty)
-    for (int tx = x; tx < x + w; ++tx)
-      Put(b, tx, ty, colour);
+    for (int tx = x; tx < x + w; ++tx) Put(b, tx, ty, colour);
 }
 
 void FillEllipse(Bitmap* b, int x, int y, int w, int h, uint32_t colour) {
@@ -46,8 +43,7 @@ void FillEllipse(Bitmap* b, int x, int y, int w, int h, uint32_t colour) {
   for (int ty = y; ty < y + h; ++ty)
     for (int tx = x; tx < x + w; ++tx) {
       double dx = (tx + 0.5 - cx) / rx, dy = (ty + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0)
-        Put(b, tx, ty, colour);
+      if (dx * dx + dy * dy <= 1.0) Put(b, tx, ty, colour);
     }
 }
 
@@ -55,8 +51,7 @@ void FillRoundRect(Bitmap* b, int x, int y, int w, int h, int radius, uint32_t c
   FillRect(b, x + radius, y, w - 2 * radius, h, colour);
   FillRect(b, x, y + radius, w, h - 2 * radius, colour);
   for (int cx : {x, x + w - 2 * radius})
-    for (int cy : {y, y + h - 2 * radius})
-      FillEllipse(b, cx, cy, 2 * radius, 2 * radius, colour);
+    for (int cy : {y, y + h - 2 * radius}) FillEllipse(b, cx, cy, 2 * radius, 2 * radius, colour);
 }
 
 void ThickLine(Bitmap* b, int x0, int y0, int x1, int y1, int thickness, uint32_t colour) {

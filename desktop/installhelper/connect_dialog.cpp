@@ -57,47 +57,44 @@ void ShowConnectedAnimation() {
 
 int RunConnectDialog(const ConnectTiming& timing) {
   ce::HANDLE cancel = desk::CreateEventW(nullptr, ce::FALSE, ce::FALSE, nullptr);
-  if (!cancel)
-    return 1;
+  if (!cancel) return 1;
   // The worker and the dialog share only the cancel event and this word.
   std::atomic<ConnectStatus> status{ConnectStatus::kWaiting};
   std::thread worker;
   ConnectAnimation animation;
-  int code = deskui::RunForm(ConnectSpec(kConnectCaption, true), [&](deskui::Form* form,
-                                                                       const deskui::FormEvent& event) {
-    switch (event.kind) {
-      case deskui::FormEventKind::kInit:
-        worker = std::thread([&] { status = WaitForHandheld(cancel, timing); });
-        Paint(form, animation);
-        deskui::StartTimer(form, kAnimationTimer, kTickMs);
-        break;
-      case deskui::FormEventKind::kCommand:
-        // Cancel only asks the worker to stop; its status ends the dialog.
-        if (event.id == kCancelId)
-          desk::SetEvent(cancel);
-        break;
-      case deskui::FormEventKind::kTimer:
-        if (event.id == kClosingTimer) {
-          deskui::EndForm(form, 2);
-        } else {
-          TickResult tick = AnimationTick(&animation, status.load());
-          if (tick.end) {
-            deskui::EndForm(form, tick.code);
+  int code =
+      deskui::RunForm(ConnectSpec(kConnectCaption, true), [&](deskui::Form* form, const deskui::FormEvent& event) {
+        switch (event.kind) {
+          case deskui::FormEventKind::kInit:
+            worker = std::thread([&] { status = WaitForHandheld(cancel, timing); });
+            Paint(form, animation);
+            deskui::StartTimer(form, kAnimationTimer, kTickMs);
             break;
-          }
-          Paint(form, animation);
-          if (tick.start_closing) {
-            deskui::StopTimer(form, kAnimationTimer);
-            deskui::StartTimer(form, kClosingTimer, kClosingMs);
-          }
+          case deskui::FormEventKind::kCommand:
+            // Cancel only asks the worker to stop; its status ends the dialog.
+            if (event.id == kCancelId) desk::SetEvent(cancel);
+            break;
+          case deskui::FormEventKind::kTimer:
+            if (event.id == kClosingTimer) {
+              deskui::EndForm(form, 2);
+            } else {
+              TickResult tick = AnimationTick(&animation, status.load());
+              if (tick.end) {
+                deskui::EndForm(form, tick.code);
+                break;
+              }
+              Paint(form, animation);
+              if (tick.start_closing) {
+                deskui::StopTimer(form, kAnimationTimer);
+                deskui::StartTimer(form, kClosingTimer, kClosingMs);
+              }
+            }
+            break;
         }
-        break;
-    }
-  });
+      });
   // A dialog closed from outside (the script's time limit) still stops the worker.
   desk::SetEvent(cancel);
-  if (worker.joinable())
-    worker.join();
+  if (worker.joinable()) worker.join();
   ce::CloseHandle(cancel);
   return code;
 }

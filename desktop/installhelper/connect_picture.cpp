@@ -23,8 +23,7 @@ Bitmap Desktop() {  // 101: the desktop computer
   FillRoundRect(&b, 24, 86, 52, 7, 3, 0x505860);
   FillRoundRect(&b, 4, 104, 92, 18, 3, 0x707880);
   for (int row = 0; row < 3; ++row)
-    for (int key = 0; key < 11; ++key)
-      FillRect(&b, 8 + key * 8, 107 + row * 5, 6, 3, 0xD8DCE0);
+    for (int key = 0; key < 11; ++key) FillRect(&b, 8 + key * 8, 107 + row * 5, 6, 3, 0xD8DCE0);
   return b;
 }
 
@@ -48,8 +47,7 @@ Bitmap HandheldImage() {  // 104: the handheld standing in the cradle
   FillRoundRect(&b, 26, 0, 48, 70, 6, 0xA8B0B8);
   FillRect(&b, 31, 7, 38, 44, 0x9FD3A0);
   FillRect(&b, 31, 7, 38, 6, 0x3A6FB0);
-  for (int i = 0; i < 4; ++i)
-    FillEllipse(&b, 31 + i * 10, 56, 7, 7, 0x505860);
+  for (int i = 0; i < 4; ++i) FillEllipse(&b, 31 + i * 10, 56, 7, 7, 0x505860);
   return b;
 }
 
@@ -95,12 +93,9 @@ TickResult AnimationTick(ConnectAnimation* a, ConnectStatus status) {
     default:
       break;
   }
-  if (++a->counter > kCycleTicks)
-    a->counter = 0;
-  if (status == ConnectStatus::kConnected && !a->success && a->counter > kMoveTicks)
-    a->success = true;
-  if (a->success && ++a->success_ticks == kSuccessTicks)
-    r.start_closing = true;
+  if (++a->counter > kCycleTicks) a->counter = 0;
+  if (status == ConnectStatus::kConnected && !a->success && a->counter > kMoveTicks) a->success = true;
+  if (a->success && ++a->success_ticks == kSuccessTicks) r.start_closing = true;
   return r;
 }
 
@@ -112,15 +107,24 @@ void MovingSpritePlace(int counter, int* x, int* y) {
 
 Bitmap ConnectBitmap(int id) {
   switch (id) {
-    case 101: return Desktop();
-    case 102: return Cable();
-    case 103: return Cradle();
-    case 104: return HandheldImage();
-    case 105: return HandheldMask();
-    case 106: return SearchingImage();
-    case 107: return SpriteMask();
-    case 108: return ConnectedImage();
-    default: return Bitmap();
+    case 101:
+      return Desktop();
+    case 102:
+      return Cable();
+    case 103:
+      return Cradle();
+    case 104:
+      return HandheldImage();
+    case 105:
+      return HandheldMask();
+    case 106:
+      return SearchingImage();
+    case 107:
+      return SpriteMask();
+    case 108:
+      return ConnectedImage();
+    default:
+      return Bitmap();
   }
 }
 

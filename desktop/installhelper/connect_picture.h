@@ -19,7 +19,7 @@ struct ConnectAnimation {
 };
 
 struct TickResult {
-  bool end = false;           // end the dialog now with `code`
+  bool end = false;  // end the dialog now with `code`
   int code = 0;
   bool start_closing = false;  // stop the ticks; the dialog ends with 2 after kClosingMs
 };

@@ -20,14 +20,11 @@ constexpr int kMostValues = 1000;
 
 class Cleaner {
  public:
-  Cleaner(const HandheldAccess& access, const std::function<bool()>& cancelled)
-      : a_(access), cancelled_(cancelled) {}
+  Cleaner(const HandheldAccess& access, const std::function<bool()>& cancelled) : a_(access), cancelled_(cancelled) {}
 
   CleanReport Run() {
-    if (cancelled_())
-      return End(CleanEnd::kCancelled);
-    if (!a_.start())
-      return End(CleanEnd::kNoHandheld);
+    if (cancelled_()) return End(CleanEnd::kCancelled);
+    if (!a_.start()) return End(CleanEnd::kNoHandheld);
     started_ = true;
     if (a_.reg_open(ce::HKEY_LOCAL_MACHINE, kPreviousVersionKey, 0, ce::KEY_ALL_ACCESS, &key_) != ce::ERROR_SUCCESS) {
       key_ = nullptr;
@@ -41,29 +38,23 @@ class Cleaner {
     }
     std::u16string folder;
     bool have_folder = ReadFolder(&folder);
-    if (have_folder && !CleanFolder(folder))
-      return End(report_.end);
+    if (have_folder && !CleanFolder(folder)) return End(report_.end);
     for (const char16_t* name : {u"IsvFile", u"CmdFile", u"CabFile"}) {
-      if (cancelled_())
-        return End(CleanEnd::kCancelled);
-      if (!CleanListedFile(name, have_folder ? &folder : nullptr))
-        return End(report_.end);
+      if (cancelled_()) return End(CleanEnd::kCancelled);
+      if (!CleanListedFile(name, have_folder ? &folder : nullptr)) return End(report_.end);
     }
     // A value refused names something that is not the game's: the key is
     // kept as it was, for a person to look at.
-    if (report_.refused == 0 && !DeleteValues())
-      return End(report_.end);
+    if (report_.refused == 0 && !DeleteValues()) return End(report_.end);
     return End(CleanEnd::kFinished);
   }
 
  private:
   CleanReport End(CleanEnd end) {
     report_.end = end;
-    if (key_)
-      a_.reg_close(key_);
+    if (key_) a_.reg_close(key_);
     key_ = nullptr;
-    if (started_)
-      a_.stop();
+    if (started_) a_.stop();
     started_ = false;
     return report_;
   }
@@ -91,8 +82,7 @@ class Cleaner {
 
   bool ReadFolder(std::u16string* folder) {
     std::u16string value;
-    if (!ReadText(u"InstlDir", &value))
-      return false;
+    if (!ReadText(u"InstlDir", &value)) return false;
     if (!CleanableFolder(value, folder)) {
       Refuse(u"InstlDir", value);
       return false;
@@ -108,9 +98,9 @@ class Cleaner {
     }
     ce::DWORD error = a_.last_error();
     // Already gone is what the clean-up wants.
-    if (error == ce::ERROR_FILE_NOT_FOUND || error == ce::ERROR_PATH_NOT_FOUND)
-      return true;
-    ce::Trace("lodestep clean: cannot delete %s (error %u)", ce::WideToUtf8(path).c_str(), static_cast<unsigned>(error));
+    if (error == ce::ERROR_FILE_NOT_FOUND || error == ce::ERROR_PATH_NOT_FOUND) return true;
+    ce::Trace("lodestep clean: cannot delete %s (error %u)", ce::WideToUtf8(path).c_str(),
+              static_cast<unsigned>(error));
     report_.end = CleanEnd::kFailed;
     return false;
   }
@@ -123,8 +113,7 @@ class Cleaner {
     if (search != ce::INVALID_HANDLE_VALUE) {
       int seen = 0;
       do {
-        if (!(data.dwFileAttributes & ce::FILE_ATTRIBUTE_DIRECTORY))
-          files.push_back(folder + u"\\" + data.cFileName);
+        if (!(data.dwFileAttributes & ce::FILE_ATTRIBUTE_DIRECTORY)) files.push_back(folder + u"\\" + data.cFileName);
       } while (++seen < kMostFilesInFolder && a_.find_next(search, &data));
       a_.find_close(search);
     }
@@ -133,16 +122,14 @@ class Cleaner {
         report_.end = CleanEnd::kCancelled;
         return false;
       }
-      if (!Delete(file))
-        return false;
+      if (!Delete(file)) return false;
     }
     return true;
   }
 
   bool CleanListedFile(const char16_t* name, const std::u16string* folder) {
     std::u16string value, file;
-    if (!ReadText(name, &value) || value.empty())
-      return true;
+    if (!ReadText(name, &value) || value.empty()) return true;
     if (!folder || !FileInFolder(value, *folder, &file)) {
       Refuse(name, value);
       return true;
@@ -158,8 +145,7 @@ class Cleaner {
       }
       char16_t name[256] = {};
       ce::DWORD chars = 255;
-      if (a_.reg_enum(key_, 0, name, &chars, nullptr, nullptr, nullptr, nullptr) != ce::ERROR_SUCCESS)
-        return true;
+      if (a_.reg_enum(key_, 0, name, &chars, nullptr, nullptr, nullptr, nullptr) != ce::ERROR_SUCCESS) return true;
       if (a_.reg_delete(key_, name) != ce::ERROR_SUCCESS) {
         report_.end = CleanEnd::kFailed;
         return false;

@@ -17,8 +17,7 @@ std::u16string GuidePageUrl() {
       site = value;
     ce::RegCloseKey(key);
   }
-  while (!site.empty() && site.back() == u'/')
-    site.pop_back();
+  while (!site.empty() && site.back() == u'/') site.pop_back();
   return site + u"/teelineinstall/step1.html";
 }
 

@@ -37,10 +37,8 @@ int RunPrepareDialog(const HandheldAccess& access) {
   ce::HANDLE cancel = desk::CreateEventW(nullptr, ce::FALSE, ce::FALSE, u"cancel");
   ce::HANDLE thread_end = desk::CreateEventW(nullptr, ce::FALSE, ce::FALSE, u"threadend");
   if (!cancel || !thread_end) {
-    if (cancel)
-      ce::CloseHandle(cancel);
-    if (thread_end)
-      ce::CloseHandle(thread_end);
+    if (cancel) ce::CloseHandle(cancel);
+    if (thread_end) ce::CloseHandle(thread_end);
     return 0;
   }
   std::atomic<CleanEnd> end{CleanEnd::kFailed};
@@ -73,8 +71,7 @@ int RunPrepareDialog(const HandheldAccess& access) {
     }
   });
   desk::SetEvent(cancel);
-  if (worker.joinable())
-    worker.join();
+  if (worker.joinable()) worker.join();
   ce::CloseHandle(cancel);
   ce::CloseHandle(thread_end);
   return code;

@@ -13,8 +13,7 @@ constexpr ce::DWORD kConnectedWithinMs = 5000;
 
 bool StartRemote() {
   rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, 0};
-  if (!rapi::Succeeded(rapi::CeRapiInitEx(&init)))
-    return false;
+  if (!rapi::Succeeded(rapi::CeRapiInitEx(&init))) return false;
   if (desk::WaitForSingleObject(init.heRapiInit, kConnectedWithinMs) == ce::WAIT_OBJECT_0 &&
       rapi::Succeeded(init.hrRapiInit))
     return true;
@@ -31,9 +30,18 @@ ce::LONG RegOpen(ce::HKEY root, ce::LPCWSTR key, ce::DWORD options, ce::DWORD ac
 }  // namespace
 
 HandheldAccess RemoteAccess() {
-  return HandheldAccess{StartRemote,         StopRemote,          rapi::CeFindFirstFile, rapi::CeFindNextFile,
-                        rapi::CeFindClose,   rapi::CeDeleteFile,  rapi::CeGetLastError,  RegOpen,
-                        rapi::CeRegQueryValueEx, rapi::CeRegEnumValue, rapi::CeRegDeleteValue, rapi::CeRegCloseKey};
+  return HandheldAccess{StartRemote,
+                        StopRemote,
+                        rapi::CeFindFirstFile,
+                        rapi::CeFindNextFile,
+                        rapi::CeFindClose,
+                        rapi::CeDeleteFile,
+                        rapi::CeGetLastError,
+                        RegOpen,
+                        rapi::CeRegQueryValueEx,
+                        rapi::CeRegEnumValue,
+                        rapi::CeRegDeleteValue,
+                        rapi::CeRegCloseKey};
 }
 
 }  // namespace lodestep

@@ -11,16 +11,14 @@ namespace {
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 void Put32(std::vector<uint8_t>* out, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    out->push_back(static_cast<uint8_t>(v >> (8 * i)));
+  for (int i = 0; i < 4; ++i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 void Put16(std::vector<uint8_t>* out, uint16_t v) {
   out->push_back(static_cast<uint8_t>(v));
   out->push_back(static_cast<uint8_t>(v >> 8));
 }
 void PutTag(std::vector<uint8_t>* out, const char* tag) {
-  for (int i = 0; i < 4; ++i)
-    out->push_back(static_cast<uint8_t>(tag[i]));
+  for (int i = 0; i < 4; ++i) out->push_back(static_cast<uint8_t>(tag[i]));
 }
 
 // The one playback of the library: the output, the header and the bytes it plays.
@@ -31,8 +29,7 @@ struct Playback {
   std::vector<uint8_t> bytes;
 
   void Close() {
-    if (!out)
-      return;
+    if (!out) return;
     ce::waveOutReset(out);
     ce::waveOutUnprepareHeader(out, &header, sizeof header);
     ce::waveOutClose(out);
@@ -59,8 +56,7 @@ std::vector<uint8_t> ConnectedWaveResource() {
   for (size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / kRate, v = 0;
     for (const auto& tone : tones)
-      if (t >= tone[1])
-        v += std::sin(2 * kPi * tone[0] * (t - tone[1])) * std::exp(-(t - tone[1]) * 9.0);
+      if (t >= tone[1]) v += std::sin(2 * kPi * tone[0] * (t - tone[1])) * std::exp(-(t - tone[1]) * 9.0);
     samples[i] = static_cast<int16_t>(std::lround(v * 9000.0));
   }
   std::vector<uint8_t> out;
@@ -79,26 +75,23 @@ std::vector<uint8_t> ConnectedWaveResource() {
   Put16(&out, 16);
   PutTag(&out, "data");
   Put32(&out, data_size);
-  for (int16_t s : samples)
-    Put16(&out, static_cast<uint16_t>(s));
+  for (int16_t s : samples) Put16(&out, static_cast<uint16_t>(s));
   return out;
 }
 
 bool ReadWaveChunks(const uint8_t* bytes, size_t size, ce::WAVEFORMATEX* format, const uint8_t** data,
                     uint32_t* data_size) {
-  if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
-    return false;
+  if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) return false;
   bool have_format = false, have_data = false;
   size_t at = 12;
   // Each pass moves past one chunk of at least 8 bytes, so the loop ends.
   while (at + 8 <= size && !(have_format && have_data)) {
     uint32_t length = Le32(bytes + at + 4);
     const uint8_t* body = bytes + at + 8;
-    if (length > size - at - 8)
-      return false;
+    if (length > size - at - 8) return false;
     if (std::memcmp(bytes + at, "fmt ", 4) == 0 && length >= 16) {
-      *format = ce::WAVEFORMATEX{Le16(body), Le16(body + 2), Le32(body + 4), Le32(body + 8), Le16(body + 12),
-                                 Le16(body + 14), 0};
+      *format = ce::WAVEFORMATEX{
+          Le16(body), Le16(body + 2), Le32(body + 4), Le32(body + 8), Le16(body + 12), Le16(body + 14), 0};
       have_format = true;
     } else if (std::memcmp(bytes + at, "data", 4) == 0) {
       *data = body;
@@ -117,8 +110,7 @@ bool PlayWave(const std::vector<uint8_t>& wave) {
   ce::WAVEFORMATEX format{};
   const uint8_t* data = nullptr;
   uint32_t size = 0;
-  if (!ReadWaveChunks(wave.data(), wave.size(), &format, &data, &size))
-    return false;
+  if (!ReadWaveChunks(wave.data(), wave.size(), &format, &data, &size)) return false;
   p.bytes.assign(data, data + size);
   if (ce::waveOutOpen(&p.out, ce::WAVE_MAPPER, &format, 0, 0, ce::CALLBACK_NULL) != ce::MMSYSERR_NOERROR) {
     p.out = nullptr;

@@ -15,8 +15,7 @@ std::string CheckUserBody(std::string_view user, std::string_view password) {
 
 AccountCheck ReadCheckAnswer(bool answered, const std::vector<uint8_t>& answer) {
   AccountCheck check;
-  if (!answered)
-    return check;
+  if (!answered) return check;
   std::string text(answer.begin(), answer.end());
   if (text.rfind("OK", 0) == 0) {
     check.result = CheckResult::kAccepted;
@@ -33,8 +32,7 @@ bool PostThroughInternet(std::string_view url, const std::string& body, std::vec
   return desk::HttpRequest(url, "POST", body.data(), body.size(), answer);
 }
 
-AccountCheck CheckAccount(std::string_view url, std::string_view user, std::string_view password,
-                          PostRoutine post) {
+AccountCheck CheckAccount(std::string_view url, std::string_view user, std::string_view password, PostRoutine post) {
   std::vector<uint8_t> answer;
   bool answered = post(url, CheckUserBody(user, password), &answer);
   AccountCheck check = ReadCheckAnswer(answered, answer);

@@ -25,16 +25,11 @@ void Say(ce::HWND owner, const char16_t* text, const char16_t* caption = kCaptio
 
 // What the typed account lacks, or null when it can go to the handheld as it is.
 const char16_t* AccountProblem(const std::u16string& user, const std::u16string& password) {
-  if (user.empty())
-    return kNoUserName;
-  if (password.empty())
-    return kNoPassword;
-  if (user.find(u'+') != std::u16string::npos)
-    return kPlusInUserName;
-  if (password.size() > kHandheldPasswordChars)
-    return kPasswordTooLong;
-  if (user.size() + 1 + password.size() > kAccountTextChars)
-    return kUserNameTooLong;
+  if (user.empty()) return kNoUserName;
+  if (password.empty()) return kNoPassword;
+  if (user.find(u'+') != std::u16string::npos) return kPlusInUserName;
+  if (password.size() > kHandheldPasswordChars) return kPasswordTooLong;
+  if (user.size() + 1 + password.size() > kAccountTextChars) return kUserNameTooLong;
   return nullptr;
 }
 

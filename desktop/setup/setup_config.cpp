@@ -13,13 +13,13 @@ std::string ReadAddress(ce::HKEY key, const char16_t* name, const std::string& f
   char16_t value[512] = {};
   ce::DWORD size = sizeof value - sizeof(char16_t);
   ce::DWORD type = 0;
-  if (!key || ce::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<ce::BYTE*>(value), &size) !=
-                  ce::ERROR_SUCCESS || type != ce::REG_SZ)
+  if (!key ||
+      ce::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<ce::BYTE*>(value), &size) != ce::ERROR_SUCCESS ||
+      type != ce::REG_SZ)
     return fallback;
   std::string address = ce::WideToUtf8(value);
   // A trailing "/" would double the one every page path starts with.
-  while (!address.empty() && address.back() == '/')
-    address.pop_back();
+  while (!address.empty() && address.back() == '/') address.pop_back();
   return address.empty() ? fallback : address;
 }
 
@@ -33,8 +33,7 @@ SetupConfig ReadSetupConfig() {
   SetupConfig config;
   config.server = ReadAddress(key, u"ServerAddress", kDefaultServer);
   config.web_site = ReadAddress(key, u"WebSite", config.server);
-  if (key)
-    ce::RegCloseKey(key);
+  if (key) ce::RegCloseKey(key);
   return config;
 }
 

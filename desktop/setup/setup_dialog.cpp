@@ -54,8 +54,7 @@ deskui::FormSpec SetupDialogSpec() {
 
 int RunSetupDialog(const SetupConfig& config, const InstallSteps& steps) {
   return deskui::RunForm(SetupDialogSpec(), [&](deskui::Form* form, const deskui::FormEvent& event) {
-    if (event.kind != deskui::FormEventKind::kCommand)
-      return;
+    if (event.kind != deskui::FormEventKind::kCommand) return;
     switch (event.id) {
       case kInstallId: {
         std::u16string user = deskui::GetControlText(form, kUserNameId);

@@ -21,7 +21,17 @@
 
 namespace deskui {
 
-enum class ControlKind { kLabel, kReadOnlyText, kGroup, kEdit, kPasswordEdit, kButton, kDefaultButton, kProgress, kPicture };
+enum class ControlKind {
+  kLabel,
+  kReadOnlyText,
+  kGroup,
+  kEdit,
+  kPasswordEdit,
+  kButton,
+  kDefaultButton,
+  kProgress,
+  kPicture
+};
 
 // Positions and sizes in pixels of the form's client area.
 struct ControlSpec {

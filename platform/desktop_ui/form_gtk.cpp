@@ -27,8 +27,7 @@ std::string Utf8(const std::u16string& text) { return ce::WideToUtf8(text); }
 
 void ApplyStyle() {
   static bool done = false;
-  if (done)
-    return;
+  if (done) return;
   done = true;
   GtkCssProvider* css = gtk_css_provider_new();
   gtk_css_provider_load_from_data(css,
@@ -46,8 +45,7 @@ void ApplyStyle() {
 void SetText(Form* form, int id) {
   GtkWidget* w = Native(form)->widgets[id];
   std::string text = Utf8(form->texts[id]);
-  if (!w)
-    return;
+  if (!w) return;
   if (GTK_IS_ENTRY(w))
     gtk_entry_set_text(GTK_ENTRY(w), text.c_str());
   else if (GTK_IS_TEXT_VIEW(w))
@@ -60,33 +58,27 @@ void SetText(Form* form, int id) {
 
 std::u16string ReadText(Form* form, int id) {
   GtkWidget* w = Native(form)->widgets[id];
-  if (w && GTK_IS_ENTRY(w))
-    return ce::Utf8ToWide(gtk_entry_get_text(GTK_ENTRY(w)));
+  if (w && GTK_IS_ENTRY(w)) return ce::Utf8ToWide(gtk_entry_get_text(GTK_ENTRY(w)));
   return form->texts[id];
 }
 
 void SetProgressBar(Form* form, int id, int percent) {
   GtkWidget* w = Native(form)->widgets[id];
-  if (w && GTK_IS_PROGRESS_BAR(w))
-    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(w), percent / 100.0);
+  if (w && GTK_IS_PROGRESS_BAR(w)) gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(w), percent / 100.0);
 }
 
 void RedrawPicture(Form* form, int id) {
-  if (GtkWidget* w = Native(form)->widgets[id])
-    gtk_widget_queue_draw(w);
+  if (GtkWidget* w = Native(form)->widgets[id]) gtk_widget_queue_draw(w);
 }
 
 // The whole screen, so that a message box above the form is in the picture.
 bool Shot(Form*, const std::string& path) {
   // Let the windows draw what they were told before the screen is read back.
-  for (int i = 0; i < 200 && gtk_events_pending(); ++i)
-    gtk_main_iteration_do(FALSE);
+  for (int i = 0; i < 200 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
   GdkWindow* win = gdk_get_default_root_window();
-  if (!win)
-    return false;
+  if (!win) return false;
   GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(win, 0, 0, gdk_window_get_width(win), gdk_window_get_height(win));
-  if (!pixbuf)
-    return false;
+  if (!pixbuf) return false;
   bool ok = gdk_pixbuf_save(pixbuf, path.c_str(), "png", nullptr, nullptr);
   g_object_unref(pixbuf);
   return ok;
@@ -114,8 +106,7 @@ gboolean OnDrawPicture(GtkWidget* widget, cairo_t* cr, gpointer data) {
   int w = gtk_widget_get_allocated_width(widget), h = gtk_widget_get_allocated_height(widget);
   cairo_set_source_rgb(cr, 0.83, 0.83, 0.83);
   cairo_paint(cr);
-  if (form->picture.empty())
-    return TRUE;
+  if (form->picture.empty()) return TRUE;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, form->picture_width, form->picture_height);
   cairo_surface_flush(s);
   unsigned char* data_out = cairo_image_surface_get_data(s);
@@ -147,8 +138,7 @@ gboolean OnPoll(gpointer data) {
 // pictures the script asks for meanwhile.
 gboolean OnShotPoll(gpointer data) {
   Form* form = static_cast<Form*>(data);
-  if (form->dispatching && !form->ended)
-    TakeDueShots(form);
+  if (form->dispatching && !form->ended) TakeDueShots(form);
   return G_SOURCE_CONTINUE;  // removed when the form's loop ends
 }
 
@@ -187,8 +177,7 @@ GtkWidget* MakeWidget(Form* form, const ControlSpec& c, std::vector<Binding>* bi
       GtkWidget* w = gtk_button_new_with_label(text.c_str());
       bindings->push_back(Binding{form, c.id});
       g_signal_connect(w, "clicked", G_CALLBACK(OnClicked), &bindings->back());
-      if (c.kind == ControlKind::kDefaultButton)
-        gtk_widget_set_can_default(w, TRUE);
+      if (c.kind == ControlKind::kDefaultButton) gtk_widget_set_can_default(w, TRUE);
       return w;
     }
     case ControlKind::kProgress:
@@ -207,8 +196,7 @@ GtkWidget* MakeWidget(Form* form, const ControlSpec& c, std::vector<Binding>* bi
 bool GtkAvailable() {
   static const bool available = [] {
     const char* headless = std::getenv("TEEL_HEADLESS");
-    if (headless && std::strcmp(headless, "1") == 0)
-      return false;
+    if (headless && std::strcmp(headless, "1") == 0) return false;
     return gtk_init_check(nullptr, nullptr) == TRUE;
   }();
   return available;
@@ -239,8 +227,7 @@ int RunGtk(Form* form) {
   GtkWidget* first_edit = nullptr;
   for (const ControlSpec& c : form->spec.controls) {
     GtkWidget* w = MakeWidget(form, c, &bindings);
-    if (!w)
-      continue;
+    if (!w) continue;
     GtkWidget* placed = w;
     if (c.kind == ControlKind::kReadOnlyText) {
       placed = gtk_scrolled_window_new(nullptr, nullptr);
@@ -250,18 +237,13 @@ int RunGtk(Form* form) {
     }
     gtk_widget_set_size_request(placed, c.width, c.height);
     gtk_fixed_put(GTK_FIXED(fixed), placed, c.x, c.y);
-    if (c.id != -1)
-      g.widgets[c.id] = w;
-    if (c.kind == ControlKind::kDefaultButton)
-      default_button = w;
-    if (!first_edit && (c.kind == ControlKind::kEdit || c.kind == ControlKind::kPasswordEdit))
-      first_edit = w;
+    if (c.id != -1) g.widgets[c.id] = w;
+    if (c.kind == ControlKind::kDefaultButton) default_button = w;
+    if (!first_edit && (c.kind == ControlKind::kEdit || c.kind == ControlKind::kPasswordEdit)) first_edit = w;
   }
   gtk_widget_show_all(g.window);
-  if (default_button)
-    gtk_widget_grab_default(default_button);
-  if (first_edit)
-    gtk_widget_grab_focus(first_edit);
+  if (default_button) gtk_widget_grab_default(default_button);
+  if (first_edit) gtk_widget_grab_focus(first_edit);
 
   Dispatch(form, FormEventKind::kInit, 0);
   if (!form->ended) {
@@ -271,16 +253,14 @@ int RunGtk(Form* form) {
     g_source_remove(shots);
   }
   gtk_widget_destroy(g.window);
-  for (int i = 0; i < 100 && gtk_events_pending(); ++i)
-    gtk_main_iteration_do(FALSE);
+  for (int i = 0; i < 100 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
   form->native = nullptr;
   form->backend = nullptr;
   return form->code;
 }
 
 bool WritePicturePng(const std::string& path, const uint32_t* pixels, int width, int height) {
-  if (!pixels || width <= 0 || height <= 0)
-    return false;
+  if (!pixels || width <= 0 || height <= 0) return false;
   std::vector<guchar> rgb(static_cast<size_t>(width) * height * 3);
   for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
     rgb[i * 3] = static_cast<guchar>(pixels[i] >> 16);
@@ -290,8 +270,7 @@ bool WritePicturePng(const std::string& path, const uint32_t* pixels, int width,
   GdkPixbuf* pixbuf =
       gdk_pixbuf_new_from_data(rgb.data(), GDK_COLORSPACE_RGB, FALSE, 8, width, height, width * 3, nullptr, nullptr);
   bool ok = pixbuf && gdk_pixbuf_save(pixbuf, path.c_str(), "png", nullptr, nullptr);
-  if (pixbuf)
-    g_object_unref(pixbuf);
+  if (pixbuf) g_object_unref(pixbuf);
   return ok;
 }
 

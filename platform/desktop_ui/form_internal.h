@@ -39,7 +39,7 @@ struct Form {
 
 // Routine slots of a backend; each may be null when it has nothing to do.
 struct FormBackend {
-  void (*set_text)(Form* form, int id);  // texts[id] changed
+  void (*set_text)(Form* form, int id);             // texts[id] changed
   std::u16string (*read_text)(Form* form, int id);  // an edit as the user left it
   void (*set_progress)(Form* form, int id, int percent);
   void (*set_picture)(Form* form, int id);

@@ -30,8 +30,7 @@ void Click(Form* form, int x, int y) {
   // Later controls lie above earlier ones (a group box lies under its edits).
   for (auto it = form->spec.controls.rbegin(); it != form->spec.controls.rend(); ++it) {
     const ControlSpec& c = *it;
-    if (x < c.x || y < c.y || x >= c.x + c.width || y >= c.y + c.height)
-      continue;
+    if (x < c.x || y < c.y || x >= c.x + c.width || y >= c.y + c.height) continue;
     if (IsEdit(c.kind)) {
       form->focused = c.id;
       return;
@@ -45,13 +44,11 @@ void Click(Form* form, int x, int y) {
 
 void Type(Form* form, const std::string& utf8) {
   const ControlSpec* c = FindControl(form, form->focused);
-  if (!c || !IsEdit(c->kind))
-    return;
-  std::u16string text = form->backend && form->backend->read_text ? form->backend->read_text(form, c->id)
-                                                                   : form->texts[c->id];
+  if (!c || !IsEdit(c->kind)) return;
+  std::u16string text =
+      form->backend && form->backend->read_text ? form->backend->read_text(form, c->id) : form->texts[c->id];
   form->texts[c->id] = text + ce::Utf8ToWide(utf8);
-  if (form->backend && form->backend->set_text)
-    form->backend->set_text(form, c->id);
+  if (form->backend && form->backend->set_text) form->backend->set_text(form, c->id);
   // What was typed may be a name or a password: only its length is traced.
   ce::Trace("dialog \"%s\" typed into %d (%zu characters)", CaptionUtf8(form).c_str(), c->id,
             ce::Utf8ToWide(utf8).size());
@@ -64,12 +61,10 @@ void MoveFocus(Form* form, int step) {
   int at = -1;
   for (const ControlSpec& c : form->spec.controls)
     if ((IsEdit(c.kind) || IsButton(c.kind)) && c.id != -1) {
-      if (c.id == form->focused)
-        at = static_cast<int>(order.size());
+      if (c.id == form->focused) at = static_cast<int>(order.size());
       order.push_back(c.id);
     }
-  if (order.empty())
-    return;
+  if (order.empty()) return;
   int n = static_cast<int>(order.size());
   form->focused = order[static_cast<size_t>(((at < 0 ? (step > 0 ? -1 : 0) : at) + step + n) % n)];
 }
@@ -102,8 +97,7 @@ const std::vector<ScriptEvent>& ScriptEvents() {
   static const std::vector<ScriptEvent> events = [] {
     std::vector<ScriptEvent> all, mine;
     const char* path = std::getenv("TEEL_SCRIPT");
-    if (!path || !*path)
-      return mine;
+    if (!path || !*path) return mine;
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -113,8 +107,7 @@ const std::vector<ScriptEvent>& ScriptEvents() {
       return mine;
     }
     for (const ScriptEvent& e : all)
-      if (ForForms(e))
-        mine.push_back(e);
+      if (ForForms(e)) mine.push_back(e);
     return mine;
   }();
   return events;
@@ -128,8 +121,7 @@ size_t& ScriptCursor() {
 bool ScriptSpent() { return ScriptCursor() >= ScriptEvents().size(); }
 
 void ApplyNextScriptEvent(Form* form) {
-  if (ScriptSpent())
-    return;
+  if (ScriptSpent()) return;
   const ScriptEvent& e = ScriptEvents()[ScriptCursor()++];
   switch (e.action) {
     case Action::Down:

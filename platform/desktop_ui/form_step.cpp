@@ -16,8 +16,7 @@ Clock::time_point ScriptTime(size_t index) { return ProgramStart() + millisecond
 void Close(Form* form, const char* why) {
   ce::Trace("dialog \"%s\" closed: %s", CaptionUtf8(form).c_str(), why);
   Dispatch(form, FormEventKind::kCommand, kCancelCommand);
-  if (!form->ended)
-    EndForm(form, kCancelCommand);
+  if (!form->ended) EndForm(form, kCancelCommand);
 }
 
 }  // namespace
@@ -43,30 +42,25 @@ Clock::time_point StepForm(Form* form, const StepState& state) {
   }
   // Every due script event in order; each is one user action, so their
   // number bounds the loop.
-  while (!form->ended && !ScriptSpent() && ScriptTime(ScriptCursor()) <= now)
-    ApplyNextScriptEvent(form);
-  if (!ScriptSpent())
-    next = std::min(next, ScriptTime(ScriptCursor()));
+  while (!form->ended && !ScriptSpent() && ScriptTime(ScriptCursor()) <= now) ApplyNextScriptEvent(form);
+  if (!ScriptSpent()) next = std::min(next, ScriptTime(ScriptCursor()));
 
   // Timers fire at most once a step; one that fell behind is not caught up.
   std::vector<int> due;
   for (const auto& [id, timer] : form->timers)
-    if (timer.due <= now)
-      due.push_back(id);
+    if (timer.due <= now) due.push_back(id);
   for (int id : due) {
     auto it = form->timers.find(id);
-    if (form->ended || it == form->timers.end())
-      continue;
+    if (form->ended || it == form->timers.end()) continue;
     it->second.due = std::max(it->second.due + milliseconds(it->second.period), now);
     Dispatch(form, FormEventKind::kTimer, id);
   }
-  for (const auto& [id, timer] : form->timers)
-    next = std::min(next, timer.due);
+  for (const auto& [id, timer] : form->timers) next = std::min(next, timer.due);
 
   if (!form->ended && state.scripted_close && ScriptSpent() && form->timers.empty()) {
-    Clock::time_point last = ScriptEvents().empty() ? state.shown : std::max(state.shown, ScriptTime(ScriptEvents().size() - 1));
-    if (now - last > milliseconds(1000))
-      Close(form, "the script has ended");
+    Clock::time_point last =
+        ScriptEvents().empty() ? state.shown : std::max(state.shown, ScriptTime(ScriptEvents().size() - 1));
+    if (now - last > milliseconds(1000)) Close(form, "the script has ended");
   }
   return next;
 }

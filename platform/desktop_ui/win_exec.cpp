@@ -36,8 +36,7 @@ std::vector<std::string> Words(const std::string& line) {
       quoted = !quoted;
       any = true;
     } else if ((c == ' ' || c == '\t') && !quoted) {
-      if (any)
-        words.push_back(word);
+      if (any) words.push_back(word);
       word.clear();
       any = false;
     } else {
@@ -45,20 +44,17 @@ std::vector<std::string> Words(const std::string& line) {
       any = true;
     }
   }
-  if (any)
-    words.push_back(word);
+  if (any) words.push_back(word);
   return words;
 }
 
 bool IsFile(const std::string& path, struct stat* st) { return ::stat(path.c_str(), st) == 0; }
 
 ce::UINT Locate(const std::string& program, std::string* host) {
-  struct stat st{};
-  if (program.empty())
-    return kFileNotFound;
+  struct stat st {};
+  if (program.empty()) return kFileNotFound;
   if (program[0] == '\\') {
-    if (!desk::DesktopHostPath(ce::AnsiToWide(program).c_str(), host))
-      return kPathNotFound;
+    if (!desk::DesktopHostPath(ce::AnsiToWide(program).c_str(), host)) return kPathNotFound;
   } else if (program.find('/') != std::string::npos) {
     *host = program;
   } else {
@@ -68,8 +64,7 @@ ce::UINT Locate(const std::string& program, std::string* host) {
     // One pass over the PATH's folders.
     while (start <= dirs.size()) {
       size_t end = dirs.find(':', start);
-      if (end == std::string::npos)
-        end = dirs.size();
+      if (end == std::string::npos) end = dirs.size();
       std::string candidate = dirs.substr(start, end - start) + "/" + program;
       if (IsFile(candidate, &st) && S_ISREG(st.st_mode)) {
         *host = candidate;
@@ -77,15 +72,13 @@ ce::UINT Locate(const std::string& program, std::string* host) {
       }
       start = end + 1;
     }
-    if (host->empty())
-      return kFileNotFound;
+    if (host->empty()) return kFileNotFound;
   }
   if (!IsFile(*host, &st)) {
     std::string folder = host->substr(0, host->rfind('/') + 1);
     return folder.empty() || IsFile(folder, &st) ? kFileNotFound : kPathNotFound;
   }
-  if (!S_ISREG(st.st_mode) || ::access(host->c_str(), X_OK) != 0)
-    return kBadFormat;
+  if (!S_ISREG(st.st_mode) || ::access(host->c_str(), X_OK) != 0) return kBadFormat;
   return kStarted;
 }
 
@@ -100,12 +93,10 @@ ce::UINT WinExec(ce::LPCSTR commandLine, ce::UINT) {
     return found;
   }
   std::vector<char*> argv;
-  for (std::string& w : words)
-    argv.push_back(w.data());
+  for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, host.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-    return kNoProcess;
+  if (::posix_spawn(&pid, host.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return kNoProcess;
   // Nobody waits for the program; this thread only collects its exit.
   std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
   ce::Trace("exec \"%s\" started", commandLine);

@@ -28,8 +28,7 @@ std::string BuildDir() {
 
 LodestepExport Bind(void* library, const char* name) {
   auto entry = reinterpret_cast<LodestepExport>(::dlsym(library, name));
-  if (!entry)
-    std::fprintf(stderr, "lodestep-run: the library has no %s\n", name);
+  if (!entry) std::fprintf(stderr, "lodestep-run: the library has no %s\n", name);
   return entry;
 }
 
@@ -69,21 +68,18 @@ int main(int argc, char** argv) {
   }
   LodestepExport exec = Bind(lib, "ExecExternal"), wait = Bind(lib, "WaitForConnectDevice"),
                  prepare = Bind(lib, "PrepareDevice"), link = Bind(lib, "ShowLink");
-  if (!exec || !wait || !prepare || !link)
-    return 1;
+  if (!exec || !wait || !prepare || !link) return 1;
 
   if (!no_exec) {
     if (command.empty()) {
-      if (device.empty())
-        device = desk::CradledDevice().empty() ? BuildDir() + "/device" : desk::CradledDevice();
+      if (device.empty()) device = desk::CradledDevice().empty() ? BuildDir() + "/device" : desk::CradledDevice();
       command = "\"" + BuildDir() + "/tools/cedev/cedev\" init --device \"" + device + "\"";
     }
     Call(exec, "ExecExternal", command.c_str());
   }
   int connected = Call(wait, "WaitForConnectDevice");
   int prepared = connected == kConnected ? Call(prepare, "PrepareDevice") : 0;
-  if (connected == kConnected)
-    Call(link, "ShowLink");
+  if (connected == kConnected) Call(link, "ShowLink");
   ::dlclose(lib);
   return connected == kConnected && prepared == 1 ? 0 : 1;
 }

@@ -15,14 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tallyo_setup::ReadCheckAnswer(true, answer);
 
   std::u16string value;
-  for (size_t i = 0; i + 1 < size; i += 2)
-    value.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
+  for (size_t i = 0; i + 1 < size; i += 2) value.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
   std::u16string folder, file;
   if (lodestep::CleanableFolder(value, &folder)) {
     // A cleanable folder never is the root and never climbs out of a folder.
     std::u16string tail = folder + u"\\";
-    if (folder == u"\\" || tail.find(u"\\..\\") != std::u16string::npos)
-      __builtin_trap();
+    if (folder == u"\\" || tail.find(u"\\..\\") != std::u16string::npos) __builtin_trap();
     lodestep::FileInFolder(value + u"\\x", folder, &file);
   }
 

@@ -24,7 +24,7 @@ CleanReport Clean() { return CleanPreviousVersion(RemoteAccess(), NeverCancelled
 TEST(DeviceCleanup, PreviousVersionGoesFromItsOwnFolderAndTheKeyIsEmptied) {
   CradledHandheld handheld;
   InstallPreviousVersion(handheld, Values(u"\\Old Teeline\\", u"\\Old Teeline\\courses\\links.crs", u"",
-                                           u"\\OLD TEELINE\\teeline.dat", 100));
+                                          u"\\OLD TEELINE\\teeline.dat", 100));
   CleanReport report = Clean();
   EXPECT_EQ(report.end, CleanEnd::kFinished);
   EXPECT_EQ(report.refused, 0);
@@ -72,8 +72,8 @@ TEST(DeviceCleanup, HostileValuesDeleteNothingOutsideTheGamesFolder) {
   for (const Case& c : cases) {
     InstallPreviousVersion(handheld, c.values);
     CleanReport report = Clean();
-    std::string label = ce::WideToUtf8(c.values.folder + u" | " + c.values.isv + u" | " + c.values.cmd + u" | " +
-                                       c.values.cab);
+    std::string label =
+        ce::WideToUtf8(c.values.folder + u" | " + c.values.isv + u" | " + c.values.cmd + u" | " + c.values.cab);
     EXPECT_EQ(report.end, CleanEnd::kFinished) << label;
     EXPECT_GE(report.refused, 1) << label;
     EXPECT_EQ(PresentFiles(handheld, BystanderFiles()), static_cast<int>(BystanderFiles().size())) << label;

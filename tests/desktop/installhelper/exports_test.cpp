@@ -31,8 +31,7 @@ InstallRun RunInstaller(const CradledHandheld& h, const std::string& options, co
   InstallRun run;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-      run.output += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
     ::pclose(pipe);
   }
   run.milliseconds = static_cast<long>(

@@ -43,8 +43,7 @@ TEST(ConnectAnimation, OtherEndsStopTheDialogAtOnce) {
     EXPECT_EQ(r.code, code);
   }
   ConnectAnimation waiting;
-  for (int i = 0; i < 31; ++i)
-    EXPECT_FALSE(AnimationTick(&waiting, ConnectStatus::kWaiting).end);
+  for (int i = 0; i < 31; ++i) EXPECT_FALSE(AnimationTick(&waiting, ConnectStatus::kWaiting).end);
   EXPECT_EQ(waiting.counter, 0);  // restarted after thirty ticks
 }
 

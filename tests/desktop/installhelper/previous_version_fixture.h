@@ -21,16 +21,19 @@ inline const std::vector<std::string>& OldGameFiles() {
 
 // Files no clean-up may touch.
 inline const std::vector<std::string>& BystanderFiles() {
-  static const std::vector<std::string> files = {
-      "Windows/TallyoCE.dll",  "Windows/keep.txt",        "Windows/Start Menu/teeline.lnk",
-      "My Documents/notes.txt", "Documents and Settings/system.hv", "root.txt"};
+  static const std::vector<std::string> files = {"Windows/TallyoCE.dll",
+                                                 "Windows/keep.txt",
+                                                 "Windows/Start Menu/teeline.lnk",
+                                                 "My Documents/notes.txt",
+                                                 "Documents and Settings/system.hv",
+                                                 "root.txt"};
   return files;
 }
 
 struct OldValues {
-  std::u16string folder;                    // "InstlDir"; empty: not written
-  std::u16string isv, cmd, cab;             // listed files; empty: not written
-  uint32_t version = 0;                     // "VER"; 0: not written
+  std::u16string folder;         // "InstlDir"; empty: not written
+  std::u16string isv, cmd, cab;  // listed files; empty: not written
+  uint32_t version = 0;          // "VER"; 0: not written
 };
 
 inline void WriteText(CradledHandheld& h, const char16_t* name, const std::u16string& text, ce::HKEY key) {
@@ -46,8 +49,7 @@ inline void InstallPreviousVersion(CradledHandheld& h, const OldValues& values) 
       for (const std::string& file : list) {
         std::filesystem::path path = h.DeviceHost(file);
         std::filesystem::create_directories(path.parent_path());
-        if (!std::filesystem::exists(path))
-          std::ofstream(path) << "bytes of " << file;
+        if (!std::filesystem::exists(path)) std::ofstream(path) << "bytes of " << file;
       }
     ce::HKEY key = nullptr;
     ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, u"Software\\Apps\\Orvane Teeline", 0, nullptr, 0, ce::KEY_ALL_ACCESS,
@@ -64,8 +66,7 @@ inline void InstallPreviousVersion(CradledHandheld& h, const OldValues& values) 
 
 inline int PresentFiles(CradledHandheld& h, const std::vector<std::string>& files) {
   int present = 0;
-  for (const std::string& file : files)
-    present += std::filesystem::exists(h.DeviceHost(file)) ? 1 : 0;
+  for (const std::string& file : files) present += std::filesystem::exists(h.DeviceHost(file)) ? 1 : 0;
   return present;
 }
 
@@ -80,8 +81,7 @@ inline int OldValueCount(CradledHandheld& h) {
     for (ce::DWORD i = 0; i < 64; ++i) {
       char16_t name[256];
       ce::DWORD chars = 256;
-      if (ce::RegEnumValueW(key, i, name, &chars, nullptr, nullptr, nullptr, nullptr) != ce::ERROR_SUCCESS)
-        break;
+      if (ce::RegEnumValueW(key, i, name, &chars, nullptr, nullptr, nullptr, nullptr) != ce::ERROR_SUCCESS) break;
       ++count;
     }
     ce::RegCloseKey(key);

@@ -59,8 +59,7 @@ class InstallButton : public ::testing::Test {
     handheld_.OnDevice([&] {
       TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
       ce::WCHAR user[255] = {}, password[20] = {};
-      if (db)
-        TallyoGetDatabaseInfo(db, user, password, nullptr);
+      if (db) TallyoGetDatabaseInfo(db, user, password, nullptr);
       TallyoCloseDatabase(db);
       account = std::u16string(user) + u"|" + password;
     });

@@ -30,8 +30,8 @@ SetupRun RunSetup(const CradledHandheld& handheld, const std::string& script, co
   std::ofstream(dir + "/script.txt") << script;
   // The score server's address is the desktop's configuration.
   std::string reg = "\"Software\\Apps\\ORVANE Tallyo\"";
-  setup_test::Shell(setup_test::Cedev() + " --device " + handheld.desktop() + " reg set " + reg +
-                    " ServerAddress sz " + server);
+  setup_test::Shell(setup_test::Cedev() + " --device " + handheld.desktop() + " reg set " + reg + " ServerAddress sz " +
+                    server);
   std::string command = std::string(in_window ? "" : "TEEL_HEADLESS=1 ") + "TEEL_DESKTOP=" + handheld.desktop() +
                         " TEEL_SCRIPT=" + dir + "/script.txt TEEL_TRACE=" + dir + "/trace.txt timeout 60 " +
                         (in_window ? "xvfb-run -a -s \"-screen 0 640x480x24\" " : "") +
@@ -45,7 +45,8 @@ TEST(SetupProgram, TypedAccountIsInstalledOnTheCradledHandheld) {
   tallyo_test::FakeScoreServer server;
   server.SetAnswer([](const tallyo_test::SeenRequest&) { return std::string("OK"); });
   server.Start();
-  std::string script = std::string("at 150 text lefty\nat 200 ") + kNext + "\nat 250 text 4+4=8\nat 300 " + kPress + "\n";
+  std::string script =
+      std::string("at 150 text lefty\nat 200 ") + kNext + "\nat 250 text 4+4=8\nat 300 " + kPress + "\n";
   SetupRun run = RunSetup(handheld, script, server.Url(""));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_NE(run.trace.find("dialog \"TallyoSetup\" shown"), std::string::npos) << run.trace;
@@ -63,8 +64,7 @@ TEST(SetupProgram, CancelWritesNothingAndCreateAccountOpensTheSignUpPage) {
   CradledHandheld handheld(false);
   tallyo_test::FakeScoreServer server;
   server.Start();
-  std::string script =
-      std::string("at 100 ") + kNext + "\nat 110 " + kNext + "\nat 120 " + kPress + "\nat 200 quit\n";
+  std::string script = std::string("at 100 ") + kNext + "\nat 110 " + kNext + "\nat 120 " + kPress + "\nat 200 quit\n";
   SetupRun run = RunSetup(handheld, script, server.Url(""));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_NE(run.trace.find("shell-open " + server.Url("/product/Flipwell/sign_up.asp")), std::string::npos)
@@ -79,8 +79,7 @@ TEST(SetupProgram, CancelWritesNothingAndCreateAccountOpensTheSignUpPage) {
 namespace {
 
 TEST(SetupProgram, DialogShowsAsAWindowUnderX) {
-  if (setup_test::Shell("command -v xvfb-run") != 0)
-    GTEST_SKIP() << "xvfb-run is not installed";
+  if (setup_test::Shell("command -v xvfb-run") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   CradledHandheld handheld(false);
   std::string shot = handheld.root() + "/window.png";
   std::string script = "at 300 text lefty\nat 700 shot " + shot + "\nat 900 quit\n";

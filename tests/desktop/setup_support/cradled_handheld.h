@@ -43,12 +43,10 @@ class CradledHandheld {
     desktop_ = root_ + "/desktop";
     Shell(Cedev() + " init --device " + device_);
     desk::OpenDesktop(desktop_);
-    if (cradled)
-      Cradle();
+    if (cradled) Cradle();
   }
   ~CradledHandheld() {
-    if (cradled_)
-      Shell(Cedev() + " uncradle --device " + device_ + " --desktop " + desktop_);
+    if (cradled_) Shell(Cedev() + " uncradle --device " + device_ + " --desktop " + desktop_);
     std::filesystem::remove_all(root_);
   }
   CradledHandheld(const CradledHandheld&) = delete;
