@@ -83,6 +83,17 @@ TEST(DeviceCleanup, HostileValuesDeleteNothingOutsideTheGamesFolder) {
   }
 }
 
+TEST(DeviceCleanup, CancelledBeforeAStepDeletesNothing) {
+  CradledHandheld handheld;
+  InstallPreviousVersion(handheld, Values(u"\\Old Teeline"));
+  int looks = 0;
+  // The first look lets the worker start; the next one (before the first file) cancels.
+  CleanReport report = CleanPreviousVersion(RemoteAccess(), [&] { return ++looks > 1; });
+  EXPECT_EQ(report.end, CleanEnd::kCancelled);
+  EXPECT_EQ(report.deleted, 0);
+  EXPECT_EQ(PresentFiles(handheld, OldGameFiles()), static_cast<int>(OldGameFiles().size()));
+}
+
 TEST(DeviceCleanup, NoHandheldIsNotFinished) {
   CradledHandheld handheld(false);
   EXPECT_EQ(Clean().end, CleanEnd::kNoHandheld);

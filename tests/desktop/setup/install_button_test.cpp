@@ -147,6 +147,9 @@ TEST_F(InstallButton, AcceptedAccountReachesTheHandheldIntactWithTheCompanionReg
   EXPECT_NE(trace.find("SetAccountInformation -> 0"), std::string::npos);
   EXPECT_EQ(trace.find("golfer7"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("w&rd"), std::string::npos) << trace;
+  std::string agent_log = setup_test::ReadFile(handheld_.device() + "/agent.log");
+  EXPECT_EQ(agent_log.find("golfer7"), std::string::npos) << agent_log;
+  EXPECT_EQ(agent_log.find("w&rd"), std::string::npos) << agent_log;
 }
 
 TEST_F(InstallButton, HandheldWithoutTheLibraryCannotBeUpdated) {
