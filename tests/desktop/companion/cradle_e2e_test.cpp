@@ -165,6 +165,8 @@ class CradleTest : public ::testing::Test {
 
 TEST_F(CradleTest, EverythingCurrentDeletesTheLeftoverAndRelaysTheRound) {
   std::ofstream(OtherCopy()) << "previous version";
+  // A section of another server, listed first: refused, and the game's still goes.
+  Tallyo("create-section 111 Other 8 http://127.0.0.2:" + std::to_string(score_.port()) + "/Other.asp");
   StartFtp();
   Output r = Cradle();
   EXPECT_NE(r.out.find("TallyoPC: update check 0"), std::string::npos) << r.out;
@@ -176,6 +178,11 @@ TEST_F(CradleTest, EverythingCurrentDeletesTheLeftoverAndRelaysTheRound) {
                           s.body.find("0102030405060708") != std::string::npos);
   EXPECT_TRUE(sawItem);
   EXPECT_NE(Tallyo("items 112").out.find("synced"), std::string::npos);
+  for (auto& s : score_.Seen()) EXPECT_EQ(s.path, "/Teeline2.asp");
+  std::ifstream trace(dir_ + "/trace.txt");
+  std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("relay-refused http://127.0.0.2:"), std::string::npos) << text;
+  EXPECT_NE(r.out.find("1 refused, end status -3"), std::string::npos) << r.out;
 }
 
 TEST_F(CradleTest, OnlyAnOutdatedLibraryIsReplacedWithTheServersTimeAndNoSyncRuns) {

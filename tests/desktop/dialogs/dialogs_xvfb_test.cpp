@@ -1,0 +1,53 @@
+// The desktop dialogs for real, under Xvfb, and headless from a script.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string Shell(const std::string& command, int* code) {
+  std::string out;
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+  int status = pclose(p);
+  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+TEST(Dialogs, AModelessDialogShowsAndAMessageBoxTakesTheClickedAnswerUnderXvfb) {
+  std::string png = std::filesystem::absolute("dialog.png").string();
+  std::filesystem::remove(png);
+  int code = 0;
+  std::string out = Shell("env -u TEEL_HEADLESS TEEL_TRACE= xvfb-run -a -s '-screen 0 640x480x24' " +
+                            std::string(DIALOG_PROBE) + " " + png,
+                        &code);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("visible 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("shot 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("answer 7"), std::string::npos) << out;  // No
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+TEST(Dialogs, HeadlessBoxesTakeTheScriptsAnswersInOrderAndEverythingIsTraced) {
+  std::ofstream("answers.txt") << "at 0 answer no\n";
+  std::filesystem::remove("trace.txt");
+  int code = 0;
+  std::string out = Shell("TEEL_HEADLESS=1 TEEL_SCRIPT=answers.txt TEEL_TRACE=trace.txt " + std::string(DIALOG_PROBE) +
+                            " unused.png",
+                        &code);
+  EXPECT_NE(out.find("visible 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("answer 7"), std::string::npos) << out;
+  std::ifstream in("trace.txt");
+  std::string trace((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(trace.find("dialog-show \"ORVANE Tallyo Auto Upate\""), std::string::npos) << trace;
+  EXPECT_NE(trace.find("dialog-hide"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("msgbox \"Tallyo\" \"Synchronise the scores now?\" -> no"), std::string::npos) << trace;
+}
+
+}  // namespace
