@@ -24,7 +24,7 @@ TEST(Dialogs, AModelessDialogShowsAndAMessageBoxTakesTheClickedAnswerUnderXvfb) 
   std::string png = std::filesystem::absolute("dialog.png").string();
   std::filesystem::remove(png);
   int code = 0;
-  std::string out = Shell("env -u TEEL_HEADLESS TEEL_TRACE= xvfb-run -a -s '-screen 0 640x480x24' " +
+  std::string out = Shell("env -u TEEL_HEADLESS TEEL_TRACE= LSAN_OPTIONS=suppressions=" + std::string(GTK_LEAKS) + " xvfb-run -a -s '-screen 0 640x480x24' " +
                             std::string(DIALOG_PROBE) + " " + png,
                         &code);
   EXPECT_EQ(code, 0) << out;
