@@ -18,26 +18,15 @@
 
 #include "tests/scorelib/support/fake_score_server.h"
 
+#include "tests/platform/support/shell_command.h"
+
 namespace fs = std::filesystem;
 using tallyo_test::FakeScoreServer;
 
 namespace {
 
-struct Output {
-  int code;
-  std::string out;
-};
-
-Output Shell(const std::string& command) {
-  Output r{0, ""};
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Output = teel_test::ShellOutput;
+using teel_test::Shell;
 
 
 int FreePort() {

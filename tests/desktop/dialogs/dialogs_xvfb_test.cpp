@@ -7,17 +7,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/platform/support/shell_command.h"
+
 namespace {
 
 std::string Shell(const std::string& command, int* code) {
-  std::string out;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  int status = pclose(p);
-  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  teel_test::ShellOutput r = teel_test::Shell(command);
+  *code = r.code;
+  return r.out;
 }
 
 TEST(Dialogs, AModelessDialogShowsAndAMessageBoxTakesTheClickedAnswerUnderXvfb) {

@@ -8,23 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/platform/support/shell_command.h"
+
 namespace {
 
-struct Output {
-  int code;
-  std::string out;
-};
-
-Output Shell(const std::string& command) {
-  Output r{0, ""};
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Output = teel_test::ShellOutput;
+using teel_test::Shell;
 
 class TallyoCli : public ::testing::Test {
  protected:
