@@ -1,8 +1,9 @@
-// Shows the desktop's real dialogs on the display it is given (Xvfb in the
+// Shows the desktop's real dialogs (and, headless, opens a page) on the display it is given (Xvfb in the
 // test): a modeless dialog, photographed, and a message box that a timer
 // answers "No" as a person would click it.
 #include "platform/ce/msgbox.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/desktop/shell.h"
 
 // After the platform headers: GTK defines TRUE and FALSE as macros.
 #include <gtk/gtk.h>
@@ -46,5 +47,9 @@ int main(int argc, char** argv) {
   g_timeout_add(300, ClickNo, nullptr);
   int answer = ce::MessageBoxW(nullptr, u"Synchronise the scores now?", u"Tallyo", ce::MB_YESNO | ce::MB_ICONQUESTION);
   std::printf("answer %d\n", answer);
+  // Headless only: in a window session this would start the browser.
+  if (!visible)
+    std::printf("open %d\n", int(desk::ShellExecuteW(nullptr, u"open", u"http://127.0.0.1:8080/sign_up.asp", nullptr,
+                                                       nullptr, desk::SW_SHOWNORMAL) > 32));
   return 0;
 }

@@ -31,7 +31,7 @@ TEST(Dialogs, AModelessDialogShowsAndAMessageBoxTakesTheClickedAnswerUnderXvfb) 
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 
-TEST(Dialogs, HeadlessBoxesTakeTheScriptsAnswersInOrderAndEverythingIsTraced) {
+TEST(Dialogs, HeadlessBoxesTakeTheScriptsAnswersAndEverythingIncludingShellOpenIsTraced) {
   std::ofstream("answers.txt") << "at 0 answer no\n";
   std::filesystem::remove("trace.txt");
   int code = 0;
@@ -45,6 +45,8 @@ TEST(Dialogs, HeadlessBoxesTakeTheScriptsAnswersInOrderAndEverythingIsTraced) {
   EXPECT_NE(trace.find("dialog-show \"ORVANE Tallyo Auto Upate\""), std::string::npos) << trace;
   EXPECT_NE(trace.find("dialog-hide"), std::string::npos) << trace;
   EXPECT_NE(trace.find("msgbox \"Tallyo\" \"Synchronise the scores now?\" -> no"), std::string::npos) << trace;
+  EXPECT_NE(out.find("open 1"), std::string::npos) << out;
+  EXPECT_NE(trace.find("shell-open http://127.0.0.1:8080/sign_up.asp"), std::string::npos) << trace;
 }
 
 }  // namespace
