@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/platform/support/shell_command.h"
@@ -62,6 +63,18 @@ TEST_F(TallyoCli, HelpAndMistakesAnswerPlainly) {
     EXPECT_EQ(r.code, c.code) << c.words << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << c.words << "\n" << r.out;
   }
+}
+
+TEST_F(TallyoCli, ADamagedDatabaseIsReportedWhereAPersonLooks) {
+  EXPECT_NE(T("events --device " + dir_).out.find("no events recorded"), std::string::npos);
+  std::ofstream(dir_ + "/fs/Program Files/Tallyo/score.udb") << "damaged by a crash";
+  Output account = T("account --device " + dir_);
+  EXPECT_EQ(account.code, 0) << account.out;
+  EXPECT_NE(account.out.find("event:    "), std::string::npos) << account.out;
+  EXPECT_NE(account.out.find("the score database was damaged: kept as \\Program Files\\Tallyo\\score.udb.damaged-"),
+            std::string::npos)
+      << account.out;
+  EXPECT_NE(T("events --device " + dir_).out.find("a fresh one started"), std::string::npos);
 }
 
 TEST_F(TallyoCli, AProxyTakingLoopbackRequestsIsNamedAsSuch) {
