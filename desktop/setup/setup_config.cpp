@@ -31,7 +31,7 @@ SetupConfig ReadSetupConfig() {
       ce::ERROR_SUCCESS)
     key = nullptr;
   SetupConfig config;
-  config.server = ReadAddress(key, u"ServerAddress", kDefaultServer);
+  config.server = ReadAddress(key, u"ScoreServer", kDefaultServer);
   config.web_site = ReadAddress(key, u"WebSite", config.server);
   if (key) ce::RegCloseKey(key);
   return config;

@@ -1,5 +1,5 @@
 // Where the account setup finds the score server and the sign-up page: the
-// desktop registry's "Software\Apps\ORVANE Tallyo" values "ServerAddress"
+// desktop registry's "Software\Apps\ORVANE Tallyo" values "ScoreServer"
 // and "WebSite", by default the stand-in server on this computer.
 #pragma once
 

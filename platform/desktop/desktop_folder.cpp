@@ -43,8 +43,11 @@ bool OpenDesktop(const std::string& dir) {
 }
 
 const std::string& DesktopRoot() {
-  if (g_root.empty()) g_root = fs::absolute(DefaultDesktopRoot()).lexically_normal().string();
-  return g_root;
+  // Until a program opens its desktop, the default follows the environment.
+  static thread_local std::string fallback;
+  if (!g_root.empty()) return g_root;
+  fallback = fs::absolute(DefaultDesktopRoot()).lexically_normal().string();
+  return fallback;
 }
 
 ce::DWORD GetSystemDirectoryW(ce::LPWSTR buffer, ce::UINT chars) { return CopyOut(u"\\Windows", buffer, chars); }

@@ -89,6 +89,8 @@ void FtpClose(FtpConnection* ftp) { delete ftp; }
 
 namespace {
 
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
 CURL* Handle(FtpConnection* ftp, const std::string& path) {
   CURL* curl = curl_easy_init();
   if (!curl) return nullptr;
@@ -101,6 +103,9 @@ CURL* Handle(FtpConnection* ftp, const std::string& path) {
   curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 0L);
   curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);  // image (binary) transfers
   curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // fresh, never a cached answer
+  // Without these a look-up's headers would go to the program's output.
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Discard);
   return curl;
 }
 

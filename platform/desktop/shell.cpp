@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
@@ -25,6 +26,7 @@ intptr_t ShellExecuteW(ce::HWND, ce::LPCWSTR verb, ce::LPCWSTR file, ce::LPCWSTR
   pid_t pid = 0;
   char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(target.c_str()), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return 2;
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reaped, never waited for
   return 42;
 }
 

@@ -26,6 +26,7 @@ SharedStore g_shared;
 
 KvStore* AttachStore(const std::u16string& path) {
   if (g_shared.users == 0) {
+    KvResetOpenFailure();
     g_shared.store = ShimOpenStore(path, /*create=*/false);
     if (!g_shared.store)
       g_shared.store = ShimOpenStore(path, /*create=*/true);
@@ -67,8 +68,8 @@ int OpenParts(TallyoDatabaseRec* db) {
     return TALLYO_NO_INSTDIR;
   std::u16string path = folder + kDatabaseName + kDatabaseExtension;
   db->store = AttachStore(path);
-  if (!db->store && ce::GetFileAttributesW(path.c_str()) != ce::INVALID_FILE_ATTRIBUTES) {
-    // The file is there but the store refuses it: damaged. Set it aside
+  if (!db->store && KvOpenFoundDamage()) {
+    // The file is there but its contents are no store: damaged. Set it aside
     // and start afresh rather than failing every open from now on.
     AccountRecord salvaged;
     bool hasAccount = false;

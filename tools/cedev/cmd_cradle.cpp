@@ -72,8 +72,14 @@ pid_t RunningAgent() {
   fs::rename(PidFile() + ".new", PidFile());
   std::fprintf(stderr, "agent: serving %s\n", root.c_str());
   std::fflush(stderr);
-  int sig = 0;
-  sigwait(&set, &sig);
+  // Serves until told to stop, or until its device folder or socket is gone
+  // (a test that removed its device must not leave an agent behind).
+  timespec second{1, 0};
+  for (;;) {
+    if (sigtimedwait(&set, nullptr, &second) > 0) break;
+    std::error_code ec;
+    if (!fs::exists(rapi::AgentSocketPath(root), ec)) break;
+  }
   rapi::StopAgent(agent);
   std::error_code ec;
   fs::remove(PidFile(), ec);

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
   CLI::App app{"cedev: prepares and drives emulated handheld devices (folders)"};
   app.require_subcommand(1);
   app.fallthrough();
-  app.allow_extras();  // only `run` has any: its program's own arguments
+  // Only `run` leaves words over: its program and the program's own
+  // arguments, which nobody here may read as cedev's options.
+  app.prefix_command();
   app.add_option("--device", args.device, "the device folder")->default_val("build/device");
 
   auto* init = app.add_subcommand("init", "install the game and the score library on the device");

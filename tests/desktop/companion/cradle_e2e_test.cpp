@@ -18,26 +18,15 @@
 
 #include "tests/scorelib/support/fake_score_server.h"
 
+#include "tests/platform/support/shell_command.h"
+
 namespace fs = std::filesystem;
 using tallyo_test::FakeScoreServer;
 
 namespace {
 
-struct Output {
-  int code;
-  std::string out;
-};
-
-Output Shell(const std::string& command) {
-  Output r{0, ""};
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Output = teel_test::ShellOutput;
+using teel_test::Shell;
 
 
 int FreePort() {
@@ -165,6 +154,8 @@ class CradleTest : public ::testing::Test {
 
 TEST_F(CradleTest, EverythingCurrentDeletesTheLeftoverAndRelaysTheRound) {
   std::ofstream(OtherCopy()) << "previous version";
+  // A section of another server, listed first: refused, and the game's still goes.
+  Tallyo("create-section 111 Other 8 http://127.0.0.2:" + std::to_string(score_.port()) + "/Other.asp");
   StartFtp();
   Output r = Cradle();
   EXPECT_NE(r.out.find("TallyoPC: update check 0"), std::string::npos) << r.out;
@@ -176,6 +167,11 @@ TEST_F(CradleTest, EverythingCurrentDeletesTheLeftoverAndRelaysTheRound) {
                           s.body.find("0102030405060708") != std::string::npos);
   EXPECT_TRUE(sawItem);
   EXPECT_NE(Tallyo("items 112").out.find("synced"), std::string::npos);
+  for (auto& s : score_.Seen()) EXPECT_EQ(s.path, "/Teeline2.asp");
+  std::ifstream trace(dir_ + "/trace.txt");
+  std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("relay-refused http://127.0.0.2:"), std::string::npos) << text;
+  EXPECT_NE(r.out.find("1 refused, end status -3"), std::string::npos) << r.out;
 }
 
 TEST_F(CradleTest, OnlyAnOutdatedLibraryIsReplacedWithTheServersTimeAndNoSyncRuns) {

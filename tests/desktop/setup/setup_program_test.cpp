@@ -30,7 +30,7 @@ SetupRun RunSetup(const CradledHandheld& handheld, const std::string& script, co
   std::ofstream(dir + "/script.txt") << script;
   // The score server's address is the desktop's configuration.
   std::string reg = "\"Software\\Apps\\ORVANE Tallyo\"";
-  setup_test::Shell(setup_test::Cedev() + " --device " + handheld.desktop() + " reg set " + reg + " ServerAddress sz " +
+  setup_test::Shell(setup_test::Cedev() + " --device " + handheld.desktop() + " reg set " + reg + " ScoreServer sz " +
                     server);
   std::string command = std::string(in_window ? "" : "TEEL_HEADLESS=1 ") + "TEEL_DESKTOP=" + handheld.desktop() +
                         " TEEL_SCRIPT=" + dir + "/script.txt TEEL_TRACE=" + dir + "/trace.txt timeout 60 " +
