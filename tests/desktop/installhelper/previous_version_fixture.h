@@ -36,11 +36,10 @@ struct OldValues {
   uint32_t version = 0;          // "VER"; 0: not written
 };
 
-inline void WriteText(CradledHandheld& h, const char16_t* name, const std::u16string& text, ce::HKEY key) {
+inline void WriteText(const char16_t* name, const std::u16string& text, ce::HKEY key) {
   if (!text.empty())
     ce::RegSetValueExW(key, name, 0, ce::REG_SZ, reinterpret_cast<const ce::BYTE*>(text.c_str()),
                        static_cast<ce::DWORD>((text.size() + 1) * 2));
-  (void)h;
 }
 
 inline void InstallPreviousVersion(CradledHandheld& h, const OldValues& values) {
@@ -54,10 +53,10 @@ inline void InstallPreviousVersion(CradledHandheld& h, const OldValues& values) 
     ce::HKEY key = nullptr;
     ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, u"Software\\Apps\\Orvane Teeline", 0, nullptr, 0, ce::KEY_ALL_ACCESS,
                         nullptr, &key, nullptr);
-    WriteText(h, u"InstlDir", values.folder, key);
-    WriteText(h, u"IsvFile", values.isv, key);
-    WriteText(h, u"CmdFile", values.cmd, key);
-    WriteText(h, u"CabFile", values.cab, key);
+    WriteText(u"InstlDir", values.folder, key);
+    WriteText(u"IsvFile", values.isv, key);
+    WriteText(u"CmdFile", values.cmd, key);
+    WriteText(u"CabFile", values.cab, key);
     if (values.version)
       ce::RegSetValueExW(key, u"VER", 0, ce::REG_DWORD, reinterpret_cast<const ce::BYTE*>(&values.version), 4);
     ce::RegCloseKey(key);

@@ -34,7 +34,9 @@ SetupRun RunSetup(const CradledHandheld& handheld, const std::string& script, co
                     server);
   std::string command = std::string(in_window ? "" : "TEEL_HEADLESS=1 ") + "TEEL_DESKTOP=" + handheld.desktop() +
                         " TEEL_SCRIPT=" + dir + "/script.txt TEEL_TRACE=" + dir + "/trace.txt timeout 60 " +
-                        (in_window ? "xvfb-run -a -s \"-screen 0 640x480x24\" " : "") +
+                        (in_window ? "env LSAN_OPTIONS=suppressions=" + std::string(GTK_LEAKS) +
+                                         " xvfb-run -a -s \"-screen 0 640x480x24\" "
+                                   : std::string()) +
                         setup_test::BuildPath("desktop/setup/TallyoSetup");
   int code = setup_test::Shell(command);
   return SetupRun{code, setup_test::ReadFile(dir + "/trace.txt")};
