@@ -54,8 +54,7 @@ class CradleTest : public ::testing::Test {
     area_ = dir_ + "/area";
     ASSERT_EQ(Shell(std::string(CEDEV) + " init --device " + dev_).code, 0);
     // The companion installed on the desktop and registered to start.
-    fs::create_directories(desk_ + "/fs/Windows");
-    fs::copy_file(TALLYO_PC, ProgramCopy());
+    ASSERT_EQ(Shell(std::string(CEDEV) + " init-desktop --desktop " + desk_).code, 0);
     fs::last_write_time(ProgramCopy(), kOld);
     score_.SetAnswer([](const tallyo_test::SeenRequest& r) {
       if (r.Verb() == "GETINFO") return std::string("OK00000000");
@@ -64,7 +63,6 @@ class CradleTest : public ::testing::Test {
     });
     score_.Start();
     ftpPort_ = FreePort();
-    DeskReg("set 'SOFTWARE\\Microsoft\\Windows CE Services\\AutoStartOnConnect' Tallyo sz '\\Windows\\TallyoPC.exe'");
     DeskReg("set 'Software\\Apps\\ORVANE Tallyo' ScoreServer sz " + score_.Url(""));
     DeskReg("set 'Software\\Apps\\ORVANE Tallyo' FtpServer sz 127.0.0.1:" + std::to_string(ftpPort_));
     // A played round waiting on the handheld.
