@@ -191,16 +191,30 @@ TEST_F(CradleTest, OnlyAnOutdatedLibraryIsReplacedWithTheServersTimeAndNoSyncRun
 }
 
 TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothing) {
-  fs::last_write_time(area_ + "/ARM/TallyoCE.dll", kNew);
-  fs::last_write_time(area_ + "/TallyoPC.exe", kNew);
-  auto before = fs::file_size(HandheldLibrary());
-  StartFtp(1000);
-  Output r = Cradle();
-  EXPECT_NE(r.out.find("TallyoPC: update check -7"), std::string::npos) << r.out;
-  EXPECT_FALSE(fs::exists(OtherCopy()));
-  EXPECT_FALSE(fs::exists(OtherCopy() + ".part"));
-  EXPECT_EQ(fs::file_size(HandheldLibrary()), before);
-  EXPECT_EQ(Sends(), 0);
+  struct Case {
+    bool programNewer;
+    const char* result;
+  };
+  const Case cases[] = {{true, "TallyoPC: update check -7"}, {false, "TallyoPC: update check -8"}};
+  auto libraryBytes = fs::file_size(HandheldLibrary());
+  auto libraryTime = fs::last_write_time(HandheldLibrary());
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    fs::last_write_time(area_ + "/ARM/TallyoCE.dll", kNew);
+    fs::last_write_time(area_ + "/TallyoPC.exe", c.programNewer ? kNew : kOld);
+    StartFtp(1000);
+    Output r = Cradle();
+    StopFtp();
+    Shell(std::string(CEDEV) + " uncradle --device " + dev_ + " --desktop " + desk_);
+    EXPECT_NE(r.out.find(c.result), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("failed; the old copy stays: ftp "), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(OtherCopy()));
+    EXPECT_FALSE(fs::exists(OtherCopy() + ".part"));
+    EXPECT_FALSE(fs::exists(desk_ + "/fs/Temp/TallyoCE.dll.part"));
+    EXPECT_EQ(fs::file_size(HandheldLibrary()), libraryBytes);
+    EXPECT_EQ(fs::last_write_time(HandheldLibrary()), libraryTime);
+    EXPECT_EQ(Sends(), 0);
+  }
 }
 
 TEST_F(CradleTest, NoLibraryOrAnUnlistedProcessorEndsBeforeAnyUpdateOrSync) {
