@@ -190,7 +190,7 @@ TEST_F(CradleTest, OnlyAnOutdatedLibraryIsReplacedWithTheServersTimeAndNoSyncRun
   EXPECT_NE(text.find("dialog-show \"ORVANE Tallyo Auto Upate\""), std::string::npos);
 }
 
-TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothing) {
+TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothingAndTheNextCradlingTriesAgain) {
   struct Case {
     bool programNewer;
     const char* result;
@@ -215,6 +215,11 @@ TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothing) {
     EXPECT_EQ(fs::last_write_time(HandheldLibrary()), libraryTime);
     EXPECT_EQ(Sends(), 0);
   }
+  // The next cradling tries again, and a whole download is taken.
+  StartFtp();
+  Output again = Cradle();
+  EXPECT_NE(again.out.find("TallyoPC: update check 1"), std::string::npos) << again.out;
+  EXPECT_NE(fs::last_write_time(HandheldLibrary()), libraryTime);
 }
 
 TEST_F(CradleTest, NoLibraryOrAnUnlistedProcessorEndsBeforeAnyUpdateOrSync) {
