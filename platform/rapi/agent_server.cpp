@@ -21,6 +21,7 @@
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
 #include "platform/rapi/agent.h"
+#include "platform/rapi/agent_invoke.h"
 #include "platform/rapi/agent_session.h"
 #include "platform/rapi/client.h"
 
