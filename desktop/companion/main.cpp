@@ -2,6 +2,7 @@
 // handheld is cradled. Keeps itself and the handheld's score library up to
 // date, then relays the handheld's score synchronisation. No main window.
 #include <cstdio>
+#include <string>
 
 #include "desktop/companion/companion_config.h"
 #include "desktop/companion/cradle_sync.h"
@@ -11,6 +12,7 @@
 #include "platform/ce/trace.h"
 #include "platform/desktop/desktop_folder.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/desktop/internet.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ int main() {
   Dialogs dialogs;
   UpdateUi ui{ShowProgress, HideProgress, Message, &dialogs};
   int update = UpdateCheck(config, module, ui);
-  std::printf("TallyoPC: update check %d\n", update);
+  std::string why = update < 0 ? desk::InternetFailure() : "";
+  std::printf("TallyoPC: update check %d: %s%s%s\n", update, UpdateOutcome(update), why.empty() ? "" : ": ",
+              why.c_str());
   ce::Trace("tallyopc update %d", update);
   if (update != 0) return 0;
   CradleResult sync = CradleSync(config);

@@ -119,6 +119,23 @@ bool CopyToHandheld(const std::u16string& desktopFile, const ce::FILETIME& t) {
 
 }  // namespace
 
+const char* UpdateOutcome(int result) {
+  switch (result) {
+    case 0: return "everything is current";
+    case 1: return "updated; the handheld syncs at its next cradling";
+    case -1: return "no handheld answered";
+    case -2: return "the score library is not on the handheld";
+    case -3: return "the handheld has no \"Processor\" value";
+    case -4: return "no score library is built for the handheld's processor";
+    case -5: return "TallyoPC.exe is not on the FTP area, or the area cannot be reached";
+    case -6: return "the handheld's library is not on the FTP area";
+    case -7: return "the download of TallyoPC.exe failed; the old copy stays";
+    case -8: return "the download of the library failed; the old copy stays";
+    case -9: return "the library could not be put on the handheld; the old copy stays";
+    default: return "unknown result";
+  }
+}
+
 ProgramCopies CopiesOf(const std::u16string& modulePath) {
   std::u16string upper = modulePath;
   for (auto& c : upper) c = ce::ToUpperW(c);

@@ -29,6 +29,9 @@ struct ProgramCopies {
 // copy is "_TallyoPC.exe".
 ProgramCopies CopiesOf(const std::u16string& modulePath);
 
+// A result of UpdateCheck in words, for the program's output and trace.
+const char* UpdateOutcome(int result);
+
 int UpdateCheck(const CompanionConfig& config, const std::u16string& modulePath, const UpdateUi& ui);
 
 }  // namespace tallyo_pc

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/ce/module.h"
-#include "platform/rapi/agent_session.h"
+#include "platform/rapi/agent_invoke.h"
 #include "platform/rapi/client.h"
 
 namespace rapi {

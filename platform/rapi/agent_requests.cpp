@@ -6,6 +6,7 @@
 #include "platform/ce/file.h"
 #include "platform/ce/registry.h"
 #include "platform/rapi/agent.h"
+#include "platform/rapi/agent_invoke.h"
 #include "platform/rapi/agent_session.h"
 #include "platform/rapi/protocol.h"
 

@@ -2,6 +2,7 @@
 // connection's requests in order; a stream invocation hands the socket to
 // the export as its stream until it returns.
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
 #include "platform/rapi/agent.h"
+#include "platform/rapi/agent_invoke.h"
 #include "platform/rapi/agent_session.h"
 #include "platform/rapi/client.h"
 
@@ -176,6 +178,8 @@ Agent* StartAgent(const std::string& deviceRoot, std::string* error) {
     delete agent;
     return nullptr;
   }
+  // Whoever may connect may run the handheld's libraries: the owner only.
+  ::chmod(agent->socketPath.c_str(), 0600);
   agent->acceptor = std::thread(AcceptLoop, agent);
   ce::Trace("rapi-agent start %s", agent->root.c_str());
   return agent;

@@ -24,6 +24,7 @@ int CmdRun(Args& args);
 int CmdReg(Args& args);
 int CmdCradle(Args& args);
 int CmdUncradle(Args& args);
+int CmdInitDesktop(Args& args);
 
 // The build folder this cedev belongs to (two levels above its own file).
 std::string BuildDir();

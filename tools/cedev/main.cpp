@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
   auto* init = app.add_subcommand("init", "install the game and the score library on the device");
   init->callback([&] { command = CmdInit; });
 
+  auto* initDesktop = app.add_subcommand("init-desktop", "install TallyoPC on the desktop, started on connection");
+  initDesktop->add_option("--desktop", args.desktop, "the desktop folder (default build/desktop)");
+  initDesktop->callback([&] { command = CmdInitDesktop; });
+
   auto* run = app.add_subcommand("run", "run a handheld program on the device");
   run->add_flag("--headless", args.headless, "no window: a virtual clock and scripted input");
   run->add_option("--script", args.script, "the headless input script");

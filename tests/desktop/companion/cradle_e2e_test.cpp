@@ -54,8 +54,7 @@ class CradleTest : public ::testing::Test {
     area_ = dir_ + "/area";
     ASSERT_EQ(Shell(std::string(CEDEV) + " init --device " + dev_).code, 0);
     // The companion installed on the desktop and registered to start.
-    fs::create_directories(desk_ + "/fs/Windows");
-    fs::copy_file(TALLYO_PC, ProgramCopy());
+    ASSERT_EQ(Shell(std::string(CEDEV) + " init-desktop --desktop " + desk_).code, 0);
     fs::last_write_time(ProgramCopy(), kOld);
     score_.SetAnswer([](const tallyo_test::SeenRequest& r) {
       if (r.Verb() == "GETINFO") return std::string("OK00000000");
@@ -64,7 +63,6 @@ class CradleTest : public ::testing::Test {
     });
     score_.Start();
     ftpPort_ = FreePort();
-    DeskReg("set 'SOFTWARE\\Microsoft\\Windows CE Services\\AutoStartOnConnect' Tallyo sz '\\Windows\\TallyoPC.exe'");
     DeskReg("set 'Software\\Apps\\ORVANE Tallyo' ScoreServer sz " + score_.Url(""));
     DeskReg("set 'Software\\Apps\\ORVANE Tallyo' FtpServer sz 127.0.0.1:" + std::to_string(ftpPort_));
     // A played round waiting on the handheld.
@@ -192,17 +190,36 @@ TEST_F(CradleTest, OnlyAnOutdatedLibraryIsReplacedWithTheServersTimeAndNoSyncRun
   EXPECT_NE(text.find("dialog-show \"ORVANE Tallyo Auto Upate\""), std::string::npos);
 }
 
-TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothing) {
-  fs::last_write_time(area_ + "/ARM/TallyoCE.dll", kNew);
-  fs::last_write_time(area_ + "/TallyoPC.exe", kNew);
-  auto before = fs::file_size(HandheldLibrary());
-  StartFtp(1000);
-  Output r = Cradle();
-  EXPECT_NE(r.out.find("TallyoPC: update check -7"), std::string::npos) << r.out;
-  EXPECT_FALSE(fs::exists(OtherCopy()));
-  EXPECT_FALSE(fs::exists(OtherCopy() + ".part"));
-  EXPECT_EQ(fs::file_size(HandheldLibrary()), before);
-  EXPECT_EQ(Sends(), 0);
+TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothingAndTheNextCradlingTriesAgain) {
+  struct Case {
+    bool programNewer;
+    const char* result;
+  };
+  const Case cases[] = {{true, "TallyoPC: update check -7"}, {false, "TallyoPC: update check -8"}};
+  auto libraryBytes = fs::file_size(HandheldLibrary());
+  auto libraryTime = fs::last_write_time(HandheldLibrary());
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    fs::last_write_time(area_ + "/ARM/TallyoCE.dll", kNew);
+    fs::last_write_time(area_ + "/TallyoPC.exe", c.programNewer ? kNew : kOld);
+    StartFtp(1000);
+    Output r = Cradle();
+    StopFtp();
+    Shell(std::string(CEDEV) + " uncradle --device " + dev_ + " --desktop " + desk_);
+    EXPECT_NE(r.out.find(c.result), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("failed; the old copy stays: ftp "), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(OtherCopy()));
+    EXPECT_FALSE(fs::exists(OtherCopy() + ".part"));
+    EXPECT_FALSE(fs::exists(desk_ + "/fs/Temp/TallyoCE.dll.part"));
+    EXPECT_EQ(fs::file_size(HandheldLibrary()), libraryBytes);
+    EXPECT_EQ(fs::last_write_time(HandheldLibrary()), libraryTime);
+    EXPECT_EQ(Sends(), 0);
+  }
+  // The next cradling tries again, and a whole download is taken.
+  StartFtp();
+  Output again = Cradle();
+  EXPECT_NE(again.out.find("TallyoPC: update check 1"), std::string::npos) << again.out;
+  EXPECT_NE(fs::last_write_time(HandheldLibrary()), libraryTime);
 }
 
 TEST_F(CradleTest, NoLibraryOrAnUnlistedProcessorEndsBeforeAnyUpdateOrSync) {
