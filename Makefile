@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play bench fuzz clean
+.PHONY: all deps configure build asan test play bench fuzz clean install-desktop
 
 all: build
 
@@ -41,6 +41,15 @@ test: build asan
 play: build
 	$(BUILD)/tools/cedev/cedev init --device $(DEVICE)
 	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
+
+# Installs the game from the desktop as a new player does: the handheld goes
+# into its cradle, the installer helper installs and cleans, the account setup
+# registers the score account.
+DESKTOP ?= $(BUILD)/desktop
+install-desktop: build
+	$(BUILD)/tools/cedev/cedev cradle --no-autostart --device $(DEVICE) --desktop $(DESKTOP)
+	$(BUILD)/tools/lodestep-run/lodestep-run --desktop $(DESKTOP) --device $(DEVICE)
+	TEEL_DESKTOP=$(DESKTOP) $(BUILD)/desktop/setup/TallyoSetup
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
