@@ -43,7 +43,7 @@ struct EdgeStepper {
 template <class Span>
 inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   const RenderVars& rv = Raster();
-  if (n < 3 || n > kScreenPolygonMax) return;
+  if (n < 3 || n > kScreenPolygonMax || !rv.target.pixels) return;
   const int W = rv.target.width, H = rv.target.height;
   int top = 0;
   for (int i = 1; i < n; ++i)
