@@ -12,6 +12,7 @@
 #include "game/render/model/hole_model_reader.h"
 #include "game/render/model/publish.h"
 #include "game/render/raster/colour.h"
+#include "game/render/raster/fillers.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {
@@ -112,6 +113,26 @@ TEST_F(OneQuad, UntexturedGroupUnderTheTexturedModeIsFlatWithDepth) {
   EXPECT_EQ(ctx.flags, 67);
 }
 
+TEST_F(OneQuad, DrawingAGroupClearsWaterAndSetsVertexLightAfterwards) {
+  const Bytes set = WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20))});
+  ASSERT_TRUE(TextureReadSet(&textures, set.data(), set.size(), false));
+  Load(true);
+  model.groups[0].texture = 0;
+  struct Case {
+    const char* name;
+    int before, after;
+  };
+  for (const Case c : {Case{"fair", 67, 67}, {"water", 67, 67}, {"green", 67, 67}, {"fair", 3, 67},
+                       {"water", 323, 67}, {"green", 3, 67}}) {
+    SCOPED_TRACE(c.name);
+    model.groups[0].nameHash = NameHash(c.name);
+    ContextSetMode(&ctx, 2, c.before);
+    DrawGroup(&ctx, model, model.groups[0]);
+    EXPECT_EQ(ctx.flags, c.after) << c.before;
+    EXPECT_EQ(ctx.filler, FillBilinearLit);
+  }
+}
+
 TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
   Load(true);
   model.groups[0].texture = 3;  // the table is empty
@@ -156,6 +177,15 @@ TEST_F(OneQuad, GridLinesAreClippedAndDrawn) {
   EXPECT_EQ(Drawn(), 0);
 }
 
+// A 480 x 190 "mountain" strip whose every texel differs and none is 0.
+bool LoadStrip(TextureTable* t) {
+  SpecImage strip{"mountain", 480, 190, {}, {}};
+  for (int y = 0; y < 190; ++y)
+    for (int x = 0; x < 480; ++x) strip.pixels.push_back(static_cast<uint16_t>(x * 131 + y * 7 + 1));
+  const Bytes set = WriteTextureSet(22, {strip});
+  return TextureReadSet(t, set.data(), set.size(), false);
+}
+
 TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, 1}), 0);
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, -1}), 240);
@@ -163,11 +193,7 @@ TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(SkyStartColumn(Vec3{1, 0, 0}), 360);
 
   TextureTable t;
-  SpecImage strip{"mountain", 480, 190, {}, {}};
-  for (int y = 0; y < 190; ++y)
-    for (int x = 0; x < 480; ++x) strip.pixels.push_back(static_cast<uint16_t>(x * 131 + y * 7 + 1));
-  const Bytes set = WriteTextureSet(22, {strip});
-  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  ASSERT_TRUE(LoadStrip(&t));
   std::vector<uint16_t> px(240 * 320, 0);
   Viewport vp = ViewportNew();
   RenderContext ctx;
@@ -192,11 +218,7 @@ TEST(SkyStrip, HeadingPicksTheColumns) {
 
 TEST(SkyStrip, EveryRowOfEveryViewIsSky) {
   TextureTable t;
-  SpecImage strip{"mountain", 480, 190, {}, {}};
-  for (int y = 0; y < 190; ++y)
-    for (int x = 0; x < 480; ++x) strip.pixels.push_back(static_cast<uint16_t>(x * 131 + y * 7 + 1));
-  const Bytes set = WriteTextureSet(22, {strip});
-  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  ASSERT_TRUE(LoadStrip(&t));
   auto texel = [&t](int row, int col) { return t.entries[0].texels[static_cast<size_t>(row * 480 + col)]; };
   struct Case {
     int height;
