@@ -55,52 +55,61 @@ struct Pixel {
 
 // Op: kDepth (needs the z-buffer), kTwo (second coordinate pair), kLit, and
 // Draw(dst, z, r, pixel, tex1, tex2).
+//
+// The span is cut into blocks of 32 pixels from its left end, whether or not
+// that end lies inside the target, and every value is stepped pixel by pixel
+// through the columns left of the target too, so a span the target clips
+// draws exactly the pixels the whole span would. A full block takes its end
+// values 32 pixels ahead and steps by (end - start) >> 5; the last, shorter
+// block of n pixels takes them at the span's end (n pixels ahead) and steps
+// by (end - start) / n. Taken 32 pixels ahead, a short span whose depth
+// falls fast would reach behind the eye and run its texels backwards.
 template <class Op>
 struct TexSpan {
   Tex t1, t2;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
-    int x0, x1, skip;
-    if (!ClipSpan(xl, xr, Raster().target.width, &x0, &x1, &skip)) return;
+    const int last = xr < Raster().target.width - 1 ? xr : Raster().target.width - 1;
     const float w = static_cast<float>(width);
     const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
     const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
     const int dI = Op::kLit ? (R.I - L.I) / width : 0;
-    const float s = static_cast<float>(skip);
-    float r = L.r + dr * s, ur = L.ur + du * s, vr = L.vr + dv * s;
-    float a5 = L.a5r + da5 * s, a6 = L.a6r + da6 * s;
+    float r = L.r, ur = L.ur, vr = L.vr, a5 = L.a5r, a6 = L.a6r;
     Pixel p{};
-    p.I = L.I + dI * skip;
+    p.I = L.I;
     int ue = 0, ve = 0, u2e = 0, v2e = 0;
-    for (int x = x0; x <= x1;) {
-      const int n = x1 - x + 1 < 32 ? x1 - x + 1 : 32;
+    for (int x = xl; x <= last;) {
+      const int n = xr - x + 1 < 32 ? xr - x + 1 : 32;
+      const float ahead = static_cast<float>(n);
       const int us = Fixed(ur, r), vs = Fixed(vr, r);
       const int u2s = Op::kTwo ? Fixed(a5, r) : 0, v2s = Op::kTwo ? Fixed(a6, r) : 0;
-      const float r32 = r + 32 * dr;
-      ur += 32 * du;
-      vr += 32 * dv;
+      const float rEnd = r + ahead * dr;
+      ur += ahead * du;
+      vr += ahead * dv;
       if (Op::kTwo) {
-        a5 += 32 * da5;
-        a6 += 32 * da6;
+        a5 += ahead * da5;
+        a6 += ahead * da6;
       }
-      if (r32 != 0.0f) {  // otherwise the previous block's end values stay
-        ue = Fixed(ur, r32);
-        ve = Fixed(vr, r32);
+      if (rEnd != 0.0f) {  // otherwise the previous block's end values stay
+        ue = Fixed(ur, rEnd);
+        ve = Fixed(vr, rEnd);
         if (Op::kTwo) {
-          u2e = Fixed(a5, r32);
-          v2e = Fixed(a6, r32);
+          u2e = Fixed(a5, rEnd);
+          v2e = Fixed(a6, rEnd);
         }
       }
-      const int su = static_cast<int>((static_cast<int64_t>(ue) - us) >> 5);
-      const int sv = static_cast<int>((static_cast<int64_t>(ve) - vs) >> 5);
-      const int su2 = Op::kTwo ? static_cast<int>((static_cast<int64_t>(u2e) - u2s) >> 5) : 0;
-      const int sv2 = Op::kTwo ? static_cast<int>((static_cast<int64_t>(v2e) - v2s) >> 5) : 0;
+      auto step = [n](int end, int start) {
+        const int64_t d = static_cast<int64_t>(end) - start;
+        return static_cast<int>(n == 32 ? d >> 5 : d / n);
+      };
+      const int su = step(ue, us), sv = step(ve, vs);
+      const int su2 = Op::kTwo ? step(u2e, u2s) : 0, sv2 = Op::kTwo ? step(v2e, v2s) : 0;
       p.u = static_cast<uint32_t>(us);
       p.v = static_cast<uint32_t>(vs);
       p.u2 = static_cast<uint32_t>(u2s);
       p.v2 = static_cast<uint32_t>(v2s);
-      for (int i = 0; i < n; ++i, ++x) {
-        Op::Draw(row + x, z ? z + x : nullptr, r, p, t1, t2);
+      for (int i = 0; i < n && x <= last; ++i, ++x) {
+        if (x >= 0) Op::Draw(row + x, z ? z + x : nullptr, r, p, t1, t2);
         r += dr;
         p.u += static_cast<uint32_t>(su);
         p.v += static_cast<uint32_t>(sv);
