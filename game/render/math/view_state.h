@@ -3,6 +3,8 @@
 // the model through clipping to the span fillers.
 #pragma once
 
+#include <cstdint>
+
 #include "game/render/math/camera.h"
 #include "game/render/math/transform.h"
 
@@ -62,9 +64,15 @@ struct ViewState {
   FrustumPlanes clipPlanes;
   int poolCount;
   ClipVertex pool[kClipPoolSize];
+  // Changes whenever what a model vertex projects to may have changed (a
+  // new view or object, another model published, vertices moved), so a
+  // vertex projected once can be reused until then.
+  uint32_t serial;
 };
 
 ViewState& View();
+// Marks every projection made so far as stale.
+void ViewChanged();
 
 Transform ViewTransform(const Camera& c);
 // Computes the view transform, camera-to-world rotation, eye, side planes,

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/render/draw/course_picture.h"
+#include "game/render/draw/polygon_setup.h"
 #include "tests/tools/course/course_fixture.h"
 #include "tools/course/hole_scene.h"
 
@@ -24,8 +26,12 @@ struct Counts {
   int land = 0;
 };
 
-Counts Draw(course::HoleScene& s, int mode, course::Spot spot) {
-  static std::vector<uint16_t> target(kW * kH);
+std::vector<uint16_t> target(kW * kH);
+std::vector<float> depth;
+
+// Draws the picture into target (and its depths into depth); a free camera
+// when mode is 0.
+Counts Draw(course::HoleScene& s, int mode, course::Spot spot, const Camera* free = nullptr) {
   std::fill(target.begin(), target.end(), kStale);
   Viewport vp = ViewportNew();
   ViewportConfigure(&vp, kW, kH, 1.0f);
@@ -37,8 +43,10 @@ Counts Draw(course::HoleScene& s, int mode, course::Spot spot) {
   ContextSetMode(&ctx, 2, 67);
   ContextSetSpriteMode(&ctx, 3);
   const ViewPlacement at = course::PlacementAt(s, spot);
-  EXPECT_TRUE(PlaceCamera(&vp, mode, at));
+  if (free) vp.camera = *free;
+  else EXPECT_TRUE(PlaceCamera(&vp, mode, at));
   ComposeCoursePicture(&ctx, course::SceneFor(s, at, 3));
+  depth = ctx.zbuffer;
   Counts c;
   for (int i = 0; i < kW * kShown; ++i) {
     c.stale += target[size_t(i)] == kStale;
@@ -68,6 +76,44 @@ TEST(HoleViews, EveryHoleFromTeeFairwayGreenAndAbove) {
       EXPECT_EQ(top.stale, 0);
       EXPECT_GE(top.land, kW * kShown * 98 / 100);
     }
+}
+
+TEST(HoleViews, DrawingFastIsDrawingPlainPixelForPixel) {
+  // Cameras on and over real holes, looking every way: polygons inside,
+  // outside, across the view and behind the eye.
+  const auto& c = course_test::Courses()[0];
+  for (int hole : {3, 18}) {
+    course::HoleScene s;
+    std::string error;
+    ASSERT_TRUE(course::LoadHoleScene(c.file, hole, course_test::CommonTextureSet(), course_test::ObjectLibraryFile(),
+                                      &s, &error))
+        << error;
+    std::vector<Camera> cameras;
+    uint32_t seed = 7;
+    auto unit = [&seed] {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 12; ++i) {
+      const Vec3 eye{s.rect[1] + unit() * (s.rect[3] - s.rect[1]), 12 + unit() * (i % 3 == 0 ? 300 : 15),
+                     s.rect[2] + unit() * (s.rect[0] - s.rect[2])};
+      const Vec3 target{eye.x + (unit() - 0.5f) * 200, eye.y - unit() * 40, eye.z + (unit() - 0.5f) * 200};
+      Camera cam{};
+      CameraSet(&cam, eye, eye + Vec3{0, 10, 0}, target);
+      cameras.push_back(cam);
+    }
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "hole " << hole << " camera " << i);
+      Draw(s, 0, course::Spot::kTee, &cameras[i]);
+      const std::vector<uint16_t> fast = target;
+      const std::vector<float> fastDepth = depth;
+      SetupClipPathOnly(true);
+      Draw(s, 0, course::Spot::kTee, &cameras[i]);
+      SetupClipPathOnly(false);
+      EXPECT_TRUE(fast == target);
+      EXPECT_EQ(std::memcmp(fastDepth.data(), depth.data(), depth.size() * sizeof(float)), 0);
+    }
+  }
 }
 
 }  // namespace
