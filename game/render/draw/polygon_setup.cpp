@@ -53,10 +53,11 @@ void AfterClip(const RenderContext* c, After after, ClipVertex** list, int n) {
 
 // A polygon wholly inside the view, drawn from its corners' cached
 // projections: the same screen polygon the clip path would make.
-void DrawInside(RenderContext* c, const PublishedModel& pm, const ModelPolygon& p, int attrs, ScreenPolygon* sp) {
+void DrawInside(RenderContext* c, const PublishedModel& pm, const VertexCache& vc, const ModelPolygon& p, int attrs,
+                ScreenPolygon* sp) {
   for (int k = 0; k < p.count; ++k) {
     const VertexRef& ref = pm.refs[p.firstRef + k];
-    const CachedVertex& cv = CachedProjection(ref.vertex);
+    const CachedVertex& cv = CachedProjection(vc, ref.vertex);
     float u = 0, v = 0;
     if ((attrs & kUV) && ref.texCoord >= 0) {
       u = pm.texCoords[ref.texCoord].u;
@@ -94,6 +95,8 @@ void Run(RenderContext* c, int first, int count, int attrs, After after) {
   if (first < 0 || count <= 0 || first > Published().polygonCount - count) return;
   if (g_clipPathOnly) return RunClipped(c, first, count, attrs, after);
   const PublishedModel& pm = Published();
+  const VertexCache& vc = VertexCacheForView();
+  const Vec3 eye = View().clipEye;
   ScreenPolygon sp;
   const int end = first + count;
   for (int i = first; i < end; ++i) {
@@ -102,16 +105,17 @@ void Run(RenderContext* c, int first, int count, int attrs, After after) {
       continue;
     }
     const ModelPolygon& p = pm.polygons[i];
-    if (!FrontFacing(p)) continue;
+    const ModelVertex& v0 = pm.vertices[pm.refs[p.firstRef].vertex];
+    if (!(Dot(pm.planes[p.plane].normal, Vec3{v0.x, v0.y, v0.z} - eye) < 0)) continue;  // as FrontFacing
     int anyOutside = 0, allFarOutside = 0xF;
     for (int k = 0; k < p.count; ++k) {
-      const CachedVertex& cv = CachedProjection(pm.refs[p.firstRef + k].vertex);
+      const CachedVertex& cv = CachedProjection(vc, pm.refs[p.firstRef + k].vertex);
       anyOutside |= cv.outside;
       allFarOutside &= cv.farOutside;
     }
     if (allFarOutside) continue;  // clipping would leave nothing
     if (!anyOutside && after == kNothing) {
-      DrawInside(c, pm, p, attrs, &sp);
+      DrawInside(c, pm, vc, p, attrs, &sp);
       continue;
     }
     RunClipped(c, i, 1, attrs, after);

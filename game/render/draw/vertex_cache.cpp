@@ -44,15 +44,19 @@ void Refresh(Cache& c, const PublishedModel& pm, const ViewState& v) {
 
 }  // namespace
 
-const CachedVertex& CachedProjection(int index) {
+const VertexCache& VertexCacheForView() {
   Cache& c = TheCache();
-  const PublishedModel& pm = Published();
+  Refresh(c, Published(), View());
+  static VertexCache view;
+  view = VertexCache{c.stamp.data(), c.entry.data(), c.epoch};
+  return view;
+}
+
+const CachedVertex& ProjectVertex(const VertexCache& vc, int index) {
   const ViewState& v = View();
-  Refresh(c, pm, v);
-  CachedVertex& e = c.entry[static_cast<size_t>(index)];
-  if (c.stamp[static_cast<size_t>(index)] == c.epoch) return e;
-  c.stamp[static_cast<size_t>(index)] = c.epoch;
-  const ModelVertex& mv = pm.vertices[index];
+  CachedVertex& e = vc.entry[index];
+  vc.stamp[index] = vc.epoch;
+  const ModelVertex& mv = Published().vertices[index];
   e.outside = e.farOutside = 0;
   for (int p = 0; p < 4; ++p) {
     const Plane& pl = v.clipPlanes.side[p];

@@ -21,5 +21,19 @@ struct CachedVertex {
   float r;             // reciprocal depth
 };
 
+struct VertexCache {
+  uint32_t* stamp;       // per vertex: the epoch its entry was made in
+  CachedVertex* entry;
+  uint32_t epoch;
+};
+
+// The cache brought up to the current view and published model; valid until
+// the view changes (call it again for every run of polygons).
+const VertexCache& VertexCacheForView();
+// Fills the entry of `index` (out of line: the first use in a view).
+const CachedVertex& ProjectVertex(const VertexCache& c, int index);
+
 // The published model's vertex `index` in the current view.
-const CachedVertex& CachedProjection(int index);
+inline const CachedVertex& CachedProjection(const VertexCache& c, int index) {
+  return c.stamp[index] == c.epoch ? c.entry[index] : ProjectVertex(c, index);
+}

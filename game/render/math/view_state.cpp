@@ -92,11 +92,4 @@ Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin) {
   return Normalise(ScreenToWorld(vp, px, py, -1.0f) - vp.camera.eye);
 }
 
-int TruncClamp(float v, int limit) {
-  if (!(v == v)) return 0;
-  if (v > static_cast<float>(limit)) return limit;
-  if (v < -static_cast<float>(limit)) return -limit;
-  return static_cast<int>(v);
-}
 
-int TruncPixel(float v) { return TruncClamp(v, 500000); }

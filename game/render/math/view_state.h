@@ -100,6 +100,12 @@ Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin);
 
 // Truncation towards zero that never overflows: NaN gives 0 and values are
 // held to +-500000 (damaged coordinates must not reach the fillers as UB).
-int TruncPixel(float v);
 // As TruncPixel, held to the int range the texel arithmetic can carry.
-int TruncClamp(float v, int limit);
+// Inline: the fillers call it twice per 32 pixels.
+inline int TruncClamp(float v, int limit) {
+  if (!(v == v)) return 0;
+  if (v > static_cast<float>(limit)) return limit;
+  if (v < -static_cast<float>(limit)) return -limit;
+  return static_cast<int>(v);
+}
+inline int TruncPixel(float v) { return TruncClamp(v, 500000); }

@@ -33,6 +33,11 @@ inline uint16_t Nearest(const Tex& t, uint32_t u, uint32_t v) { return t.texels[
 
 // The 2x2 block from the texel under (u, v), weighted by the 10-bit
 // fractions; kShift 20 gives the full colour, 21 half of it.
+// Red and blue of a texel side by side in one 64-bit word (red in the low
+// half), so one multiply weights both: a channel's weighted sum stays below
+// 2^25 and never reaches the other half.
+inline uint64_t RedBlue(uint16_t c) { return static_cast<uint64_t>(c >> 11) | static_cast<uint64_t>(c & 31) << 32; }
+
 template <int kShift>
 inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
   const uint32_t i = TexelIndex(t, u, v);
@@ -40,9 +45,9 @@ inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
                  d = t.texels[(i + t.width + 1) & t.mask];
   const uint32_t fu = u & 0x3FF, fv = v & 0x3FF;
   const uint32_t wa = (1024 - fu) * (1024 - fv), wb = fu * (1024 - fv), wc = (1024 - fu) * fv, wd = fu * fv;
-  const uint32_t r = (RedOf(a) * wa + RedOf(b) * wb + RedOf(c) * wc + RedOf(d) * wd) >> kShift;
+  const uint64_t rb = RedBlue(a) * wa + RedBlue(b) * wb + RedBlue(c) * wc + RedBlue(d) * wd;
   const uint32_t g = (GreenOf(a) * wa + GreenOf(b) * wb + GreenOf(c) * wc + GreenOf(d) * wd) >> kShift;
-  const uint32_t bl = (BlueOf(a) * wa + BlueOf(b) * wb + BlueOf(c) * wc + BlueOf(d) * wd) >> kShift;
+  const uint32_t r = static_cast<uint32_t>(rb & 0xFFFFFFFFu) >> kShift, bl = static_cast<uint32_t>(rb >> 32) >> kShift;
   return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
 }
 
@@ -108,8 +113,23 @@ struct TexSpan {
       p.v = static_cast<uint32_t>(vs);
       p.u2 = static_cast<uint32_t>(u2s);
       p.v2 = static_cast<uint32_t>(v2s);
-      for (int i = 0; i < n && x <= last; ++i, ++x) {
-        if (x >= 0) Op::Draw(row + x, z ? z + x : nullptr, r, p, t1, t2);
+      // Columns left of the target: stepped, not drawn (r by repeated adds,
+      // as drawing would step it).
+      const int hidden = x < 0 ? (-x < n ? -x : n) : 0;
+      for (int i = 0; i < hidden; ++i) r += dr;
+      p.u += static_cast<uint32_t>(su) * static_cast<uint32_t>(hidden);
+      p.v += static_cast<uint32_t>(sv) * static_cast<uint32_t>(hidden);
+      if (Op::kTwo) {
+        p.u2 += static_cast<uint32_t>(su2) * static_cast<uint32_t>(hidden);
+        p.v2 += static_cast<uint32_t>(sv2) * static_cast<uint32_t>(hidden);
+      }
+      if (Op::kLit) p.I += dI * hidden;
+      x += hidden;
+      const int shown = n - hidden < last - x + 1 ? n - hidden : last - x + 1;
+      uint16_t* d = row + x;
+      float* zp = Op::kDepth ? z + x : nullptr;
+      for (int i = 0; i < shown; ++i) {
+        Op::Draw(d + i, Op::kDepth ? zp + i : nullptr, r, p, t1, t2);
         r += dr;
         p.u += static_cast<uint32_t>(su);
         p.v += static_cast<uint32_t>(sv);
@@ -119,6 +139,7 @@ struct TexSpan {
         }
         if (Op::kLit) p.I += dI;
       }
+      x += n - hidden;
     }
   }
 };
