@@ -2,7 +2,9 @@
 // arrow, the putting grid's samples) of real holes of the generated courses,
 // as the game composes it into its 240 x 321 view: the heaviest and a
 // typical hole (the median by triangles) of each course, from the tee and
-// the fairway in view mode 1 and from above (view mode 4).
+// the fairway in view mode 1 and from above (view mode 4). Each also drawn
+// the plain way (every polygon clipped and projected on its own), as the
+// drawing was before each vertex was projected once a view.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "game/render/draw/course_picture.h"
+#include "game/render/draw/polygon_setup.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/hole_chunk.h"
 #include "tools/course/hole_scene.h"
@@ -58,7 +61,8 @@ struct View {
   RenderContext ctx;
 };
 
-// range(0): course; range(1): 0 heaviest, 1 typical; range(2): 0 tee, 1 fairway, 2 above.
+// range(0): course; range(1): 0 heaviest, 1 typical; range(2): 0 tee, 1 fairway, 2 above;
+// range(3): 1 the plain way.
 void BM_HolePicture(benchmark::State& state) {
   const std::string name = kCourses[state.range(0)];
   const std::vector<uint8_t> file = DataFile(name + ".crs");
@@ -86,12 +90,14 @@ void BM_HolePicture(benchmark::State& state) {
   const ViewPlacement at = course::PlacementAt(*s, spot == 1 ? course::Spot::kFairway : course::Spot::kTee);
   PlaceCamera(&v->vp, spot == 2 ? 4 : 1, at);
   const CourseScene scene = course::SceneFor(*s, at, 3);
+  SetupClipPathOnly(state.range(3) != 0);
   for (auto _ : state) {
     ComposeCoursePicture(&v->ctx, scene);
     benchmark::ClobberMemory();
   }
+  SetupClipPathOnly(false);
   static const char* const kSpots[] = {"tee", "fairway", "above"};
-  state.SetLabel(name + " " + std::to_string(hole) + " " + kSpots[spot] + ", " +
+  state.SetLabel(name + " " + std::to_string(hole) + " " + kSpots[spot] + (state.range(3) ? " plain" : "") + ", " +
                  std::to_string(s->model.polygons.size()) + " triangles");
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -99,6 +105,6 @@ void BM_HolePicture(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HolePicture)
-    ->ArgNames({"course", "typical", "spot"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
+    ->ArgNames({"course", "typical", "spot", "plain"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

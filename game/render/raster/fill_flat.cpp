@@ -7,6 +7,7 @@ namespace {
 // kBlend: average with the target; kTest: strict depth test; kWrite: store r.
 template <bool kBlend, bool kTest, bool kWrite>
 struct FlatSpan {
+  static constexpr bool kUV = false, kTwo = false, kLit = false;
   uint16_t colour;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;

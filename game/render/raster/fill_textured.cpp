@@ -71,6 +71,7 @@ struct Pixel {
 // falls fast would reach behind the eye and run its texels backwards.
 template <class Op>
 struct TexSpan {
+  static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
@@ -79,9 +80,9 @@ struct TexSpan {
     const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
     const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
     const int dI = Op::kLit ? (R.I - L.I) / width : 0;
-    float r = L.r, ur = L.ur, vr = L.vr, a5 = L.a5r, a6 = L.a6r;
+    float r = L.r, ur = L.ur, vr = L.vr, a5 = Op::kTwo ? L.a5r : 0, a6 = Op::kTwo ? L.a6r : 0;
     Pixel p{};
-    p.I = L.I;
+    p.I = Op::kLit ? L.I : 0;
     int ue = 0, ve = 0, u2e = 0, v2e = 0;
     for (int x = xl; x <= last;) {
       const int n = xr - x + 1 < 32 ? xr - x + 1 : 32;
