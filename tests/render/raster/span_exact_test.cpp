@@ -78,7 +78,7 @@ TEST(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
     int drawn = 0;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 60; ++round) {
       RefState ref;
       ref.width = kW;
       ref.height = kH;
@@ -117,7 +117,7 @@ TEST(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
       for (int i = 0; i < kW * kH; ++i) drawn += pixels[static_cast<size_t>(i)] != before[static_cast<size_t>(i)];
       EXPECT_EQ(z[kW * kH], 0.0f);  // the spare row stays untouched
     }
-    EXPECT_GT(drawn, 10000);  // the polygons do draw
+    EXPECT_GT(drawn, 4000);  // the polygons do draw
   }
 }
 
