@@ -23,15 +23,9 @@ namespace {
 constexpr int kW = 240, kH = 321;
 const char* const kCourses[] = {"meadowbrook", "lakeside"};
 
+// A file the build made in its data folder.
 std::vector<uint8_t> DataFile(const std::string& name) {
-  std::vector<uint8_t> b;
-  if (FILE* f = std::fopen((std::string(TEEL_BINARY_DIR) + "/data/" + name).c_str(), "rb")) {
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.insert(b.end(), buf, buf + n);
-    std::fclose(f);
-  }
-  return b;
+  return course::ReadWholeFile(std::string(TEEL_BINARY_DIR) + "/data/" + name);
 }
 
 // Hole numbers of a course ordered by triangle count, fewest first.

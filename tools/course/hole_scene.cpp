@@ -116,6 +116,17 @@ bool LoadHoleScene(const std::vector<uint8_t>& file, int number, const std::vect
   return true;
 }
 
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  std::vector<uint8_t> b;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.insert(b.end(), buf, buf + n);  // ends at the file's end
+    std::fclose(f);
+  }
+  return b;
+}
+
 const char* SpotName(Spot s) { return s == Spot::kTee ? "tee" : s == Spot::kFairway ? "fairway" : "green"; }
 
 ViewPlacement PlacementAt(const HoleScene& s, Spot spot) {

@@ -44,6 +44,9 @@ bool LoadHoleScene(const std::vector<uint8_t>& courseFile, int number, const std
 // added to the table. False with *error.
 bool ReadCommonTextures(const std::vector<uint8_t>& bytes, TextureTable* t, std::string* error);
 
+// A whole file of this computer, or empty bytes when it cannot be read.
+std::vector<uint8_t> ReadWholeFile(const std::string& path);
+
 enum class Spot { kTee, kFairway, kGreen };
 const char* SpotName(Spot s);
 
