@@ -9,9 +9,10 @@ template <bool kBlend, bool kTest, bool kWrite>
 struct FlatSpan {
   static constexpr bool kUV = false, kTwo = false, kLit = false;
   uint16_t colour;
+  int targetWidth;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
-    const int last = xr < Raster().target.width - 1 ? xr : Raster().target.width - 1;
+    const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     if (!kTest) {
       for (int x = xl < 0 ? 0 : xl; x <= last; ++x) row[x] = kBlend ? Average(colour, row[x]) : colour;
       return;
@@ -31,7 +32,7 @@ struct FlatSpan {
 template <bool kBlend, bool kTest, bool kWrite>
 void Flat(const ScreenVertex* v, int n) {
   if (kTest && !Raster().zbuffer) return;
-  FlatSpan<kBlend, kTest, kWrite> span{Raster().flatColour};
+  FlatSpan<kBlend, kTest, kWrite> span{Raster().flatColour, Raster().target.width};
   WalkPolygon(v, n, span);
 }
 

@@ -73,9 +73,10 @@ template <class Op>
 struct TexSpan {
   static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
+  int targetWidth;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
-    const int last = xr < Raster().target.width - 1 ? xr : Raster().target.width - 1;
+    const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
     const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
     const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
@@ -106,7 +107,9 @@ struct TexSpan {
       }
       auto step = [n](int end, int start) {
         const int64_t d = static_cast<int64_t>(end) - start;
-        return static_cast<int>(n == 32 ? d >> 5 : d / n);
+        if (n == 32) return static_cast<int>(d >> 5);
+        // The same quotient; a 32-bit division is several times quicker.
+        return d >= INT32_MIN && d <= INT32_MAX ? static_cast<int32_t>(d) / n : static_cast<int>(d / n);
       };
       const int su = step(ue, us), sv = step(ve, vs);
       const int su2 = Op::kTwo ? step(u2e, u2s) : 0, sv2 = Op::kTwo ? step(v2e, v2s) : 0;
@@ -200,7 +203,7 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1)};
+  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1), rv.target.width};
   WalkPolygon(v, n, span);
 }
 
