@@ -56,10 +56,11 @@ struct Options {
 bool ParseArgs(const teeltool::Args& a, Options* o, std::string* err) {
   CLI::App app{"render"};
   app.add_option("files", o->files)->expected(2, 3);
-  app.add_option("--eye", o->eye)->expected(3);
-  app.add_option("--target", o->target)->expected(3);
+  // No extra values: a file named after an option's values stays a file.
+  app.add_option("--eye", o->eye)->expected(3)->allow_extra_args(false);
+  app.add_option("--target", o->target)->expected(3)->allow_extra_args(false);
   app.add_option("--view", o->view)->check(CLI::Range(1, 9));
-  app.add_option("--map", o->map)->expected(2);
+  app.add_option("--map", o->map)->expected(2)->allow_extra_args(false);
   app.add_option("--at", o->at)->check(CLI::IsMember({"tee", "fairway", "green"}));
   app.add_option("--textures", o->textures);
   app.add_option("--objects", o->objects);
