@@ -26,8 +26,8 @@ void SetHole(Ball* b, Hole& h) {
   b->secondWind = SecondWindVector(h.wind.direction2, h.wind.strength2);
   b->groupLie = h.groupLie.data();
   b->groupCount = static_cast<int32_t>(h.groupLie.size());
-  b->terrainLow = h.terrain.boxMin.y;
-  b->terrainHigh = h.terrain.boxMax.y;
+  b->terrainLow = h.groundLow;
+  b->terrainHigh = h.groundHigh;
 }
 
 void PlaceBall(Ball* b, Vec3 p) { b->position = b->groundCopy = b->previousPosition = p; }

@@ -51,6 +51,9 @@ struct Hole {
   HoleObjects objects;           // marker sprites, textures, preset camera
   std::vector<Vec3> obMarkers;   // drawn with "ob_mark" at sizes 1.0 and 1.5
   ViewLimits view;
+  // Lowest and highest vertex of the terrain (the model's box also holds
+  // the origin, which is no ground).
+  float groundLow = 0, groundHigh = 0;
 };
 
 // The last route point, and the first.

@@ -1,5 +1,6 @@
 #include "game/golf/hole/hole_chunk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -80,6 +81,12 @@ bool ParseHoleChunk(const uint8_t* chunk, size_t size, const TextureTable& textu
   for (size_t g = 0; g < h->groupLie.size(); ++g)
     h->groupLie[g] = static_cast<uint8_t>(LieForMaterial(h->terrain.groups[g].nameHash));
   MoveWaterLast(h);
+  const auto& v = h->terrain.vertices;
+  h->groundLow = h->groundHigh = v.empty() ? 0.0f : v.front().y;
+  for (const ModelVertex& mv : v) {  // bounded by the model's vertex count
+    h->groundLow = std::min(h->groundLow, mv.y);
+    h->groundHigh = std::max(h->groundHigh, mv.y);
+  }
   // Built now so that no ground query of a step ever builds (allocates) it.
   BuildGroundGrid(&h->terrain);
   return true;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/golf/ball/clubs.h"
+#include "game/golf/ball/lie_table.h"
 #include "game/golf/ball/prediction.h"
 #include "game/golf/ball/shot.h"
 #include "game/render/math/angle_table.h"
@@ -114,6 +115,19 @@ TEST_F(FreeFlight, SideSpinCurvesTheBallToItsSide) {
   for (int i = 0; i < 60; ++i) Step(&b);
   // The curve pushes along (-vz, 0, vx) scaled by the spin: +x going north.
   EXPECT_GT(b.position.x, 1.0f);
+}
+
+TEST(Flight, ABallOffTheTerrainStopsTenYardsBelowItsLowestPoint) {
+  Hole hole;
+  ASSERT_TRUE(LoadField(Field({{"fair", -20, 20, 20, -20, 30}}), &hole));  // ground at 30, the origin has none
+  Ball b = BallOn(hole, {0, 30, 0});
+  Launch(&b, ShotParams{1.0f, 0, 0, 0, kNorth, 0}, false);
+  int steps = 0;
+  while (Step(&b) && steps < 2000) ++steps;
+  EXPECT_EQ(b.motion, kMotionRest);
+  EXPECT_EQ(b.lie, kLieNone);
+  EXPECT_LT(b.position.y, 20.0f);
+  EXPECT_GT(b.position.y, 19.0f);
 }
 
 TEST(Prediction, StopsAfter1001StepsAndLeavesTheBallAlone) {
