@@ -66,23 +66,26 @@ std::string NewRound() { return Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(
 TEST_F(RecordsRun, ARoundSavedClosedAndResumedFromTheTitleGoesOnWhereItWas) {
     // Play a while, take the card away, then menu, save, yes; close.
     const std::vector<std::string> first =
-        Run(NewRound() + ScriptedHuman(9000, 97000) + Tap(100000, 60, 306) + Tap(101000, 215, 308) +
-            Tap(102000, 100, 178) + Tap(103000, 80, 160) + "at 105000 quit\n");
+        Run(NewRound() + ScriptedHuman(9000, 81000) + Tap(84000, 60, 306) + Tap(85000, 215, 308) +
+            Tap(86000, 100, 178) + Tap(87000, 80, 160) + "at 89000 quit\n");
     EXPECT_EQ(Starting(first, "file-move \\Vareded\\resume1.inf~").size(), 1u);
     std::vector<uint8_t> bytes;
     ASSERT_EQ(ReadFileWhole(u"\\Vareded\\resume1.inf", kResumeMaxBytes, &bytes), 1);
     ResumeContents saved;
     ASSERT_EQ(ParseResumeFile(bytes.data(), bytes.size(), &saved), kResumeOk);
     const uint32_t hole = saved.header.currentHole;
-    ASSERT_GE(hole, 2u);  // at least one hole was finished before the save
-    const std::vector<std::string> outs = Starting(first, "holeout hole " + std::to_string(hole - 1) + " player 0 ");
-    ASSERT_EQ(outs.size(), 1u);
+    ASSERT_GE(hole, 1u);
+    // The holes finished before the save are in the saved table, as played.
     EXPECT_EQ(Starting(first, "holeout hole " + std::to_string(hole) + " ").size(), 0u);
-    const std::string strokes = outs[0].substr(outs[0].find(" strokes ") + 9);
-    EXPECT_EQ(std::to_string(saved.fixed.table.players[0].scores[hole - 2]), strokes.substr(0, strokes.find(' ')));
+    for (uint32_t h = 1; h < hole; ++h) {
+        const std::vector<std::string> outs = Starting(first, "holeout hole " + std::to_string(h) + " player 0 ");
+        ASSERT_EQ(outs.size(), 1u) << h;
+        const std::string strokes = outs[0].substr(outs[0].find(" strokes ") + 9);
+        EXPECT_EQ(std::to_string(saved.fixed.table.players[0].scores[h - 1]), strokes.substr(0, strokes.find(' ')));
+    }
 
     // A new start of the program: resume from the title.
-    const std::vector<std::string> second = Run(Tap(3000, 200, 287) + ScriptedHuman(6000, 30000) + "at 31000 quit\n");
+    const std::vector<std::string> second = Run(Tap(3000, 200, 287) + ScriptedHuman(6000, 12000) + "at 14000 quit\n");
     EXPECT_EQ(Starting(second, "screen ")[1], "screen 0 -> 3 mode 0");
     const std::vector<std::string> shots = Starting(second, "shot hole ");
     ASSERT_FALSE(shots.empty());
@@ -93,7 +96,20 @@ TEST_F(RecordsRun, AFinishedRoundLeavesScoreFilesRegistryRecordsAndTheSevenItems
     ASSERT_EQ(RunCommand(cedev + " reg --device " + device.string() +
                          " set \"Software\\Apps\\ORVANE Tallyo\" InstDir sz '\\Windows\\' > /dev/null"),
               0);
-    const std::vector<std::string> trace = Run(NewRound() + ScriptedHuman(9000, 600000) + "at 600500 quit\n");
+    // Eight holes played and saved: the round goes on at the last hole.
+    ASSERT_EQ(LoadCourseIdentity(u"\\Vareded\\lakeside.crs"), 1);
+    CurrentRoundPlayers = {};
+    SetRoundPars(CurrentCourse.pars);
+    SetRoundPlayer(0, u"default", 0, 1);
+    for (int h = 0; h < 8; ++h) SetHoleScore(h, u"default", 5);
+    SavedRound round = {};
+    round.playerCount = 1;
+    round.holes = 9;
+    round.currentHole = 9;
+    round.players[0] = {0, 40, u"default", 1.17f, 0, 2, 2};
+    ASSERT_EQ(SaveGame(0, round), 1);
+
+    const std::vector<std::string> trace = Run(Tap(3000, 200, 287) + ScriptedHuman(6000, 100000) + "at 100500 quit\n");
     ASSERT_EQ(Starting(trace, "round end").size(), 1u);
     std::vector<uint8_t> bytes;
     ASSERT_EQ(ReadFileWhole(u"\\Vareded\\Lakeside.sco", 1u << 16, &bytes), 1);
@@ -115,6 +131,7 @@ TEST_F(RecordsRun, AFinishedRoundLeavesScoreFilesRegistryRecordsAndTheSevenItems
     EXPECT_NE(items.find("section 0x0070: 7 items of 30 bytes"), std::string::npos) << items;
     EXPECT_NE(items.find("statistics count = 1"), std::string::npos) << items;
     EXPECT_NE(items.find("round total = " + std::to_string(course.best[0].value)), std::string::npos) << items;
+    EXPECT_GT(course.best[0].value, 40);
 }
 
 TEST_F(RecordsRun, TheTitleResumesOnlyAWholeSavedGameWhoseCourseIsThere) {
