@@ -24,7 +24,7 @@ void CongratsEnter() {
     LoadScreenBlock(&Congrats.block, "teeline2dat\\congraturation\\congraturation.blk");
     Congrats.picture = BlockRaw(Congrats.block, "congry.raw", &Congrats.pictureBytes);
     RoundCard card = {};
-    RoundCardSource(&card);
+    if (RoundCardSource != nullptr) RoundCardSource(&card);
     RankRoundPlayers(card.players);
     ce::Trace("congratulation shown");
 }

@@ -53,7 +53,7 @@ void Unpress() {
 
 // Reads the round and keeps the shown player among its players.
 void RefreshRound() {
-    RoundCardSource(&Board.round);
+    (RoundCardSource != nullptr ? RoundCardSource : ReadNoRound)(&Board.round);
     Board.round.players = std::clamp(Board.round.players, 0, kCardPlayers);
     Board.player = std::clamp(Board.player, 0, std::max(0, Board.round.players - 1));
 }

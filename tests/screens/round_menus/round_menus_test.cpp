@@ -94,13 +94,17 @@ TEST_F(RoundMenus, ViewSwingPauseAndTheCardLeaveTheTurnWhereItWas) {
     EXPECT_EQ(Picture("after-card.png").rgb, before.rgb);
 }
 
-TEST_F(RoundMenus, WithSoundUntickedNothingMoreIsHeard) {
-    // Menu presses tick; from 12 s on the menu button is pressed again and
-    // again. Cancelled, those ticks are heard; applied, nothing is.
+TEST_F(RoundMenus, WithSoundAndSwingHelpUntickedNothingMoreIsHeardAndTheSwingPanelHasNoHelp) {
+    // Both boxes unticked, then the dialog cancelled or applied. The swing
+    // is armed (its panel shows the help unless swing help is off) and
+    // disarmed; from 12 s on the menu button is pressed again and again:
+    // every press ticks, heard unless sound is off.
     std::string ticks;
     for (int at = 12000; at < 20000; at += 400) ticks += MenuButton(at);
-    const std::string options = kPracticeHole + MenuButton(9000) + Item(9200, kOptions) + Tap(9500, 20, 40);
-    const std::string rest = ticks + "at 20500 quit\n";
+    const std::string options =
+        kPracticeHole + MenuButton(9000) + Item(9200, kOptions) + Tap(9500, 20, 40) + Tap(9600, 20, 61);
+    const std::string rest = MenuButton(10000) + Tap(10300, 175, 305) + Shot(10600, (dir / "panel.png").string()) +
+                             Tap(10800, 175, 305) + ticks + "at 20500 quit\n";
 
     Lines trace;
     uint32_t rate = 0;
@@ -112,46 +116,46 @@ TEST_F(RoundMenus, WithSoundUntickedNothingMoreIsHeard) {
 
     const std::vector<int16_t> cancelled = RunWithSound(options + Tap(9700, 173, 254) + rest, &trace, &rate);
     EXPECT_EQ(Starting(trace, "options "), Lines{"options cancelled: sound on, swing help on"});
+    const PngImage withHelp = Picture("panel.png");
     ASSERT_EQ(rate, 11025u);
     EXPECT_GT(heardFrom(cancelled, 5000), 0);  // the round's sounds
     EXPECT_GT(heardFrom(cancelled, 12000), 0);  // the ticks
 
     const std::vector<int16_t> applied = RunWithSound(options + Tap(9700, 117, 254) + rest, &trace, &rate);
-    EXPECT_EQ(Starting(trace, "options "), Lines{"options applied: sound off, swing help on"});
+    EXPECT_EQ(Starting(trace, "options "), Lines{"options applied: sound off, swing help off"});
     EXPECT_EQ(Starting(trace, "screen ").back(), "screen 8 -> 3 mode 1");
+    EXPECT_NE(Picture("panel.png").rgb, withHelp.rgb);
     EXPECT_GT(heardFrom(applied, 5000), 0);  // before the options
     EXPECT_EQ(heardFrom(applied, 12000), 0);
 }
 
-TEST_F(RoundMenus, WithSwingHelpUntickedTheSwingPanelLeavesItsHelpOut) {
-    // The swing armed, as the round starts and again after the options
-    // dialog: applied unticked, the panel changes; cancelled, it does not.
-    const std::string arm = Tap(9000, 175, 305) + Shot(9300, "help.png") + Tap(9500, 175, 305);
-    const std::string options = MenuButton(9800) + Item(10000, kOptions) + Tap(10300, 20, 61);
-    const std::string again = MenuButton(11000) + Tap(11300, 175, 305) + Shot(11600, "after.png") + "at 12000 quit\n";
-
-    Run(kPracticeHole + arm + options + Tap(10500, 173, 254) + again);
-    EXPECT_EQ(Picture("after.png").rgb, Picture("help.png").rgb);
-    const Lines trace = Run(kPracticeHole + arm + options + Tap(10500, 117, 254) + again);
-    EXPECT_EQ(Starting(trace, "options "), Lines{"options applied: sound on, swing help off"});
-    EXPECT_NE(Picture("after.png").rgb, Picture("help.png").rgb);
-}
-
-TEST_F(RoundMenus, AFinishedPracticeHoleShowsTheCardThenTheCongratulationThenTheTitle) {
-    // Shot after shot: arm the swing, start the meter, mark the power, and
-    // skip the flight. The hole is over after at most par + 5 strokes.
-    std::string shots;
-    int at = 9000;
-    for (int shot = 0; shot < 11; ++shot, at += 5000)
+TEST_F(RoundMenus, APracticeHolePlayedOutShowsTheCardThenTheCongratulationThenTheTitle) {
+    // The first shot: while the ball flies the menu button is tapped three
+    // times in quick succession (open, closed, open), then pause and resume.
+    std::string shots = Tap(9000, 175, 305) + Tap(9300, 120, 150) + Tap(9900, 120, 150) + MenuButton(11000) +
+                        MenuButton(11100) + MenuButton(11200) + Item(11400, kPause) + Tap(11700, 60, 100);
+    // Then shot after shot: arm the swing, start the meter, mark the power,
+    // and skip the flight. The hole is over after at most par + 5 strokes.
+    int at = 16000;
+    for (int shot = 1; shot < 11; ++shot, at += 5000)
         shots += Tap(at, 175, 305) + Tap(at + 300, 120, 150) + Tap(at + 900, 120, 150) + Tap(at + 2000, 120, 150);
     const Lines trace = Run(kPracticeHole + shots + Shot(at, "card.png") + Tap(at + 200, 44, 307) +
                             Shot(at + 600, "congratulation.png") + Tap(at + 800, 120, 160) +
                             Shot(at + 2500, "title.png") + "at " + std::to_string(at + 3000) + " quit\n");
 
     EXPECT_EQ(Starting(trace, "screen "),
-              (Lines{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 3 mode 0", "screen 3 -> 5 mode 0",
-                     "screen 5 -> 6 mode 0", "screen 6 -> 0 mode 0"}));
+              (Lines{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 3 mode 0", "screen 3 -> 7 mode 1",
+                     "screen 7 -> 3 mode 1", "screen 3 -> 5 mode 0", "screen 5 -> 6 mode 0", "screen 6 -> 0 mode 0"}));
     ASSERT_EQ(Starting(trace, "holeout hole 3").size(), 1u);
+    auto first = [&](const std::string& prefix) {
+        for (size_t i = 0; i < trace.size(); ++i)
+            if (trace[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    // The ball was in the air through the menu and the pause, and came to rest after.
+    EXPECT_EQ(Starting(trace, "menu "), (Lines{"menu open", "menu close", "menu open", "menu pause", "menu close"}));
+    EXPECT_LT(first("shot hole 3"), first("menu open"));
+    EXPECT_LT(first("screen 7 -> 3 mode 1"), first("rest hole 3"));
     EXPECT_EQ(Starting(trace, "scoreboard "),
               (Lines{"scoreboard shown: 1 players, hole 3, round over", "scoreboard ok: congratulation"}));
     EXPECT_EQ(Starting(trace, "congratulation s"), Lines{"congratulation shown"});

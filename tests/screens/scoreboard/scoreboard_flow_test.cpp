@@ -94,4 +94,18 @@ TEST_F(ScoreboardTest, AtTheRoundsEndOkLeadsToTheCongratulationAndATapToTheTitle
     EXPECT_NE(Shot("final.png").rgb, Shot("congratulation.png").rgb);
 }
 
+TEST_F(ScoreboardTest, ACardKeptOverARoundThatWasGivenUpIsLetGoWhenTheNextCardLoads) {
+    // The card stays loaded as the saved screen; giving the round up for the
+    // title never leaves it. Shown again in the next round, it loads anew
+    // (a leak of the old block would show under the address sanitizer).
+    Run(OpenMenu(300) + Tap(400, kItemX, ItemY(kMenuScore)) + Tap(600, kOkX, kOkY) + OpenMenu(800) + GiveUp(900) +
+        OpenMenu(1200) + Tap(1300, kItemX, ItemY(kMenuScore)) + "at 1500 shot again.png\n" + Tap(1600, kOkX, kOkY) +
+        "at 1800 quit\n");
+    EXPECT_EQ(TraceLines("screen "),
+              (Lines{"screen 0 -> 0 mode 0", "screen 0 -> 3 mode 0", "screen 3 -> 5 mode 1", "screen 5 -> 3 mode 1",
+                     "screen 3 -> 0 mode 0", "screen 0 -> 3 mode 0", "screen 3 -> 5 mode 1", "screen 5 -> 3 mode 1"}));
+    EXPECT_EQ(TraceLines("scoreboard shown").size(), 2u);
+    EXPECT_NE(Shot("again.png").Pixel(120, 100), Rgb(plain::PlainPixel(120, 100)));  // the card, drawn
+}
+
 }  // namespace

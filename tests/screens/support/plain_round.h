@@ -65,6 +65,9 @@ inline void Input(StylusPos point, int32_t fromWindow, ce::UINT message) {
             EndOfRound = true;
             SwitchScreen(kScreenScoreboard, kSwitchPlain);
         }
+        // One in the bottom left corner gives the round up for the title,
+        // as the main-menu prompt answered yes does.
+        if (message == ce::WM_LBUTTONUP && point.x < 20 && point.y > 300) SwitchScreen(kScreenTitle, kSwitchPlain);
         return;
     }
     const MenuAnswer answer = GameMenuInput(point.x, point.y, message);
@@ -168,3 +171,4 @@ inline constexpr int kItemX = 120;
 inline constexpr int kSubItemX = 200;
 inline std::string OpenMenu(int at) { return Tap(at, 215, 308); }
 inline std::string EndRound(int at) { return Tap(at, 5, 5); }
+inline std::string GiveUp(int at) { return Tap(at, 5, 315); }
