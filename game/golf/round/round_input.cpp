@@ -11,6 +11,12 @@ bool RoundSwingInput(RoundState* r, bool down, uint32_t now) {
     switch (g.shot) {
         case ShotState::Aiming: {
             if (!down || !r->swingArmed || (p.flags & kPlayerKindMask) == kKindComputer) return false;
+            if ((p.flags & kPlayerKindMask) >= 2 && !(g.flags & kRoundNetwork)) {
+                static const char kText[] = "Not in network mode";
+                for (size_t i = 0; i < sizeof kText; ++i) g.message[i] = static_cast<ce::WCHAR>(kText[i]);
+                EnterShotState(r, ShotState::Message);
+                return true;
+            }
             SwingStart s{};
             s.scheme = r->swingScheme;
             s.club = r->club;

@@ -3,6 +3,8 @@
 // the round still ends; a human swings by taps only.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/golf/round/round_flow.h"
 #include "game/golf/round/round_input.h"
 #include "game/golf/round/strokes.h"
@@ -119,6 +121,18 @@ TEST(RoundPlay, AHoleThatFailsToLoadLeavesTheRoundWaitingNotCrashed) {
     EXPECT_TRUE(f.r.loadFailed);
     PlayOut(&f.r, 50, true);
     EXPECT_EQ(f.r.game.currentPlayer, -1);
+}
+
+TEST(RoundInput, ANetworkPlayersSwingOutsideANetworkRoundIsRefused) {
+    Fixture f;
+    Prepare(&f, 1, kKindHuman, 1);
+    ASSERT_TRUE(BeginRound(&f.r));
+    f.r.game.players[0].flags = (f.r.game.players[0].flags & ~kPlayerKindMask) | 2;
+    f.r.swingArmed = true;
+    EXPECT_TRUE(RoundSwingInput(&f.r, true, 1000));
+    EXPECT_EQ(f.r.game.shot, ShotState::Message);
+    EXPECT_EQ(std::u16string(f.r.game.message), u"Not in network mode");
+    EXPECT_EQ(f.r.game.players[0].strokes, 0);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ TEST_F(RunScreens, NewRoundOnTheSecondCourseWithTwoComputersAndATypedName) {
 
     EXPECT_EQ(Starting(trace, "screen "),
               (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 3 mode 0"}));
-    EXPECT_EQ(Starting(trace, "title \"Teeline2-"), std::vector<std::string>{"title \"Teeline2-" + second + "\""});
+    // The course names the window; then the golf screen names the player to move.
+    EXPECT_EQ(Starting(trace, "title \"Teeline2-"),
+              (std::vector<std::string>{"title \"Teeline2-" + second + "\"", "title \"Teeline2-defaultZed's Turn\""}));
     EXPECT_EQ(Starting(trace, "round set up"),
               std::vector<std::string>{"round set up: practice 0, holes 18, start hole 1, scoring 0, players 3"});
     EXPECT_EQ(Starting(trace, "round player"),
