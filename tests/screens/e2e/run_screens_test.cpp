@@ -1,84 +1,13 @@
-// The start screens as a user goes through them: `cedev init`, then
-// `cedev run --headless` with a script of taps, typing and pictures, the
-// trace telling which screens were reached.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
+// The start screens as a user goes through them: title, course page,
+// players page and the hand-over to the golf screen.
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
 
 #include "game/records/courses/course_catalogue.h"
 #include "platform/ce/device.h"
 #include "platform/ce/text.h"
-#include "tests/platform/support/png_read.h"
-
-namespace fs = std::filesystem;
+#include "tests/screens/e2e/run_screens.h"
 
 namespace {
-
-int RunCommand(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class RunScreens : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/teel-screens-e2e-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        device = dir / "device";
-        ASSERT_EQ(RunCommand(cedev + " init --device " + device.string() + " > /dev/null"), 0);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the game under the script (pictures named in it land in the test's
-    // folder); the trace's lines come back.
-    std::vector<std::string> Run(std::string script, bool capture = false) {
-        const std::string shot = " shot ";
-        for (size_t at = script.find(shot); at != std::string::npos; at = script.find(shot, at + shot.size()))
-            script.insert(at + shot.size(), dir.string() + "/");
-        {
-            std::ofstream out(dir / "script.txt");
-            out << script;
-        }
-        fs::remove(dir / "trace.txt");  // the trace file is appended to
-        EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " +
-                             (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() +
-                             (capture ? " --capture " + (dir / "frames").string() : std::string()) + " teeline2"),
-                  0);
-        std::vector<std::string> lines;
-        std::ifstream in(dir / "trace.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-        std::vector<std::string> picked;
-        for (const std::string& line : lines)
-            if (line.rfind(prefix, 0) == 0) picked.push_back(line);
-        return picked;
-    }
-    std::string Shot(const std::string& name) const { return (dir / name).string(); }
-    PngImage Picture(const std::string& name) const {
-        PngImage image;
-        EXPECT_TRUE(ReadPng(Shot(name), &image)) << name;
-        return image;
-    }
-
-    const std::string cedev = std::string(TEEL_BINARY_DIR) + "/tools/cedev/cedev";
-    fs::path dir;
-    fs::path device;
-};
-
-// Taps: a press and a release 50 ms later.
-std::string Tap(int at, int x, int y) {
-    return "at " + std::to_string(at) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" + "at " +
-           std::to_string(at + 50) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 
 TEST_F(RunScreens, NewRoundOnTheSecondCourseWithTwoComputersAndATypedName) {
     // The second course as the game lists it on this device.
@@ -104,9 +33,9 @@ TEST_F(RunScreens, NewRoundOnTheSecondCourseWithTwoComputersAndATypedName) {
     EXPECT_EQ(Starting(trace, "round set up"),
               std::vector<std::string>{"round set up: practice 0, holes 18, start hole 1, scoring 0, players 3"});
     EXPECT_EQ(Starting(trace, "round player"),
-              (std::vector<std::string>{"round player 0 \"defaultZed\" human profile 1",
-                                        "round player 1 \"Computer1\" computer profile 1",
-                                        "round player 2 \"Computer2\" computer profile 1"}));
+              (std::vector<std::string>{"round player 0 \"Zed\" human profile 1 control 2",
+                                        "round player 1 \"Computer1\" computer profile 1 control 2",
+                                        "round player 2 \"Computer2\" computer profile 1 control 2"}));
 
     // Each page was shown: the two courses differ in their picture, the
     // players' page differs from the course page, the name changed.
@@ -151,6 +80,15 @@ TEST_F(RunScreens, PracticeNeedsATickedHoleToGoOn) {
     }
     ASSERT_GE(lastPageOne, 0);
     ASSERT_GT(firstPageTwo, lastPageOne + 5);  // several frames of sliding
+    // The slide's first frame (the first without the course picture) stands
+    // at offset 0: right of the course frame, where page one draws nothing,
+    // it still shows page one's background.
+    PngImage firstSlide;
+    for (int i = lastPageOne + 1; i < firstPageTwo; ++i) {
+        ASSERT_TRUE(ReadPng(frames[i].string(), &firstSlide));
+        if (Region(firstSlide, 70, 45, 210, 155) != Region(pageOne, 70, 45, 210, 155)) break;
+    }
+    EXPECT_EQ(Region(firstSlide, 215, 41, 240, 160), Region(pageOne, 215, 41, 240, 160));
     EXPECT_NE(Picture("after.png").rgb, Picture("players.png").rgb);
     EXPECT_NE(Picture("players.png").rgb, Picture("match.png").rgb);  // the scoring toggle shows match play
     EXPECT_EQ(Starting(trace, "round set up"),
