@@ -154,6 +154,8 @@ void ReleaseOnPageTwo(StylusPos p) {
     } else if (round && (row = RowHit(Select.type, p, 0)) >= 0) {
         uint32_t& kind = Select.setup.players[row].kind;
         kind = kind == kPlayerHuman ? kPlayerComputer : kPlayerHuman;
+        // A default name follows the new kind ("Computer2" becomes "Human2").
+        RenamePlayers(&Select.setup);
         RefreshToggles();
     } else if (Hit(Select.next, p)) {
         StartRound();

@@ -39,14 +39,16 @@ TEST_F(RunScreens, AFourPlayerRoundKeepsTypedNamesProfilesAndSkill) {
         // next free default, the added one the last.
         AddOrRemove(7900, 1) + AddOrRemove(8100, 3) +
         // The right arrow's top left lies where the name field used to be.
-        Tap(8300, 60, 80) + NameField(8500, 3) + Type(8700, "Maximilian-Ernst") + "at 9200 shot four.png\n" +
+        Tap(8300, 60, 80) + NameField(8500, 3) + Type(8700, "Maximilian-Ernst") +
+        // A default name follows its player's new kind.
+        Tap(9000, 80, 63 + 45 * 2) + "at 9200 shot four.png\n" +
         Next(9400) + "at 10200 quit\n");
 
     EXPECT_EQ(Starting(trace, "round player"),
               (std::vector<std::string>{"round player 0 \"Bob\" human profile 2 control 1",
                                         "round player 1 \"Cat\" computer profile 1 control 4",
-                                        "round player 2 \"Computer2\" computer profile 1 control 1",
-                                        "round player 3 \"Maximilian-Erns\" computer profile 1 control 2"}));
+                                        "round player 2 \"Human2\" human profile 1 control 2",
+                                        "round player 3 \"Maximilian-Erns\" computer profile 1 control 1"}));
     EXPECT_EQ(Starting(trace, "screen ").back(), "screen 1 -> 3 mode 0");
 
     // The skill boxes show the chosen levels: the first two rows changed.
