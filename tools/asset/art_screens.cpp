@@ -39,6 +39,9 @@ Image ArtSelect(const Def&, ArtContext& ctx, int w, int h) {
   // The course chooser between the arrows, clear of the practice hint at y 188.
   FillRoundRect(img, 76, 173, 106, 15, 7, WithAlpha(p["band_bottom"], 160), WithAlpha(p["band_bottom"], 160));
   CentredText(img, *ctx.bold, 9, 129, 176, "Course", p["white"]);
+  // The strip left of the picture holds the computers' skill boxes and
+  // their labels, which the game writes only in a round with computers.
+  FillRoundRect(img, 2, 41, 62, 118, 6, WithAlpha(p["band_bottom"], 90), WithAlpha(p["band_bottom"], 90));
   FillRect(img, 0, 200, 240, 86, WithAlpha(p["band_bottom"], 90));
   TextAt(img, *ctx.bold, 10, 4, 204, "Holes", p["white"]);
   const int xs[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
@@ -48,15 +51,22 @@ Image ArtSelect(const Def&, ArtContext& ctx, int w, int h) {
       std::snprintf(n, sizeof n, "%d", row * 9 + i + 1);
       CentredText(img, *ctx.regular, 9, xs[i] + 8, 240 + 35 * row, n, p["white"]);
     }
-  // Page two: one card a player, with the name field the game writes into.
+  // Page two: one card a player, with the name field the game writes into
+  // (x 84-184 under the toggle, right of the profile arrows), and column
+  // heads over the profile (its number between the arrows) and what it sets.
+  const Rgba head = WithAlpha(p["white"], 200);
+  CentredText(img, *ctx.regular, 8, 240 + 44, 39, "Profile", head);
+  TextAt(img, *ctx.regular, 8, 240 + 86, 39, "Name (tap to type)", head);
+  CentredText(img, *ctx.regular, 8, 240 + 194, 39, "Pow", head);
+  CentredText(img, *ctx.regular, 8, 240 + 210, 39, "Ctl", head);
+  CentredText(img, *ctx.regular, 8, 240 + 226, 39, "Mdl", head);
   for (int k = 0; k < 4; ++k) {
     int y = 48 + 45 * k;
     FillRoundRect(img, 242, y, 236, 42, 6, WithAlpha(p["white"], 60), WithAlpha(p["white"], 30));
     char n[4];
     std::snprintf(n, sizeof n, "%d", k + 1);
     CentredText(img, *ctx.bold, 11, 250, y + 8, n, p["white"]);
-    FillRoundRect(img, 240 + 33, 76 + 45 * k, 110, 15, 3, p["field"], p["field"]);
-    TextAt(img, *ctx.regular, 8, 240 + 148, 80 + 45 * k, "tap name to edit", WithAlpha(p["white"], 170));
+    FillRoundRect(img, 240 + 84, 76 + 45 * k, 100, 16, 3, p["field"], p["field"]);
   }
   TextAt(img, *ctx.bold, 11, 240 + 20, 266, "Scoring:", p["white"]);
   return img;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "game/records/folder/game_folder.h"
 #include "game/records/setup/player_names.h"
@@ -28,18 +29,29 @@ void InitGameSetup(GameSetup* setup) {
     setup->reserved = 0;
 }
 
+bool IsDefaultName(const ce::WCHAR* name) {
+    if (name[0] == 0) return true;
+    for (int k = 0; k < kMaxPlayers; ++k)
+        if (std::u16string_view(name) == HumanNames[k] || std::u16string_view(name) == ComputerNames[k]) return true;
+    return false;
+}
+
 void RenamePlayers(GameSetup* setup) {
     int humans = 0;
     int computers = 0;
     for (int i = 0; i < setup->count && i < kMaxPlayers; ++i) {
         SetupPlayer& player = setup->players[i];
         const ce::WCHAR* name = player.kind == kPlayerHuman ? HumanNames[humans++] : ComputerNames[computers++];
-        ce::StrCopyW(player.name, kPlayerNameChars, name);
+        // A name the person typed is theirs: only default names follow the order.
+        if (IsDefaultName(player.name)) ce::StrCopyW(player.name, kPlayerNameChars, name);
     }
 }
 
 void AddPlayer(GameSetup* setup) {
-    if (setup->count < kMaxPlayers) ++setup->count;
+    if (setup->count >= kMaxPlayers) return;
+    // The new row starts unnamed so that it takes the default of its place.
+    setup->players[setup->count].name[0] = 0;
+    ++setup->count;
     RenamePlayers(setup);
 }
 
@@ -48,6 +60,7 @@ void RemovePlayer(GameSetup* setup, int index) {
     for (int i = index; i + 1 < setup->count; ++i) {
         setup->players[i].kind = setup->players[i + 1].kind;
         setup->players[i].profile = setup->players[i + 1].profile;
+        ce::StrCopyW(setup->players[i].name, kPlayerNameChars, setup->players[i + 1].name);
     }
     --setup->count;
     RenamePlayers(setup);

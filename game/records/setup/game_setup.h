@@ -33,11 +33,15 @@ static_assert(sizeof(SetupPlayer) == 44 && sizeof(GameSetup) == 184, "stored lay
 // never starts without a player); the other three entries are computers of
 // profile 1.
 void InitGameSetup(GameSetup* setup);
-// One more player (up to 4), then every player renamed by kind and order.
+// One more player (up to 4), then the default names renumbered.
 void AddPlayer(GameSetup* setup);
-// Removes player i (later players move up), then renames them all. An index
-// outside the players, or removing the last one, changes nothing.
+// Removes player i (later players move up with their kind, profile and
+// name), then renumbers the default names. An index outside the players,
+// or removing the last one, changes nothing.
 void RemovePlayer(GameSetup* setup, int index);
-// Gives every player the default name of its kind and order: the k-th
-// human the k-th human name, the k-th computer the k-th computer name.
+// Gives every player still carrying a default name (or none) the default
+// of its kind and order: the k-th human the k-th human name, the k-th
+// computer the k-th computer name. Typed names are kept.
 void RenamePlayers(GameSetup* setup);
+// True for an empty name and for any of the default names.
+bool IsDefaultName(const ce::WCHAR* name);

@@ -17,6 +17,7 @@ struct RoundPlayer {
     ce::WCHAR name[kPlayerNameChars];
     uint32_t kind;
     const PlayerProfile* profile;
+    uint32_t controlLevel;  // 1-4: the profile's, or a computer's chosen level
 };
 
 struct RoundSetup {
@@ -37,5 +38,11 @@ extern RoundSetup RoundSetupValues;
 void ClearRoundTables();
 
 // Gives the round's players 0..count-1 the setup's names (at most 15
-// characters), kinds and profiles; later slots are left as they are.
+// characters), kinds, profiles and the profiles' control levels; later slots
+// are left as they are.
 void ApplyGameSetup(const GameSetup* setup);
+
+// The computer players' skill chosen on the player-select screen: the r-th
+// computer player of the round (in player order) gets control level
+// levels[r] (1-4); computers beyond the given levels take the last one.
+void ApplyComputerLevels(const uint32_t* levels, int count);

@@ -32,6 +32,10 @@ void ForEachPressable(Visit visit) {
         visit(Select.courseRight);
         return;
     }
+    for (int k = 0; k < Select.setup.count; ++k) {
+        visit(Select.profileLeft[k]);
+        visit(Select.profileRight[k]);
+    }
     if (!Practice()) {
         for (int k = 0; k < Select.setup.count; ++k) visit(Select.type[k]);
         for (int k = 1; k < Select.setup.count; ++k) visit(Select.remove[k]);
@@ -64,7 +68,7 @@ void ChangeCourse(int step) {
 void NextFromCourse() {
     PlayScreenSound("tick_8.wav", 0, false);
     // Without a readable course there is nothing to play: page one stays.
-    if (Select.courses.count == 0 || Select.courseHoles == 0) return;
+    if (Select.courses.count == 0 || Select.courseBroken || Select.courseHoles == 0) return;
     RoundSetup& round = RoundSetupValues;
     round.holeCount = 0;
     for (int i = 0; i < Select.courseHoles; ++i)
@@ -84,14 +88,15 @@ void StartRound() {
     round.scoringMode = Select.scoringMode;
     round.startHole = Practice() && round.holeCount > 0 ? round.holes[0] : 1;
     ApplyGameSetup(&Select.setup);
+    ApplyComputerLevels(Select.computerLevels, kLevelRows);
     if (round.coursePath[0] != 0 && !LoadCourseIdentity(round.coursePath))
         ce::Trace("course identity of the chosen course could not be read");
     ce::Trace("round set up: practice %u, holes %u, start hole %u, scoring %u, players %u",
               round.practice, round.holeCount, round.startHole, round.scoringMode, round.playerCount);
     for (uint32_t i = 0; i < round.playerCount; ++i)
-        ce::Trace("round player %u \"%s\" %s profile %u", i, ce::WideToUtf8(round.players[i].name).c_str(),
+        ce::Trace("round player %u \"%s\" %s profile %u control %u", i, ce::WideToUtf8(round.players[i].name).c_str(),
                   round.players[i].kind == kPlayerHuman ? "human" : "computer",
-                  static_cast<unsigned>(round.players[i].profile - kPlayerProfiles));
+                  static_cast<unsigned>(round.players[i].profile - kPlayerProfiles), round.players[i].controlLevel);
     SwitchScreen(kScreenGolf, kSwitchPlain);
 }
 
@@ -100,8 +105,23 @@ void CycleProfile(int row, int step) {
     profile = static_cast<uint32_t>((static_cast<int>(profile) + step + Select.profileChoices) % Select.profileChoices);
 }
 
+// A tap on a skill box sets that row's level to the box's column.
+bool TapComputerLevel(StylusPos p) {
+    if (Practice()) return false;
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c = 0; c < kLevelColumns; ++c)
+            if (Hit(Select.levels[r][c], p)) {
+                Select.computerLevels[r] = static_cast<uint32_t>(c + 1);
+                ShowComputerLevel(r);
+                return true;
+            }
+    return false;
+}
+
 void ReleaseOnPageOne(StylusPos p) {
-    if (Hit(Select.courseLeft, p)) {
+    if (TapComputerLevel(p)) {
+        return;
+    } else if (Hit(Select.courseLeft, p)) {
         ChangeCourse(-1);
     } else if (Hit(Select.courseRight, p)) {
         ChangeCourse(1);
@@ -124,16 +144,18 @@ void ReleaseOnPageTwo(StylusPos p) {
         RemovePlayer(&Select.setup, row);
         PlaceAddButton();
         RefreshToggles();
-    } else if ((row = NameFieldRow(p.x, p.y)) >= 0) {
-        Select.nameEntryRequested = true;
-        Select.nameEntryRow = row;
     } else if ((row = RowHit(Select.profileLeft, p, 0)) >= 0) {
         CycleProfile(row, -1);
     } else if ((row = RowHit(Select.profileRight, p, 0)) >= 0) {
         CycleProfile(row, 1);
+    } else if ((row = NameFieldRow(p.x, p.y)) >= 0) {
+        Select.nameEntryRequested = true;
+        Select.nameEntryRow = row;
     } else if (round && (row = RowHit(Select.type, p, 0)) >= 0) {
         uint32_t& kind = Select.setup.players[row].kind;
         kind = kind == kPlayerHuman ? kPlayerComputer : kPlayerHuman;
+        // A default name follows the new kind ("Computer2" becomes "Human2").
+        RenamePlayers(&Select.setup);
         RefreshToggles();
     } else if (Hit(Select.next, p)) {
         StartRound();

@@ -9,12 +9,15 @@ namespace {
 
 constexpr int kHoleColumns[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
 constexpr int kHoleRows[2] = {220, 255};
-constexpr int kLevelX[kLevelColumns] = {111, 131, 151, 171};
-constexpr int kLevelY[kLevelRows] = {169, 190, 211};
+// The skill boxes stand in the strip left of the course picture, where they
+// meet neither the course chooser nor the hole boxes.
+constexpr int kLevelX[kLevelColumns] = {8, 22, 36, 50};
+constexpr int kLevelY[kLevelRows] = {78, 106, 134};
 constexpr int kRowTop = 52;
 // The field over the first player's name, where NameEdit is placed; the
-// other rows' fields lie a row step further down each.
-constexpr SpriteRect kNameField = {35, 75, 135, 91};
+// other rows' fields lie a row step further down each. It starts right of
+// the profile arrows (8 and 56, 24 wide) so that a tap meets one or the other.
+constexpr SpriteRect kNameField = {84, 76, 184, 92};
 
 const Picture* Pic(const char* name) { return BlockPicture(Select.block, name); }
 
@@ -46,6 +49,8 @@ void LayOutSelectControls(bool practice) {
     pic.human[1] = Pic("human2.lle");
     pic.computer[0] = Pic("computer1.lle");
     pic.computer[1] = Pic("computer2.lle");
+    const char* const badges[4] = {"1.lle", "2.lle", "3.lle", "4.lle"};
+    for (int i = 0; i < 4; ++i) pic.badges[i] = Pic(badges[i]);
 
     Place(&Select.back, 8, 292, "back_n.lle", "back_s.lle");
     Place(&Select.next, 159, 292, "next_n.lle", "next_s.lle");
@@ -65,11 +70,12 @@ void LayOutSelectControls(bool practice) {
     }
     Place(&Select.add, 148, kRowTop, "add1.lle", "add2.lle");
     Place(&Select.scoring, 148, 261, "stroke1.lle", "stroke2.lle");
-    for (int r = 0; r < kLevelRows; ++r)
-        for (int c = 0; c < kLevelColumns; ++c) {
-            Place(&Select.levels[r][c], kLevelX[c], kLevelY[r], "level_n.lle", "level_s.lle");
-            SetPressed(&Select.levels[r][c], c < 2);
-        }
+    for (int r = 0; r < kLevelRows; ++r) {
+        for (int c = 0; c < kLevelColumns; ++c) Place(&Select.levels[r][c], kLevelX[c], kLevelY[r], "level_n.lle", "level_s.lle");
+        // Two ticks: the control level of the computers' starting profile.
+        Select.computerLevels[r] = kPlayerProfiles[1].controlLevel;
+        ShowComputerLevel(r);
+    }
     PlaceAddButton();
     RefreshToggles();
 }
@@ -91,14 +97,32 @@ void RefreshToggles() {
     Select.scoring.pictures[1] = Pic(match ? "match2.lle" : "stroke2.lle");
 }
 
+void ShowComputerLevel(int row) {
+    for (int c = 0; c < kLevelColumns; ++c)
+        SetPressed(&Select.levels[row][c], static_cast<uint32_t>(c) < Select.computerLevels[row]);
+}
+
+uint32_t PlayerControlLevel(int k) {
+    const SetupPlayer& player = Select.setup.players[k];
+    if (player.kind == kPlayerHuman) return kPlayerProfiles[player.profile % kProfileCount].controlLevel;
+    int computers = 0;
+    for (int i = 0; i < k; ++i)
+        if (Select.setup.players[i].kind != kPlayerHuman) ++computers;
+    return Select.computerLevels[computers < kLevelRows ? computers : kLevelRows - 1];
+}
+
 void LoadCourseDetails() {
     Select.courseHoles = 0;
+    Select.courseBroken = false;
     if (Select.courses.count == 0) return;
-    PreviewCourse(Select.course, &Select.courses);
+    // A course without a readable name and picture is shown as broken and
+    // offers no holes, so no round is set up on it.
+    Select.courseBroken = PreviewCourse(Select.course, &Select.courses) == 0;
     uint32_t bytes = 0;
-    uint8_t* pars = ReadChunk(Select.courses.paths[Select.course], kTagPars, &bytes);
+    uint8_t* pars = Select.courseBroken ? nullptr : ReadChunk(Select.courses.paths[Select.course], kTagPars, &bytes);
     Select.courseHoles = static_cast<int>(bytes / 4 > kHoleBoxes ? kHoleBoxes : bytes / 4);
     std::free(pars);
+    if (Select.courseHoles == 0) Select.courseBroken = true;
     // A round plays every hole of the course; holes the course does not have
     // cannot stay ticked.
     for (int i = 0; i < kHoleBoxes; ++i)

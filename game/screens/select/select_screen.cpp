@@ -57,12 +57,12 @@ void TakeTypedName() {
 }
 
 // The edit goes over the row's name field and takes at most the 15
-// characters a player name holds.
+// characters a player name holds. It opens empty, so what is typed becomes
+// the name; confirming it empty keeps the old name.
 void BeginNameEntry() {
     Select.nameEntryRequested = false;
     Select.nameEntryOpen = true;
-    const ce::WCHAR* name = Select.setup.players[Select.nameEntryRow].name;
-    ce::StrCopyW(NameEntryText, kNameEntryChars, name);
+    ce::StrCopyW(NameEntryText, kNameEntryChars, Select.setup.players[Select.nameEntryRow].name);
     if (NameEdit != nullptr) {
         int x = 0;
         int y = 0;
@@ -70,7 +70,7 @@ void BeginNameEntry() {
         ce::MoveWindow(NameEdit, x, y, 100, 16, false);
         ce::SendMessageW(NameEdit, ce::EM_LIMITTEXT, kPlayerNameChars - 1, 0);
     }
-    BeginTextEntry(name);
+    BeginTextEntry(u"");
 }
 
 }  // namespace
@@ -94,7 +94,10 @@ void SelectEnter() {
     Select.profileChoices = 4;
     LastPresentTick = ce::GetTickCount();
     if (NameEdit != nullptr) {
-        ce::MoveWindow(NameEdit, 35, 75, 100, 16, false);
+        int x = 0;
+        int y = 0;
+        NameFieldOrigin(0, &x, &y);
+        ce::MoveWindow(NameEdit, x, y, 100, 16, false);
         ce::ShowWindow(NameEdit, ce::SW_HIDE);
     }
 }
@@ -111,8 +114,9 @@ void SelectFrame() {
     if (Select.nameEntryOpen) TakeTypedName();
     SelectInput({0, 0}, 0, 0);
     if (CurrentScreen != kScreenPlayerSelect || ScreenBackBuffer() == nullptr) return;
-    AdvanceSlide();
+    // The frame shows the slide where it stands; the step comes after.
     DrawSelectFrame(ScreenBackBuffer());
+    AdvanceSlide();
     if (Select.nameEntryRequested) {
         BeginNameEntry();
     } else {

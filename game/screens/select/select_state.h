@@ -19,6 +19,7 @@ struct SelectPictures {
     size_t backgroundBytes;
     const Picture* title;
     const Picture *human[2], *computer[2];
+    const Picture* badges[4];  // "1.lle".."4.lle": the chosen profile's number
 };
 
 struct SelectState {
@@ -31,7 +32,8 @@ struct SelectState {
 
     CourseCatalogue courses;
     int course;
-    int courseHoles;  // holes of the current course (live hole boxes)
+    int courseHoles;   // holes of the current course (live hole boxes)
+    bool courseBroken;  // its name or picture cannot be read: no round on it
 
     GameSetup setup;
     uint32_t scoringMode;
@@ -49,7 +51,10 @@ struct SelectState {
     SpriteButton profileLeft[kMaxPlayers], profileRight[kMaxPlayers];
     SpriteButton add;
     SpriteButton scoring;  // pictures follow the scoring mode
+    // Computer skill: row r is the control level (1-4 ticks) of the r-th
+    // computer player; a fourth computer takes the last row's.
     SpriteButton levels[kLevelRows][kLevelColumns];
+    uint32_t computerLevels[kLevelRows];
 };
 
 extern SelectState Select;
@@ -64,6 +69,12 @@ void RefreshToggles();
 // point, or -1. NameEdit is placed over that field while the name is typed.
 int NameFieldRow(int x, int y);
 void NameFieldOrigin(int row, int* x, int* y);
+
+// The row's level boxes show its level as ticks from the left.
+void ShowComputerLevel(int row);
+// The control level player k takes into the round: a human's from the
+// profile, a computer's from its skill row.
+uint32_t PlayerControlLevel(int k);
 
 // Reads the current course's preview and hole count.
 void LoadCourseDetails();

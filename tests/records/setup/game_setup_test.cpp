@@ -70,6 +70,33 @@ TEST_F(GameSetupTest, AddAndRemoveRenameByKindAndOrder) {
     }
 }
 
+TEST_F(GameSetupTest, TypedNamesStayWhenPlayersComeAndGo) {
+    SetGameString(u"NetworkUser", u"Alice");
+    InitDefaultNames();
+    GameSetup s = Make("HCCC");
+    ce::StrCopyW(s.players[0].name, kPlayerNameChars, u"Bob");
+    ce::StrCopyW(s.players[2].name, kPlayerNameChars, u"Zoe");
+    RemovePlayer(&s, 1);
+    EXPECT_EQ(Names(s), (std::vector<std::u16string>{u"Bob", u"Zoe", u"Computer2"}));
+    s.players[3].kind = kPlayerComputer;
+    ce::StrCopyW(s.players[3].name, kPlayerNameChars, u"Old");  // a removed row's leftover
+    AddPlayer(&s);
+    EXPECT_EQ(Names(s), (std::vector<std::u16string>{u"Bob", u"Zoe", u"Computer2", u"Computer3"}));
+    RemovePlayer(&s, 0);
+    EXPECT_EQ(Names(s), (std::vector<std::u16string>{u"Zoe", u"Computer2", u"Computer3"}));
+}
+
+TEST_F(GameSetupTest, ComputersTakeTheChosenSkillAndHumansTheirProfile) {
+    RoundSetupValues = {};
+    GameSetup s = Make("CHCC");
+    s.players[1].profile = 0;
+    ApplyGameSetup(&s);
+    const uint32_t levels[3] = {4, 1, 3};
+    ApplyComputerLevels(levels, 2);  // a third computer takes the last level given
+    const uint32_t expected[4] = {4, 3, 1, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(RoundSetupValues.players[i].controlLevel, expected[i]) << i;
+}
+
 TEST_F(GameSetupTest, RemovingMovesKindsAndProfilesUp) {
     GameSetup s = Make("HCHC");
     for (int i = 0; i < 4; ++i) s.players[i].profile = static_cast<uint32_t>(i);

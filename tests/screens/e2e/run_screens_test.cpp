@@ -1,42 +1,13 @@
-// The start screens as a user goes through them: `cedev init`, then
-// `cedev run --headless` with a script of taps, typing and pictures, the
-// trace telling which screens were reached.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
+// The start screens as a user goes through them: title, course page,
+// players page and the hand-over to the golf screen.
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
 
 #include "game/records/courses/course_catalogue.h"
 #include "platform/ce/device.h"
 #include "platform/ce/text.h"
-#include "tests/platform/support/game_run_fixture.h"
-#include "tests/platform/support/png_read.h"
-
-namespace fs = std::filesystem;
+#include "tests/screens/e2e/run_screens.h"
 
 namespace {
-
-class RunScreens : public GameRunTest {
-protected:
-    std::string Shot(const std::string& name) const { return (dir / name).string(); }
-    PngImage Picture(const std::string& name) const {
-        PngImage image;
-        EXPECT_TRUE(ReadPng(Shot(name), &image)) << name;
-        return image;
-    }
-};
-
-// Taps: a press and a release 50 ms later.
-std::string Tap(int at, int x, int y) {
-    return "at " + std::to_string(at) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" + "at " +
-           std::to_string(at + 50) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 
 TEST_F(RunScreens, NewRoundOnTheSecondCourseWithTwoComputersAndATypedName) {
     // The second course as the game lists it on this device.
@@ -60,13 +31,13 @@ TEST_F(RunScreens, NewRoundOnTheSecondCourseWithTwoComputersAndATypedName) {
               (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 3 mode 0"}));
     // The course names the window; then the golf screen names the player to move.
     EXPECT_EQ(Starting(trace, "title \"Teeline2-"),
-              (std::vector<std::string>{"title \"Teeline2-" + second + "\"", "title \"Teeline2-defaultZed's Turn\""}));
+              (std::vector<std::string>{"title \"Teeline2-" + second + "\"", "title \"Teeline2-Zed's Turn\""}));
     EXPECT_EQ(Starting(trace, "round set up"),
               std::vector<std::string>{"round set up: practice 0, holes 18, start hole 1, scoring 0, players 3"});
     EXPECT_EQ(Starting(trace, "round player"),
-              (std::vector<std::string>{"round player 0 \"defaultZed\" human profile 1",
-                                        "round player 1 \"Computer1\" computer profile 1",
-                                        "round player 2 \"Computer2\" computer profile 1"}));
+              (std::vector<std::string>{"round player 0 \"Zed\" human profile 1 control 2",
+                                        "round player 1 \"Computer1\" computer profile 1 control 2",
+                                        "round player 2 \"Computer2\" computer profile 1 control 2"}));
 
     // Each page was shown: the two courses differ in their picture, the
     // players' page differs from the course page, the name changed.
@@ -111,6 +82,15 @@ TEST_F(RunScreens, PracticeNeedsATickedHoleToGoOn) {
     }
     ASSERT_GE(lastPageOne, 0);
     ASSERT_GT(firstPageTwo, lastPageOne + 5);  // several frames of sliding
+    // The slide's first frame (the first without the course picture) stands
+    // at offset 0: right of the course frame, where page one draws nothing,
+    // it still shows page one's background.
+    PngImage firstSlide;
+    for (int i = lastPageOne + 1; i < firstPageTwo; ++i) {
+        ASSERT_TRUE(ReadPng(frames[i].string(), &firstSlide));
+        if (Region(firstSlide, 70, 45, 210, 155) != Region(pageOne, 70, 45, 210, 155)) break;
+    }
+    EXPECT_EQ(Region(firstSlide, 215, 41, 240, 160), Region(pageOne, 215, 41, 240, 160));
     EXPECT_NE(Picture("after.png").rgb, Picture("players.png").rgb);
     EXPECT_NE(Picture("players.png").rgb, Picture("match.png").rgb);  // the scoring toggle shows match play
     EXPECT_EQ(Starting(trace, "round set up"),

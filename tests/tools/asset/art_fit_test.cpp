@@ -39,7 +39,7 @@ TEST(ArtFit, PicturesEndBeforeTheNextControl) {
       {"quit_n.lle", 167, 299, 240, 320},  {"logo.lle", 16, 40, 240, 135},         {"ws.lle", 20, 10, 240, 40},
       {"nround.lle", 4, 2, 240, 45},       {"practice.lle", 4, 2, 240, 45},        {"back_n.lle", 8, 292, 159, 320},
       {"next_n.lle", 159, 292, 240, 320},  {"bleft1.lle", 50, 173, 184, 188},      {"bright1.lle", 184, 173, 240, 188},
-      {"radio_n.lle", 39, 220, 59, 255},   {"level_n.lle", 111, 169, 131, 190},    {"human1.lle", 20, 52, 148, 78},
+      {"radio_n.lle", 39, 220, 59, 255},   {"level_n.lle", 8, 78, 22, 92},          {"human1.lle", 20, 52, 148, 78},
       {"computer1.lle", 20, 52, 148, 78},  {"remove1.lle", 148, 52, 240, 97},      {"add1.lle", 148, 187, 240, 261},
       {"stroke1.lle", 148, 261, 240, 292}, {"match1.lle", 148, 261, 240, 292},     {"ok1.lle", 14, 297, 160, 320},
       {"left1.lle", 21, 44, 60, 72},       {"right1.lle", 182, 44, 240, 72},       {"loading.lle", 74, 133, 240, 320},
@@ -48,7 +48,7 @@ TEST(ArtFit, PicturesEndBeforeTheNextControl) {
       {"c_right1.lle", 21, 202, 43, 217},  {"club1_n.lle", 0, 217, 43, 260},       {"club4_n.lle", 129, 217, 172, 260},
       {"spin_1n.lle", 0, 260, 43, 295},    {"spin_4n.lle", 129, 260, 172, 295},    {"hole1.lle", 83, 256, 202, 295},
       {"left_turn1.lle", 4, 256, 83, 295}, {"right_turn1.lle", 202, 256, 240, 295}, {"gridon1.lle", 160, 235, 202, 256},
-      {"gridoff1.lle", 160, 235, 202, 256},
+      {"gridoff1.lle", 160, 235, 202, 256}, {"1.lle", 36, 77, 56, 94},
   };
   for (const auto& p : places) {
     Image img = Picture(p.name);
