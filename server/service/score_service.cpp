@@ -75,8 +75,9 @@ std::string ScoreService::Receive(const Account& account, const SectionInfo& sec
   }
   for (AnswerItem& item : RankingItems(store_, section.id, account, rankings))
     items.push_back(std::move(item));
-  // A section that never sent takes the rankings' own size.
-  return ReceiveAnswer(section.item_size ? section.item_size : kRankingItemSize, items);
+  // A handheld that never sent takes the rankings' own size.
+  uint32_t size = store_->ItemSize(account.id, section);
+  return ReceiveAnswer(size ? size : kRankingItemSize, items);
 }
 
 std::string ScoreService::CheckUser(std::string_view body) {

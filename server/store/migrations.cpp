@@ -4,7 +4,9 @@ namespace server {
 
 namespace {
 
-// Accounts keep only a salted hash. Items are the two-way items by account,
+// Accounts keep only a salted hash. A section's item size is the one a new
+// section starts with; item_sizes keeps the size each account's handheld
+// last sent, which is what its RECEIVE answers must carry. Items are the two-way items by account,
 // section and id; results keep every sent-once item ever received; standings
 // hold each account's entry in a ranking category and ranking_times the time
 // stamp its ranking items carry. Item ids and times are unsigned 32-bit
@@ -28,6 +30,8 @@ CREATE INDEX standings_order ON standings (section, category, sort_key, time, ac
 CREATE TABLE ranking_times (section INTEGER NOT NULL, category INTEGER NOT NULL, time INTEGER NOT NULL,
                             PRIMARY KEY (section, category)) WITHOUT ROWID;
 CREATE TABLE sessions (token TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE item_sizes (account INTEGER NOT NULL, section INTEGER NOT NULL, item_size INTEGER NOT NULL,
+                         PRIMARY KEY (account, section)) WITHOUT ROWID;
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
 };
@@ -51,6 +55,8 @@ CREATE INDEX standings_order ON standings (section, category, sort_key, time, ac
 CREATE TABLE ranking_times (section BIGINT NOT NULL, category BIGINT NOT NULL, time BIGINT NOT NULL,
                             PRIMARY KEY (section, category));
 CREATE TABLE sessions (token TEXT PRIMARY KEY, account BIGINT NOT NULL, expires BIGINT NOT NULL);
+CREATE TABLE item_sizes (account BIGINT NOT NULL, section BIGINT NOT NULL, item_size BIGINT NOT NULL,
+                         PRIMARY KEY (account, section));
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
 };

@@ -125,6 +125,14 @@ std::vector<SectionInfo> ScoreStore::Sections() {
   return out;
 }
 
+uint32_t ScoreStore::ItemSize(int64_t account, const SectionInfo& section) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (db.Run(sql::kItemSizeGet, {Int(account), Int(section.id)}, &rows) && !rows.empty())
+    return U32(rows[0][0]);
+  return section.item_size;
+}
+
 std::vector<ItemStamp> ScoreStore::TwoWayItems(int64_t account, int64_t section) {
   Lease db(this);
   std::vector<SqlRow> rows;
@@ -151,8 +159,7 @@ bool ScoreStore::SaveSent(int64_t account, const SectionInfo& section, const Sen
     db.Fail();
     return false;
   }
-  bool ok = section.item_size == items.item_size ||
-            db.Run(sql::kSectionSize, {Int(section.id), Int(items.item_size)});
+  bool ok = db.Run(sql::kItemSizeSet, {Int(account), Int(section.id), Int(items.item_size)});
   for (const SentItem& item : items.items) {  // bounded by the parsed request
     if (!ok)
       break;

@@ -80,6 +80,9 @@ class ScoreStore {
   bool FindSection(const std::string& script, uint32_t item_size, SectionInfo* out);
   std::vector<SectionInfo> Sections();
 
+  // The item size of the account's handheld section: the last one it sent,
+  // else the section's (0: not known).
+  uint32_t ItemSize(int64_t account, const SectionInfo& section);
   std::vector<ItemStamp> TwoWayItems(int64_t account, int64_t section);
   bool LoadItem(int64_t account, int64_t section, uint32_t id, AnswerItem* out);
 

@@ -14,8 +14,12 @@ inline constexpr Statement kSectionFind{"section_find",
                                         "SELECT id, script, item_size FROM sections WHERE script = $1"};
 inline constexpr Statement kSectionAdd{
     "section_add", "INSERT INTO sections (script, item_size) VALUES ($1, $2) ON CONFLICT (script) DO NOTHING"};
-inline constexpr Statement kSectionSize{"section_size",
-                                        "UPDATE sections SET item_size = $2 WHERE id = $1 AND item_size <> $2"};
+inline constexpr Statement kItemSizeSet{
+    "item_size_set",
+    "INSERT INTO item_sizes (account, section, item_size) VALUES ($1, $2, $3) ON CONFLICT (account, section) "
+    "DO UPDATE SET item_size = excluded.item_size"};
+inline constexpr Statement kItemSizeGet{"item_size_get",
+                                        "SELECT item_size FROM item_sizes WHERE account = $1 AND section = $2"};
 inline constexpr Statement kSectionsAll{"sections_all", "SELECT id, script, item_size FROM sections ORDER BY script"};
 
 inline constexpr Statement kItemsList{
