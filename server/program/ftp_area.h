@@ -12,9 +12,10 @@ namespace server {
 class FtpArea {
  public:
   ~FtpArea() { Stop(); }
-  // Starts the FTP server rooted in `root` (made when missing); false with
-  // `error` when it cannot start.
-  bool Start(const std::string& host, int port, const std::string& root, std::string* error);
+  // Starts the FTP server rooted in `root` (made when missing), its log
+  // appended to `log`; false with `error` when it cannot start.
+  bool Start(const std::string& host, int port, const std::string& root, const std::string& log,
+             std::string* error);
   void Stop();
 
  private:
