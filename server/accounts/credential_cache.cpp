@@ -1,26 +1,21 @@
 #include "server/accounts/credential_cache.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include "server/protocol/latin1.h"
 #include "server/accounts/password_hash.h"
+#include "server/protocol/latin1.h"
 
 namespace server {
 
 CredentialCache::CredentialCache() { RAND_bytes(key_.data(), static_cast<int>(key_.size())); }
 
-CredentialCache::Digest CredentialCache::DigestOf(const std::string& user, const std::string& password,
-                                                  const std::string& hash) const {
+std::string CredentialCache::DigestOf(const std::string& password, const std::string& hash) const {
   std::string text(key_.begin(), key_.end());
-  for (const std::string* part : {&user, &password, &hash}) {
-    text += std::to_string(part->size()) + ":";
-    text += *part;
-  }
-  Digest d;
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), d.data());
-  return d;
+  text += std::to_string(password.size()) + ":" + password + hash;
+  unsigned char d[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), d);
+  return std::string(reinterpret_cast<char*>(d), sizeof d);
 }
 
 bool CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password,
@@ -28,11 +23,10 @@ bool CredentialCache::Check(ScoreStore* store, const std::string& user, const st
   Account found;
   if (!store->FindAccount(Latin1ToUtf8(user), &found))
     return false;
-  Digest digest = DigestOf(user, password, found.hash);
+  std::string digest = DigestOf(password, found.hash);
   {
     std::lock_guard<std::mutex> hold(lock_);
-    auto it = entries_.find(user);
-    if (it != entries_.end() && it->second.account.hash == found.hash && it->second.digest == digest) {
+    if (matched_.count(digest)) {
       *account = found;
       return true;
     }
@@ -40,9 +34,9 @@ bool CredentialCache::Check(ScoreStore* store, const std::string& user, const st
   if (!PasswordMatches(password, found.hash))
     return false;
   std::lock_guard<std::mutex> hold(lock_);
-  if (entries_.size() >= kMaxEntries)
-    entries_.clear();
-  entries_[user] = Entry{found, digest};
+  if (matched_.size() >= kMaxEntries)
+    matched_.clear();
+  matched_.insert(digest);
   *account = found;
   return true;
 }
