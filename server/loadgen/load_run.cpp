@@ -24,14 +24,13 @@ std::string HandheldName(const LoadOptions& options, uint32_t i) {
 }
 
 bool CreateHandheldAccounts(ScoreStore* store, const LoadOptions& options, std::string* error) {
-  std::string hash = HashPassword(options.password);
-  for (uint32_t i = 0; i < options.handhelds; ++i) {  // bounded by the option
-    Account existing;
-    if (!store->FindAccount(HandheldName(options, i), &existing) &&
-        !store->CreateAccount(HandheldName(options, i), hash, 0, error))
-      return false;
-  }
-  return true;
+  std::vector<std::string> names;
+  for (uint32_t i = 0; i < options.handhelds; ++i)  // bounded by the option
+    names.push_back(HandheldName(options, i));
+  if (store->CreateAccounts(names, HashPassword(options.password), 0))
+    return true;
+  *error = "cannot create the handhelds' accounts";
+  return false;
 }
 
 LoadResult RunLoad(const LoadOptions& options) {
@@ -48,6 +47,7 @@ LoadResult RunLoad(const LoadOptions& options) {
       for (int port : options.ports) {
         clients.push_back(std::make_unique<httplib::Client>(options.host, port));
         clients.back()->set_keep_alive(true);
+        clients.back()->set_tcp_nodelay(true);
         clients.back()->set_read_timeout(30, 0);
       }
       for (;;) {  // bounded by the handheld count and the deadline

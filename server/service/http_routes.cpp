@@ -108,6 +108,7 @@ void ScoreHttpServer::Route() {
     http.new_task_queue = [n = options.threads] { return new httplib::ThreadPool(n); };
   http.set_payload_max_length(options.max_body);
   http.set_keep_alive_max_count(1000);
+  http.set_tcp_nodelay(true);  // answers go out whole at once, never held for an ACK
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty())
       res.set_content(res.status == 413 ? "ERRequest too large." : "ERNot found.", kText);

@@ -1,5 +1,7 @@
 #include "server/store/score_store.h"
 
+#include <algorithm>
+
 #include "server/store/statements.h"
 
 namespace server {
@@ -152,36 +154,104 @@ bool ScoreStore::LoadItem(int64_t account, int64_t section, uint32_t id, AnswerI
   return true;
 }
 
+// One SEND waiting to be written with the others of its batch.
+struct ScoreStore::PendingSave {
+  int64_t account;
+  const SectionInfo* section;
+  const SentItems* items;
+  const std::vector<StandingUpdate>* updates;
+  uint32_t now;
+  int64_t received;
+  bool done = false;
+  bool ok = false;
+};
+
+// Group commit: the first SEND to arrive while no batch is being written
+// writes every SEND waiting by then in one transaction, each in a savepoint
+// of its own, and one sync to disk answers them all. Each caller returns
+// only once its batch is committed.
 bool ScoreStore::SaveSent(int64_t account, const SectionInfo& section, const SentItems& items,
                           const std::vector<StandingUpdate>& updates, uint32_t now, int64_t received) {
-  Lease db(this);
-  if (!db || !db->Begin()) {
-    db.Fail();
-    return false;
+  PendingSave job{account, &section, &items, &updates, now, received};
+  std::unique_lock<std::mutex> hold(save_lock_);
+  save_queue_.push_back(&job);
+  while (!job.done) {  // each pass writes a batch or waits for one; this job is in one of the next
+    if (saving_) {
+      save_done_.wait(hold);
+      continue;
+    }
+    saving_ = true;
+    size_t take = std::min(save_queue_.size(), kMaxBatch);
+    std::vector<PendingSave*> batch(save_queue_.begin(), save_queue_.begin() + take);
+    save_queue_.erase(save_queue_.begin(), save_queue_.begin() + take);
+    hold.unlock();
+    CommitBatch(batch);
+    hold.lock();
+    saving_ = false;
+    save_done_.notify_all();
   }
-  bool ok = db.Run(sql::kItemSizeSet, {Int(account), Int(section.id), Int(items.item_size)});
-  for (const SentItem& item : items.items) {  // bounded by the parsed request
-    if (!ok)
-      break;
-    std::vector<SqlValue> row = {Int(account), Int(section.id), Int(item.id), Int(item.time),
-                                 SqlValue::Blob(item.data)};
-    if (item.id >> 29 == 0) {
-      ok = db.Run(sql::kItemPut, row);
+  return job.ok;
+}
+
+void ScoreStore::CommitBatch(const std::vector<PendingSave*>& batch) {
+  Lease db(this);
+  bool begun = db && db->Begin();
+  for (PendingSave* job : batch) {  // bounded by kMaxBatch
+    job->ok = false;
+    if (!begun || !db->Savepoint())
+      continue;
+    if (WriteSent(&db, *job)) {
+      job->ok = db->ReleaseSavepoint();
     } else {
-      row.push_back(Int(received));
-      ok = db.Run(sql::kResultAdd, row);
+      db->RollbackToSavepoint();
     }
   }
-  for (const StandingUpdate& u : updates) {  // bounded by the parsed request
+  if (!begun || !db->Commit()) {
+    if (begun)
+      db->Rollback();
+    db.Fail();
+    for (PendingSave* job : batch)
+      job->ok = false;
+  }
+  for (PendingSave* job : batch)
+    job->done = true;
+}
+
+bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
+  const int64_t section = job.section->id;
+  bool ok = db->Run(sql::kItemSizeSet, {Int(job.account), Int(section), Int(job.items->item_size)});
+  for (const SentItem& item : job.items->items) {  // bounded by the parsed request
+    if (!ok)
+      break;
+    std::vector<SqlValue> row = {Int(job.account), Int(section), Int(item.id), Int(item.time),
+                                 SqlValue::Blob(item.data)};
+    if (item.id >> 29 == 0) {
+      ok = db->Run(sql::kItemPut, row);
+    } else {
+      row.push_back(Int(job.received));
+      ok = db->Run(sql::kResultAdd, row);
+    }
+  }
+  for (const StandingUpdate& u : *job.updates) {  // bounded by the parsed request
     if (!ok)
       break;
     std::vector<SqlRow> changed;
-    ok = db.Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
-                {Int(section.id), Int(u.category), Int(account), Int(u.value), Int(u.sort_key), Int(u.time)},
-                &changed);
+    ok = db->Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
+                 {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key), Int(u.time)},
+                 &changed);
     if (ok && !changed.empty())
-      ok = db.Run(sql::kRankingTouch, {Int(section.id), Int(u.category), Int(now)});
+      ok = db->Run(sql::kRankingTouch, {Int(section), Int(u.category), Int(job.now)});
   }
+  return ok;
+}
+
+bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now) {
+  Lease db(this);
+  if (!db || !db->Begin())
+    return false;
+  bool ok = true;
+  for (const std::string& name : names)  // bounded by the caller's list
+    ok = ok && db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now)});
   if (ok && db->Commit())
     return true;
   db->Rollback();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -86,11 +87,16 @@ class ScoreStore {
   std::vector<ItemStamp> TwoWayItems(int64_t account, int64_t section);
   bool LoadItem(int64_t account, int64_t section, uint32_t id, AnswerItem* out);
 
-  // One transaction: two-way items replace theirs, sent-once items are
-  // appended to the results, standings and ranking times follow. True only
-  // once all of it is committed.
+  // Two-way items replace theirs, sent-once items are appended to the
+  // results, standings and ranking times follow, all or nothing. True only
+  // once all of it is committed (with the SENDs of other threads that came
+  // at the same time: one sync to disk for them all).
   bool SaveSent(int64_t account, const SectionInfo& section, const SentItems& items,
                 const std::vector<StandingUpdate>& updates, uint32_t now, int64_t received);
+
+  // Many accounts in one transaction (loading a benchmark); names already
+  // taken are skipped.
+  bool CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now);
 
   std::vector<CategoryTime> RankingTimes(int64_t section);
   Standing LoadStanding(int64_t section, uint32_t category, int64_t account, uint32_t limit);
@@ -102,12 +108,22 @@ class ScoreStore {
 
  private:
   class Lease;
+  struct PendingSave;
+  static constexpr size_t kMaxBatch = 64;  // SENDs written in one transaction at most
+
   explicit ScoreStore(std::string where) : where_(std::move(where)) {}
   std::unique_ptr<SqlConnection> Connect(std::string* error);
+  void CommitBatch(const std::vector<PendingSave*>& batch);
+  bool WriteSent(Lease* db, const PendingSave& job);
 
   std::string where_;
   std::mutex lock_;
   std::vector<std::unique_ptr<SqlConnection>> idle_;
+
+  std::mutex save_lock_;
+  std::condition_variable save_done_;
+  std::vector<PendingSave*> save_queue_;
+  bool saving_ = false;  // a batch is being written
 };
 
 }  // namespace server

@@ -37,6 +37,11 @@ class SqlConnection {
   virtual bool Begin() = 0;
   virtual bool Commit() = 0;
   virtual void Rollback() = 0;
+  // One named savepoint inside a transaction, so that one part can fail
+  // alone.
+  virtual bool Savepoint() = 0;
+  virtual bool ReleaseSavepoint() = 0;
+  virtual void RollbackToSavepoint() = 0;
   // Brings the schema up to date (serialised between processes).
   virtual bool Migrate() = 0;
   virtual std::string LastError() const = 0;

@@ -75,6 +75,9 @@ class SqliteConnection : public SqlConnection {
   bool Begin() override { return Exec("BEGIN IMMEDIATE"); }
   bool Commit() override { return Exec("COMMIT"); }
   void Rollback() override { Exec("ROLLBACK"); }
+  bool Savepoint() override { return Exec("SAVEPOINT part"); }
+  bool ReleaseSavepoint() override { return Exec("RELEASE SAVEPOINT part"); }
+  void RollbackToSavepoint() override { Exec("ROLLBACK TO SAVEPOINT part"), Exec("RELEASE SAVEPOINT part"); }
 
   bool Migrate() override {
     if (!Begin())
