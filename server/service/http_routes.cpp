@@ -241,7 +241,9 @@ void ScoreHttpServer::Route() {
     res.set_redirect("/", 303);
   });
 
-  http.Post("/([A-Za-z0-9_-]{1,64})(?:\\.asp)?",
+  // Handlers with a content reader are tried before the plain ones, so the
+  // web forms' own paths are kept out of the section scripts here.
+  http.Post("/(?!signup$|signin$)([A-Za-z0-9_-]{1,64})(?:\\.asp)?",
             protocol([service](const httplib::Request& req, const std::string& body) {
               return service->SectionRequest(req.matches[1].str(), body);
             }));

@@ -1,5 +1,8 @@
 // The exact answer bytes of every request kind, against a running server on
 // loopback (SQLite, or PostgreSQL under the wrapper).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -75,6 +78,23 @@ TEST_F(Answers, EachRequestKindGetsItsExactAnswer) {
     EXPECT_EQ(Post(c.path, c.body), c.answer) << c.name;
 }
 
+TEST_F(Answers, TheWebFormsCreateAccountsAndSignIn) {
+  httplib::Client client("127.0.0.1", server_.port());
+  auto made = client.Post("/signup", "user=zoe&password=a%26b%2Bc%3D+d&again=a%26b%2Bc%3D+d",
+                          "application/x-www-form-urlencoded");
+  ASSERT_TRUE(made);
+  EXPECT_NE(made->body.find("The account zoe is ready"), std::string::npos) << made->body;
+  EXPECT_EQ(Post("/checkuser.asp", "verb=CHECKUSER&user=zoe&password=a&b+c= d"), "OK");
+  auto in = client.Post("/signin", "user=zoe&password=a%26b%2Bc%3D+d&section=Teeline2",
+                        "application/x-www-form-urlencoded");
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->status, 303);
+  EXPECT_NE(in->get_header_value("Set-Cookie").find("tallyo_session="), std::string::npos);
+  auto refused = client.Post("/signup", "user=a%2Bb&password=abcd&again=abcd", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->body.find("cannot hold"), std::string::npos);
+}
+
 TEST_F(Answers, NewsFilesAreListedWithTheirTimesAndServedByName) {
   std::string news = dir_.path + "/News";
   std::ofstream(news + "/hello.txt") << "Hello, golfers";
@@ -90,11 +110,28 @@ TEST_F(Answers, NewsFilesAreListedWithTheirTimesAndServedByName) {
     EXPECT_EQ(Get(bad), "ERNo such news file.") << bad;
 }
 
-TEST_F(Answers, BodiesOverTheCapAreRefusedAndNothingIsStored) {
-  std::string param = "0a2c0000" "1e000000";  // 11274 items of 30 bytes: about 860 KB of digits
-  for (int i = 0; i < 11274; ++i)
-    param += Hex({0x00000100u + i, 0x10000000}) + HexBytes(GameItem(70));
-  EXPECT_EQ(Sync("SEND", "ann", kPassword, param), "ERRequest too large.");
+// The answer comes from the headers alone: a client that announces a body
+// over the cap is refused before a byte of it is read.
+TEST_F(Answers, BodiesOverTheCapAreRefusedBeforeTheyAreRead) {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(server_.port()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  std::string head = "POST /Teeline2.asp HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                     "Content-Length: 50000000\r\n\r\nverb=SEND&user=ann&password=" + kPassword + "&param=";
+  ASSERT_EQ(send(s, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
+  timeval wait{10, 0};
+  setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::string answer;
+  char chunk[4096];
+  ssize_t n;
+  while ((n = recv(s, chunk, sizeof chunk, 0)) > 0)  // until the server closes or 10 s pass
+    answer.append(chunk, static_cast<size_t>(n));
+  close(s);
+  EXPECT_NE(answer.find(" 413 "), std::string::npos) << answer;
+  EXPECT_NE(answer.find("\r\n\r\nERRequest too large."), std::string::npos) << answer;
   EXPECT_EQ(Sync("GETINFO", "ann", kPassword, "", false), "OK4f000000" + FreshRankingStamps());
 }
 
