@@ -57,7 +57,7 @@ LoadResult RunLoad(const LoadOptions& options) {
           break;
         SimulatedHandheld handheld(HandheldName(options, i), options.password, i);
         httplib::Client* client = clients[i % clients.size()].get();
-        for (uint32_t s = 0; s < options.syncs_each; ++s) {
+        for (uint32_t s = 0; s < options.syncs_each && !(options.stop && options.stop->load()); ++s) {
           SyncOutcome o = handheld.Sync(client);
           requests += o.requests;
           if (o.sent_ok)

@@ -8,8 +8,9 @@ namespace {
 // section starts with; item_sizes keeps the size each account's handheld
 // last sent, which is what its RECEIVE answers must carry. Items are the two-way items by account,
 // section and id; results keep every sent-once item ever received; standings
-// hold each account's entry in a ranking category and ranking_times the time
-// stamp its ranking items carry. Item ids and times are unsigned 32-bit
+// hold each account's entry in a ranking category, and ranking_times the time
+// stamp its ranking items carry and how many accounts it ranks (counting
+// them at every read would cost a walk over all of them). Item ids and times are unsigned 32-bit
 // numbers kept in 64-bit integers.
 constexpr Migration kSqlite[] = {
     {1, R"sql(
@@ -28,7 +29,7 @@ CREATE TABLE standings (section INTEGER NOT NULL, category INTEGER NOT NULL, acc
                         PRIMARY KEY (section, category, account)) WITHOUT ROWID;
 CREATE INDEX standings_order ON standings (section, category, sort_key, time, account);
 CREATE TABLE ranking_times (section INTEGER NOT NULL, category INTEGER NOT NULL, time INTEGER NOT NULL,
-                            PRIMARY KEY (section, category)) WITHOUT ROWID;
+                            entries INTEGER NOT NULL, PRIMARY KEY (section, category)) WITHOUT ROWID;
 CREATE TABLE sessions (token TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);
 CREATE TABLE item_sizes (account INTEGER NOT NULL, section INTEGER NOT NULL, item_size INTEGER NOT NULL,
                          PRIMARY KEY (account, section)) WITHOUT ROWID;
@@ -53,7 +54,7 @@ CREATE TABLE standings (section BIGINT NOT NULL, category BIGINT NOT NULL, accou
                         PRIMARY KEY (section, category, account));
 CREATE INDEX standings_order ON standings (section, category, sort_key, time, account);
 CREATE TABLE ranking_times (section BIGINT NOT NULL, category BIGINT NOT NULL, time BIGINT NOT NULL,
-                            PRIMARY KEY (section, category));
+                            entries BIGINT NOT NULL, PRIMARY KEY (section, category));
 CREATE TABLE sessions (token TEXT PRIMARY KEY, account BIGINT NOT NULL, expires BIGINT NOT NULL);
 CREATE TABLE item_sizes (account BIGINT NOT NULL, section BIGINT NOT NULL, item_size BIGINT NOT NULL,
                          PRIMARY KEY (account, section));

@@ -235,12 +235,13 @@ bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
   for (const StandingUpdate& u : *job.updates) {  // bounded by the parsed request
     if (!ok)
       break;
-    std::vector<SqlRow> changed;
-    ok = db->Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
+    std::vector<SqlRow> had, changed;
+    ok = db->Run(sql::kStandingHas, {Int(section), Int(u.category), Int(job.account)}, &had) &&
+         db->Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
                  {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key), Int(u.time)},
                  &changed);
     if (ok && !changed.empty())
-      ok = db->Run(sql::kRankingTouch, {Int(section), Int(u.category), Int(job.now)});
+      ok = db->Run(sql::kRankingTouch, {Int(section), Int(u.category), Int(job.now), Int(had.empty() ? 1 : 0)});
   }
   return ok;
 }
@@ -273,11 +274,10 @@ Standing ScoreStore::LoadStanding(int64_t section, uint32_t category, int64_t ac
   Lease db(this);
   Standing out;
   std::vector<SqlRow> rows;
-  if (db.Run(sql::kRankingTime, {Int(section), Int(category)}, &rows) && !rows.empty())
+  if (db.Run(sql::kRankingTime, {Int(section), Int(category)}, &rows) && !rows.empty()) {
     out.time = U32(rows[0][0]);
-  rows.clear();
-  if (db.Run(sql::kStandingCount, {Int(section), Int(category)}, &rows) && !rows.empty())
-    out.entries = U32(rows[0][0]);
+    out.entries = U32(rows[0][1]);
+  }
   rows.clear();
   if (db.Run(sql::kStandingTop, {Int(section), Int(category), Int(limit)}, &rows))
     for (const SqlRow& r : rows)

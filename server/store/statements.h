@@ -52,19 +52,19 @@ inline constexpr Statement kStandingLatest{
 // so a handheld holding the older content always sees a newer time.
 inline constexpr Statement kRankingTouch{
     "ranking_touch",
-    "INSERT INTO ranking_times (section, category, time) VALUES ($1, $2, $3) ON CONFLICT (section, category) "
-    "DO UPDATE SET time = CASE WHEN excluded.time > ranking_times.time THEN excluded.time "
-    "ELSE ranking_times.time + 1 END"};
+    "INSERT INTO ranking_times (section, category, time, entries) VALUES ($1, $2, $3, $4) "
+    "ON CONFLICT (section, category) DO UPDATE SET time = CASE WHEN excluded.time > ranking_times.time "
+    "THEN excluded.time ELSE ranking_times.time + 1 END, entries = ranking_times.entries + excluded.entries"};
 inline constexpr Statement kRankingTimes{
     "ranking_times", "SELECT category, time FROM ranking_times WHERE section = $1 ORDER BY category"};
-inline constexpr Statement kRankingTime{"ranking_time",
-                                        "SELECT time FROM ranking_times WHERE section = $1 AND category = $2"};
-inline constexpr Statement kStandingCount{"standing_count",
-                                          "SELECT COUNT(*) FROM standings WHERE section = $1 AND category = $2"};
+inline constexpr Statement kRankingTime{
+    "ranking_time", "SELECT time, entries FROM ranking_times WHERE section = $1 AND category = $2"};
 inline constexpr Statement kStandingTop{
     "standing_top",
     "SELECT a.name, s.value, s.time FROM standings s JOIN accounts a ON a.id = s.account "
     "WHERE s.section = $1 AND s.category = $2 ORDER BY s.sort_key, s.time, s.account LIMIT $3"};
+inline constexpr Statement kStandingHas{
+    "standing_has", "SELECT 1 FROM standings WHERE section = $1 AND category = $2 AND account = $3"};
 inline constexpr Statement kStandingOwn{
     "standing_own",
     "SELECT value, sort_key, time FROM standings WHERE section = $1 AND category = $2 AND account = $3"};

@@ -17,11 +17,13 @@ const std::string kServer = std::string(TEEL_BINARY_DIR) + "/server/program/tall
 
 TEST(Durability, EverythingAcknowledgedBeforeASigkillIsThereAfterIt) {
   TempDir data;
+  std::atomic<bool> stop{false};
   server::LoadOptions load;
   load.handhelds = 300;
-  load.syncs_each = 5;
+  load.syncs_each = 1000;  // more than 1.5 s of load: the kill comes in the middle
   load.threads = 4;
   load.max_seconds = 30;
+  load.stop = &stop;
   std::string error;
   {
     auto store = server::ScoreStore::Open(data.path + "/scores.db", &error);
@@ -32,7 +34,6 @@ TEST(Durability, EverythingAcknowledgedBeforeASigkillIsThereAfterIt) {
   ASSERT_TRUE(process.Start(kServer, {"--data", data.path, "--port", "0"}, &error)) << error;
   load.ports = {process.port()};
 
-  std::atomic<bool> stop{false};
   server::LoadResult result;
   std::thread run([&] { result = server::RunLoad(load); });
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
