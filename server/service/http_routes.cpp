@@ -211,7 +211,9 @@ void ScoreHttpServer::Route() {
     std::vector<LeaderboardCategory> categories;
     for (uint32_t c : OfferedCategories(store->RankingTimes(section.id))) {
       CategoryInfo info = DescribeCategory(c);
-      categories.push_back({info.title, info.round_total, store->LoadStanding(section.id, c, id, kBestEntries)});
+      uint32_t divisor = !info.round_total && info.index < kStatisticCount - 1 ? 1000 : 1;
+      categories.push_back(
+          {info.title, info.round_total, divisor, store->LoadStanding(section.id, c, id, kBestEntries)});
     }
     std::vector<uint32_t> rounds;
     if (id) {

@@ -20,6 +20,10 @@ std::string SignInForm(const SectionInfo& section) {
          "<p>No account yet? " + Link(kSignUpPath, "Create one") + ".</p>";
 }
 
+std::string Shown(uint32_t value, uint32_t divisor) {
+  return std::to_string(divisor > 1 ? value / divisor : value);
+}
+
 std::string CategoryTable(const LeaderboardCategory& c, const Account& me) {
   const Standing& s = c.standing;
   std::string out = "<h2>" + Escape(c.title) + "</h2>";
@@ -32,12 +36,12 @@ std::string CategoryTable(const LeaderboardCategory& c, const Account& me) {
     bool mine = me.id && s.best[i].name == me.name;
     me_listed = me_listed || mine;
     out += std::string(mine ? "<tr class=\"me\">" : "<tr>") + "<td class=\"n\">" + std::to_string(i + 1) +
-           "</td><td>" + Escape(s.best[i].name) + "</td><td class=\"n\">" + std::to_string(s.best[i].value) +
+           "</td><td>" + Escape(s.best[i].name) + "</td><td class=\"n\">" + Shown(s.best[i].value, c.divisor) +
            "</td></tr>";
   }
   if (me.id && !me_listed && s.own_rank)
     out += "<tr class=\"me\"><td class=\"n\">" + std::to_string(s.own_rank) + "</td><td>" + Escape(me.name) +
-           "</td><td class=\"n\">" + std::to_string(s.own_value) + "</td></tr>";
+           "</td><td class=\"n\">" + Shown(s.own_value, c.divisor) + "</td></tr>";
   out += "</table><p>" + std::to_string(s.entries) + " player" + (s.entries == 1 ? "" : "s") + " ranked.";
   if (me.id)
     out += s.own_rank ? " You are number " + std::to_string(s.own_rank) + "." : " You have no result here yet.";

@@ -20,6 +20,7 @@ std::string SignedUpPage(const std::string& name);
 struct LeaderboardCategory {
   std::string title;
   bool round_total = false;
+  uint32_t divisor = 1;  // values shown divided by this (statistics are sent times 1000)
   Standing standing;
 };
 
