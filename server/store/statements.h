@@ -70,8 +70,8 @@ inline constexpr Statement kStandingOwn{
     "SELECT value, sort_key, time FROM standings WHERE section = $1 AND category = $2 AND account = $3"};
 inline constexpr Statement kStandingAhead{
     "standing_ahead",
-    "SELECT COUNT(*) FROM standings WHERE section = $1 AND category = $2 AND (sort_key < $3 OR "
-    "(sort_key = $3 AND (time < $4 OR (time = $4 AND account < $5))))"};
+    "SELECT COUNT(*) FROM standings WHERE section = $1 AND category = $2 AND "
+    "(sort_key, time, account) < ($3, $4, $5)"};
 
 inline constexpr Statement kSessionAdd{"session_add",
                                        "INSERT INTO sessions (token, account, expires) VALUES ($1, $2, $3)"};
