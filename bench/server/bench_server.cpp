@@ -5,6 +5,7 @@
 //   SqliteOneServer    one server process on the embedded database
 //   PostgresTwoServers two server processes sharing one PostgreSQL; the
 //                      rankings both serve must agree
+// Each run stops after 180 s whatever is left (counted in the figures).
 //
 // Without a PostgreSQL in the environment the program runs itself again
 // under Debian's pg_virtualenv, which makes a throw-away cluster.
@@ -25,7 +26,7 @@ namespace {
 
 const std::string kServer = std::string(TEEL_BINARY_DIR) + "/server/program/tallyo-server";
 constexpr uint32_t kHandhelds = 10000;
-constexpr double kMaxSeconds = 120;
+constexpr double kMaxSeconds = 180;
 
 struct TempDir {
   TempDir() {
