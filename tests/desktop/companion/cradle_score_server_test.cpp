@@ -101,7 +101,7 @@ TEST_F(ScoreServerCradle, APlayedRoundReachesTheServerThroughTheCradleAndRanking
   ok(tallyo + "set-account ann+fairway9");
   // The game's section and a round total of 71 (at byte 20 of a 30-byte item).
   ok(tallyo + "create-section 112 Teeline2 30 " + Url("/Teeline2.asp"));
-  ok(tallyo + "insert 112 0000000000000000000000000000000000000000470000000000000000000000 --id 0x40001010");
+  ok(tallyo + "insert 112 " + std::string(40, '0') + "47000000" + std::string(12, '0') + " --id 0x40001010");
 
   std::string out = ok("env -u http_proxy -u HTTP_PROXY TEEL_HEADLESS=1 " + cedev + " cradle --wait 60 --device " +
                        dev + " --desktop " + desk);
@@ -111,7 +111,9 @@ TEST_F(ScoreServerCradle, APlayedRoundReachesTheServerThroughTheCradleAndRanking
   std::string items = ok(tallyo + "items 112");
   EXPECT_NE(items.find("0x40001010"), std::string::npos) << items;
   EXPECT_NE(items.find("synced "), std::string::npos) << items;
-  EXPECT_NE(items.find("server-owned"), std::string::npos) << items;  // the rankings came back
+  // The rankings came back, ann's round among them (her name in hex).
+  EXPECT_NE(items.find("server-owned"), std::string::npos) << items;
+  EXPECT_NE(items.find("616e6e00"), std::string::npos) << items;
   std::string board = ok("env -u http_proxy -u HTTP_PROXY curl -s " + Url("/leaderboard/Teeline2"));
   EXPECT_NE(board.find("ann"), std::string::npos) << board;
 }
