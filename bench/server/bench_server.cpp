@@ -41,8 +41,7 @@ void Report(benchmark::State& state, const server::LoadOptions& load, const serv
             server::ScoreStore* store) {
   state.SetIterationTime(r.seconds);
   uint64_t acked = 0;
-  for (uint32_t n : r.acked_sends)
-    acked += n;
+  for (uint32_t n : r.acked_sends) acked += n;
   state.counters["requests/s"] = static_cast<double>(r.requests) / r.seconds;
   state.counters["items/s"] = static_cast<double>(acked * 20) / r.seconds;
   state.counters["handhelds"] = load.handhelds;
@@ -92,11 +91,11 @@ std::string RankingSeenBy(int port, const server::LoadOptions& load) {
   httplib::Client client("127.0.0.1", port);
   std::string ids;
   tallyo::AppendHexU32(&ids, 11);
-  for (uint32_t slot = 0; slot <= 10; ++slot)
-    tallyo::AppendHexU32(&ids, 0x60001010 + slot);
-  auto res = client.Post("/Teeline2.asp", "verb=RECEIVE&user=" + server::HandheldName(load, 0) + "&password=" +
-                                              load.password + "&param=" + ids,
-                         "application/x-www-form-urlencoded");
+  for (uint32_t slot = 0; slot <= 10; ++slot) tallyo::AppendHexU32(&ids, 0x60001010 + slot);
+  auto res =
+      client.Post("/Teeline2.asp",
+                  "verb=RECEIVE&user=" + server::HandheldName(load, 0) + "&password=" + load.password + "&param=" + ids,
+                  "application/x-www-form-urlencoded");
   return res ? res->body : "";
 }
 
@@ -140,8 +139,7 @@ int main(int argc, char** argv) {
   if (!getenv("PGHOST") && !getenv("TEEL_BENCH_UNDER_PG") && access("/usr/bin/pg_virtualenv", X_OK) == 0) {
     setenv("TEEL_BENCH_UNDER_PG", "1", 1);
     std::vector<char*> args = {const_cast<char*>("pg_virtualenv"), const_cast<char*>("-t")};
-    for (int i = 0; i < argc; ++i)
-      args.push_back(argv[i]);
+    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
     args.push_back(nullptr);
     execv("/usr/bin/pg_virtualenv", args.data());
   }

@@ -18,11 +18,9 @@ std::string CredentialCache::DigestOf(const std::string& password, const std::st
   return std::string(reinterpret_cast<char*>(d), sizeof d);
 }
 
-bool CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password,
-                            Account* account) {
+bool CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password, Account* account) {
   Account found;
-  if (!store->FindAccount(Latin1ToUtf8(user), &found))
-    return false;
+  if (!store->FindAccount(Latin1ToUtf8(user), &found)) return false;
   std::string digest = DigestOf(password, found.hash);
   {
     std::lock_guard<std::mutex> hold(lock_);
@@ -31,11 +29,9 @@ bool CredentialCache::Check(ScoreStore* store, const std::string& user, const st
       return true;
     }
   }
-  if (!PasswordMatches(password, found.hash))
-    return false;
+  if (!PasswordMatches(password, found.hash)) return false;
   std::lock_guard<std::mutex> hold(lock_);
-  if (matched_.size() >= kMaxEntries)
-    matched_.clear();
+  if (matched_.size() >= kMaxEntries) matched_.clear();
   matched_.insert(digest);
   *account = found;
   return true;

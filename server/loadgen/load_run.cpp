@@ -27,8 +27,7 @@ bool CreateHandheldAccounts(ScoreStore* store, const LoadOptions& options, std::
   std::vector<std::string> names;
   for (uint32_t i = 0; i < options.handhelds; ++i)  // bounded by the option
     names.push_back(HandheldName(options, i));
-  if (store->CreateAccounts(names, HashPassword(options.password), 0))
-    return true;
+  if (store->CreateAccounts(names, HashPassword(options.password), 0)) return true;
   *error = "cannot create the handhelds' accounts";
   return false;
 }
@@ -60,17 +59,14 @@ LoadResult RunLoad(const LoadOptions& options) {
         for (uint32_t s = 0; s < options.syncs_each && !(options.stop && options.stop->load()); ++s) {
           SyncOutcome o = handheld.Sync(client);
           requests += o.requests;
-          if (o.sent_ok)
-            ++result.acked_sends[i];  // only this thread touches handheld i
-          if (o.failed)
-            ++failed;
+          if (o.sent_ok) ++result.acked_sends[i];  // only this thread touches handheld i
+          if (o.failed) ++failed;
         }
       }
       (void)t;
     });
   }
-  for (std::thread& th : threads)
-    th.join();
+  for (std::thread& th : threads) th.join();
   result.requests = requests;
   result.failed_syncs = failed;
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -79,12 +75,10 @@ LoadResult RunLoad(const LoadOptions& options) {
 
 uint32_t CountLostHandhelds(ScoreStore* store, const LoadOptions& options, const LoadResult& result) {
   SectionInfo section;
-  if (!store->FindSection("Teeline2", 30, &section))
-    return options.handhelds;
+  if (!store->FindSection("Teeline2", 30, &section)) return options.handhelds;
   uint32_t lost = 0;
   for (uint32_t i = 0; i < options.handhelds; ++i) {  // bounded by the option
-    if (!result.acked_sends[i])
-      continue;
+    if (!result.acked_sends[i]) continue;
     Account account;
     if (!store->FindAccount(HandheldName(options, i), &account) ||
         store->RecentResults(account.id, section.id, 1 << 20).size() < kResultsPerSync * result.acked_sends[i])

@@ -14,12 +14,12 @@ namespace server {
 
 struct LoadOptions {
   std::string host = "127.0.0.1";
-  std::vector<int> ports;       // handheld i talks to ports[i % size]
+  std::vector<int> ports;  // handheld i talks to ports[i % size]
   uint32_t handhelds = 100;
   uint32_t syncs_each = 1;
-  int threads = 8;              // connections at once
-  double max_seconds = 120;     // the run stops here whatever is left
-  std::string prefix = "hh";    // account names: prefix + number
+  int threads = 8;            // connections at once
+  double max_seconds = 120;   // the run stops here whatever is left
+  std::string prefix = "hh";  // account names: prefix + number
   std::string password = "pw&+= x";
   std::atomic<bool>* stop = nullptr;  // set by a test to end the run early
 };

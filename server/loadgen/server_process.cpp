@@ -21,8 +21,7 @@ bool ServerProcess::Start(const std::string& program, const std::vector<std::str
     close(out[0]);
     close(out[1]);
     std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-      argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(127);
@@ -38,8 +37,7 @@ bool ServerProcess::Start(const std::string& program, const std::vector<std::str
     }
     char chunk[512];
     ssize_t n = read(out[0], chunk, sizeof chunk);
-    if (n <= 0)
-      break;
+    if (n <= 0) break;
     text.append(chunk, static_cast<size_t>(n));
   }
   close(out[0]);  // the server's later lines go nowhere; it ignores SIGPIPE
@@ -55,16 +53,14 @@ bool ServerProcess::Start(const std::string& program, const std::vector<std::str
 }
 
 void ServerProcess::Kill() {
-  if (pid_ <= 0)
-    return;
+  if (pid_ <= 0) return;
   kill(pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
 }
 
 void ServerProcess::Stop() {
-  if (pid_ <= 0)
-    return;
+  if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;

@@ -45,8 +45,7 @@ SyncOutcome SimulatedHandheld::Sync(httplib::Client* client, const std::string& 
   for (uint32_t i = 0; i < count && 10 + 16 * (i + 1) <= info.size(); ++i) {  // bounded by the answer
     uint32_t id = ReadU32(info, 10 + 16 * i), time = ReadU32(info, 18 + 16 * i);
     auto it = local_times_.find(id);
-    if (it == local_times_.end() || it->second < time)
-      wanted.push_back(id);
+    if (it == local_times_.end() || it->second < time) wanted.push_back(id);
   }
 
   ++round_;
@@ -58,8 +57,7 @@ SyncOutcome SimulatedHandheld::Sync(httplib::Client* client, const std::string& 
     uint32_t id = i < 7 ? (i == 0 ? 0x40001010 : 0x40002110 + 16 * (i - 1)) : i;
     uint8_t data[kItemSize] = {};
     uint32_t value = i == 0 ? 60 + (seed_ * 7 + round_) % 50 : seed_ * 31 + round_ * 7 + i;
-    for (int b = 0; b < 4; ++b)
-      data[20 + b] = static_cast<uint8_t>(value >> (8 * b));
+    for (int b = 0; b < 4; ++b) data[20 + b] = static_cast<uint8_t>(value >> (8 * b));
     tallyo::AppendHexU32(&send, id);
     tallyo::AppendHexU32(&send, time);
     tallyo::AppendHexBytes(&send, data, kItemSize);
@@ -75,8 +73,7 @@ SyncOutcome SimulatedHandheld::Sync(httplib::Client* client, const std::string& 
 
   std::string receive = "verb=RECEIVE" + head + "&param=";
   tallyo::AppendHexU32(&receive, static_cast<uint32_t>(wanted.size()));
-  for (uint32_t id : wanted)
-    tallyo::AppendHexU32(&receive, id);
+  for (uint32_t id : wanted) tallyo::AppendHexU32(&receive, id);
   receive.push_back('\0');
   std::string got = Post(client, path, receive, &ok);
   ++out.requests;
@@ -87,8 +84,7 @@ SyncOutcome SimulatedHandheld::Sync(httplib::Client* client, const std::string& 
   uint32_t received = ReadU32(got, 2), size = ReadU32(got, 10);
   for (uint32_t i = 0; i < received; ++i) {  // bounded by the answer's count
     size_t at = 18 + i * (16 + 2 * size_t(size));
-    if (at + 16 > got.size())
-      break;
+    if (at + 16 > got.size()) break;
     local_times_[ReadU32(got, at)] = ReadU32(got, at + 8);
   }
   out.items_received = received;

@@ -15,10 +15,10 @@ namespace server {
 
 struct SyncOutcome {
   int requests = 0;
-  bool sent_ok = false;       // the server answered "OK" to SEND
-  uint32_t items_sent = 0;    // items in that SEND
+  bool sent_ok = false;     // the server answered "OK" to SEND
+  uint32_t items_sent = 0;  // items in that SEND
   uint32_t items_received = 0;
-  bool failed = false;        // an error answer or no answer
+  bool failed = false;  // an error answer or no answer
 };
 
 class SimulatedHandheld {

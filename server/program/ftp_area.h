@@ -14,8 +14,7 @@ class FtpArea {
   ~FtpArea() { Stop(); }
   // Starts the FTP server rooted in `root` (made when missing), its log
   // appended to `log`; false with `error` when it cannot start.
-  bool Start(const std::string& host, int port, const std::string& root, const std::string& log,
-             std::string* error);
+  bool Start(const std::string& host, int port, const std::string& root, const std::string& log, std::string* error);
   void Stop();
 
  private:

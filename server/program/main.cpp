@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   server::FtpArea ftp;
-  if (ftp_port > 0 && !ftp.Start(options.host, ftp_port, options.data_dir + "/ftp", options.data_dir + "/ftp.log", &error)) {
+  if (ftp_port > 0 &&
+      !ftp.Start(options.host, ftp_port, options.data_dir + "/ftp", options.data_dir + "/ftp.log", &error)) {
     std::fprintf(stderr, "tallyo-server: %s\n", error.c_str());
     http.Stop();
     return 1;

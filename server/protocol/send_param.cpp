@@ -14,17 +14,13 @@ tallyo::HexReader ReaderOf(const std::string& text) {
 
 std::string ParseSendParam(const std::string& param, SentItems* out) {
   *out = SentItems();
-  if (param.size() % 2)
-    return "odd number of hexadecimal digits";
+  if (param.size() % 2) return "odd number of hexadecimal digits";
   tallyo::HexReader in = ReaderOf(param);
   uint32_t count = 0, size = 0;
-  if (!in.U32(&count) || !in.U32(&size))
-    return "bad item count or size";
-  if (size == 0 || size > kMaxItemSize)
-    return "bad item size";
+  if (!in.U32(&count) || !in.U32(&size)) return "bad item count or size";
+  if (size == 0 || size > kMaxItemSize) return "bad item size";
   uint64_t per_item = 8 + uint64_t(size);
-  if (in.BytesLeft() != count * per_item)
-    return "item count does not match the data";
+  if (in.BytesLeft() != count * per_item) return "item count does not match the data";
   SentItems got;
   got.item_size = size;
   got.items.resize(count);
@@ -39,18 +35,14 @@ std::string ParseSendParam(const std::string& param, SentItems* out) {
 
 std::string ParseReceiveParam(const std::string& param, std::vector<uint32_t>* ids) {
   ids->clear();
-  if (param.size() % 2)
-    return "odd number of hexadecimal digits";
+  if (param.size() % 2) return "odd number of hexadecimal digits";
   tallyo::HexReader in = ReaderOf(param);
   uint32_t count = 0;
-  if (!in.U32(&count))
-    return "bad item count";
-  if (in.BytesLeft() != uint64_t(count) * 4)
-    return "item count does not match the ids";
+  if (!in.U32(&count)) return "bad item count";
+  if (in.BytesLeft() != uint64_t(count) * 4) return "item count does not match the ids";
   std::vector<uint32_t> got(count);
   for (uint32_t& id : got)  // count was checked against the bytes held
-    if (!in.U32(&id))
-      return "bad hexadecimal digits";
+    if (!in.U32(&id)) return "bad hexadecimal digits";
   *ids = std::move(got);
   return "";
 }

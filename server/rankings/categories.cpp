@@ -35,19 +35,15 @@ CategoryInfo DescribeCategory(uint32_t category) {
 
 std::vector<StandingUpdate> StandingUpdates(const SentItems& items) {
   std::vector<StandingUpdate> out;
-  if (items.item_size < kValueOffset + 4)
-    return out;
+  if (items.item_size < kValueOffset + 4) return out;
   for (const SentItem& item : items.items) {  // bounded by the parsed request
-    if (item.id >> 29 != 2)
-      continue;
+    if (item.id >> 29 != 2) continue;
     uint32_t category = item.id & 0x1FFFFFFF;
     CategoryInfo info = DescribeCategory(category);
-    if (!info.known)
-      continue;
+    if (!info.known) continue;
     uint32_t value;
     std::memcpy(&value, item.data.data() + kValueOffset, 4);  // little-endian hosts only, as the handheld
-    if (info.round_total && value == 0)
-      continue;  // not a played round
+    if (info.round_total && value == 0) continue;             // not a played round
     int64_t key = info.round_total ? int64_t(value) : -int64_t(value);
     out.push_back({category, value, key, item.time, info.round_total});
   }
@@ -57,10 +53,8 @@ std::vector<StandingUpdate> StandingUpdates(const SentItems& items) {
 std::vector<uint32_t> OfferedCategories(const std::vector<CategoryTime>& times) {
   std::vector<uint32_t> out = {RoundCategory(0)};
   for (const CategoryTime& t : times)
-    if (DescribeCategory(t.category).round_total && t.category != RoundCategory(0))
-      out.push_back(t.category);
-  for (uint32_t k = 0; k < kStatisticCount; ++k)
-    out.push_back(StatisticCategory(k));
+    if (DescribeCategory(t.category).round_total && t.category != RoundCategory(0)) out.push_back(t.category);
+  for (uint32_t k = 0; k < kStatisticCount; ++k) out.push_back(StatisticCategory(k));
   return out;
 }
 

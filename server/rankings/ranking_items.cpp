@@ -29,16 +29,14 @@ std::string NameOf(const std::string& utf8) {
 
 uint32_t TimeOf(const std::vector<CategoryTime>& times, uint32_t category) {
   for (const CategoryTime& t : times)
-    if (t.category == category)
-      return t.time;
+    if (t.category == category) return t.time;
   return 0;
 }
 
 uint32_t CoursesTime(const std::vector<CategoryTime>& times) {
   uint32_t latest = 0;
   for (const CategoryTime& t : times)
-    if (DescribeCategory(t.category).round_total)
-      latest = std::max(latest, t.time);
+    if (DescribeCategory(t.category).round_total) latest = std::max(latest, t.time);
   return latest;
 }
 
@@ -46,8 +44,7 @@ uint32_t CoursesTime(const std::vector<CategoryTime>& times) {
 uint32_t CourseCount(const std::vector<CategoryTime>& times) {
   uint32_t n = 0;
   for (uint32_t c : OfferedCategories(times))
-    if (CategoryInfo info = DescribeCategory(c); info.round_total)
-      n = std::max(n, info.index + 1);
+    if (CategoryInfo info = DescribeCategory(c); info.round_total) n = std::max(n, info.index + 1);
   return n;
 }
 
@@ -59,8 +56,7 @@ std::vector<ItemStamp> RankingStamps(const std::vector<CategoryTime>& times) {
   for (uint32_t i = 0; i < CourseCount(times); ++i)
     out.push_back({kCourseListId + 1 + i, TimeOf(times, RoundCategory(i))});
   for (uint32_t c : OfferedCategories(times))
-    for (uint32_t slot = 0; slot <= kBestEntries; ++slot)
-      out.push_back({OwnEntryId(c) + slot, TimeOf(times, c)});
+    for (uint32_t slot = 0; slot <= kBestEntries; ++slot) out.push_back({OwnEntryId(c) + slot, TimeOf(times, c)});
   return out;
 }
 
@@ -84,19 +80,16 @@ std::vector<AnswerItem> RankingItems(ScoreStore* store, int64_t section, const A
     }
     if (id > kCourseListId && id <= kCourseListId + kMaxCourses) {
       uint32_t course = RoundCategory(id - kCourseListId - 1);
-      if (id - kCourseListId > courses)
-        continue;
+      if (id - kCourseListId > courses) continue;
       const Standing& s = standing(course);
       uint32_t best = s.best.empty() ? 0 : s.best[0].value;
-      out.push_back({id, s.time, Item(id - kCourseListId - 1, best, s.entries, s.time,
-                                      DescribeCategory(course).title)});
+      out.push_back(
+          {id, s.time, Item(id - kCourseListId - 1, best, s.entries, s.time, DescribeCategory(course).title)});
       continue;
     }
-    if (id >> 29 != 3)
-      continue;
+    if (id >> 29 != 3) continue;
     uint32_t category = id & 0x1FFFFFF0, slot = id & 0xF;
-    if (!DescribeCategory(category).known || slot > kBestEntries)
-      continue;
+    if (!DescribeCategory(category).known || slot > kBestEntries) continue;
     const Standing& s = standing(category);
     if (slot == 0) {
       out.push_back({id, s.time, Item(s.own_rank, s.own_value, s.entries, s.own_time, NameOf(own_name))});

@@ -45,8 +45,7 @@ std::string CookieValue(const httplib::Request& req, const std::string& name) {
     size_t start = part.find_first_not_of(' ');
     if (start != std::string::npos && part.compare(start, name.size() + 1, name + "=") == 0)
       return part.substr(start + name.size() + 1);
-    if (end == std::string::npos)
-      break;
+    if (end == std::string::npos) break;
     at = end + 1;
   }
   return "";
@@ -73,8 +72,7 @@ bool ScoreHttpServer::Start(const ServerOptions& options, std::string* error) {
   std::filesystem::create_directories(options_.data_dir + "/News", ec);
   std::string where = options_.database.empty() ? options_.data_dir + "/scores.db" : options_.database;
   store_ = ScoreStore::Open(where, error);
-  if (!store_)
-    return false;
+  if (!store_) return false;
   service_ = std::make_unique<ScoreService>(store_.get());
   http_ = std::make_unique<httplib::Server>();
   Route();
@@ -91,10 +89,8 @@ bool ScoreHttpServer::Start(const ServerOptions& options, std::string* error) {
 }
 
 void ScoreHttpServer::Stop() {
-  if (http_)
-    http_->stop();
-  if (thread_.joinable())
-    thread_.join();
+  if (http_) http_->stop();
+  if (thread_.joinable()) thread_.join();
 }
 
 void ScoreHttpServer::Route() {
@@ -104,14 +100,12 @@ void ScoreHttpServer::Route() {
   const ServerOptions options = options_;
   std::string news = options_.data_dir + "/News";
 
-  if (options.threads > 0)
-    http.new_task_queue = [n = options.threads] { return new httplib::ThreadPool(n); };
+  if (options.threads > 0) http.new_task_queue = [n = options.threads] { return new httplib::ThreadPool(n); };
   http.set_payload_max_length(options.max_body);
   http.set_keep_alive_max_count(1000);
   http.set_tcp_nodelay(true);  // answers go out whole at once, never held for an ACK
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty())
-      res.set_content(res.status == 413 ? "ERRequest too large." : "ERNot found.", kText);
+    if (res.body.empty()) res.set_content(res.status == 413 ? "ERRequest too large." : "ERNot found.", kText);
   });
   if (options.log)
     http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -156,9 +150,8 @@ void ScoreHttpServer::Route() {
     }
     res.set_content(bytes, "application/octet-stream");
   });
-  http.Post("/checkuser.asp", protocol([service](const httplib::Request&, const std::string& body) {
-              return service->CheckUser(body);
-            }));
+  http.Post("/checkuser.asp",
+            protocol([service](const httplib::Request&, const std::string& body) { return service->CheckUser(body); }));
 
   auto signup_form = [](const httplib::Request&, httplib::Response& res) {
     res.set_content(SignUpPage("", ""), kHtml);
@@ -182,8 +175,7 @@ void ScoreHttpServer::Route() {
       return;
     }
     Account made;
-    if (store->FindAccount(name, &made))
-      SetSession(store, res, made.id);
+    if (store->FindAccount(name, &made)) SetSession(store, res, made.id);
     res.set_content(SignedUpPage(name), kHtml);
   };
   http.Get(kSignUpPath, signup_form);

@@ -17,12 +17,12 @@ namespace server {
 
 struct ServerOptions {
   std::string host = "127.0.0.1";
-  int port = 8080;         // 0: any free port
-  std::string data_dir;    // holds News/ and, by default, the SQLite file
-  std::string database;    // empty: data_dir/scores.db; or a postgresql:// URL
+  int port = 8080;            // 0: any free port
+  std::string data_dir;       // holds News/ and, by default, the SQLite file
+  std::string database;       // empty: data_dir/scores.db; or a postgresql:// URL
   size_t max_body = 1 << 20;  // larger bodies are refused before they are read
-  int threads = 0;         // 0: one per core, at least 8
-  bool log = false;        // a line per request on stderr
+  int threads = 0;            // 0: one per core, at least 8
+  bool log = false;           // a line per request on stderr
 };
 
 class ScoreHttpServer {

@@ -27,8 +27,7 @@ class PostgresConnection : public SqlConnection {
     if (!prepared_.count(st.name)) {
       PGresult* r = PQprepare(conn_, st.name, st.sql, 0, nullptr);
       bool ok = Check(r, PGRES_COMMAND_OK);
-      if (!ok)
-        return false;
+      if (!ok) return false;
       prepared_.insert(st.name);
     }
     std::vector<std::string> text(params.size());
@@ -36,8 +35,7 @@ class PostgresConnection : public SqlConnection {
     std::vector<int> lengths(params.size()), formats(params.size());
     for (size_t i = 0; i < params.size(); ++i) {
       const SqlValue& v = params[i];
-      if (v.kind == SqlValue::kNull)
-        continue;
+      if (v.kind == SqlValue::kNull) continue;
       text[i] = v.kind == SqlValue::kInt ? std::to_string(v.number) : v.bytes;
       values[i] = text[i].data();
       lengths[i] = static_cast<int>(text[i].size());
@@ -46,13 +44,11 @@ class PostgresConnection : public SqlConnection {
     PGresult* r = PQexecPrepared(conn_, st.name, static_cast<int>(params.size()), values.data(), lengths.data(),
                                  formats.data(), 0);
     ExecStatusType status = PQresultStatus(r);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-      return Check(r, PGRES_TUPLES_OK);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) return Check(r, PGRES_TUPLES_OK);
     int n = PQntuples(r), columns = PQnfields(r);
     for (int i = 0; rows && i < n; ++i) {  // bounded by the statement's result
       SqlRow row(columns);
-      for (int c = 0; c < columns; ++c)
-        row[c] = Cell(r, i, c);
+      for (int c = 0; c < columns; ++c) row[c] = Cell(r, i, c);
       rows->push_back(std::move(row));
     }
     PQclear(r);
@@ -67,20 +63,17 @@ class PostgresConnection : public SqlConnection {
   void RollbackToSavepoint() override { Exec("ROLLBACK TO SAVEPOINT part"), Exec("RELEASE SAVEPOINT part"); }
 
   bool Migrate() override {
-    if (!Begin())
-      return false;
+    if (!Begin()) return false;
     std::vector<SqlRow> rows;
     bool ok = Exec(kMigrationLock) && Exec("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)") &&
               Run({"version_get", "SELECT COALESCE(MAX(version), 0) FROM schema_version"}, {}, &rows);
     int64_t have = ok && !rows.empty() ? rows[0][0].number : 0;
     for (const Migration& m : PostgresMigrations()) {
-      if (!ok || m.version <= have)
-        continue;
+      if (!ok || m.version <= have) continue;
       ok = Exec(m.sql) && Run({"version_add", "INSERT INTO schema_version (version) VALUES ($1)"},
                               {SqlValue::Int(m.version)}, nullptr);
     }
-    if (ok)
-      return Commit();
+    if (ok) return Commit();
     Rollback();
     return false;
   }
@@ -89,12 +82,10 @@ class PostgresConnection : public SqlConnection {
 
  private:
   static SqlValue Cell(PGresult* r, int row, int column) {
-    if (PQgetisnull(r, row, column))
-      return SqlValue();
+    if (PQgetisnull(r, row, column)) return SqlValue();
     const char* text = PQgetvalue(r, row, column);
     Oid type = PQftype(r, column);
-    if (type == kInt8Oid || type == kInt2Oid || type == kInt4Oid)
-      return SqlValue::Int(std::strtoll(text, nullptr, 10));
+    if (type == kInt8Oid || type == kInt2Oid || type == kInt4Oid) return SqlValue::Int(std::strtoll(text, nullptr, 10));
     if (type == kByteaOid) {
       size_t length = 0;
       unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
@@ -110,8 +101,7 @@ class PostgresConnection : public SqlConnection {
   bool Check(PGresult* r, ExecStatusType want, ExecStatusType also = PGRES_COMMAND_OK) {
     ExecStatusType status = PQresultStatus(r);
     bool ok = status == want || status == also;
-    if (!ok)
-      error_ = PQresultErrorMessage(r);
+    if (!ok) error_ = PQresultErrorMessage(r);
     PQclear(r);
     return ok;
   }
@@ -131,7 +121,8 @@ std::unique_ptr<SqlConnection> OpenPostgres(const std::string& url, std::string*
     return nullptr;
   }
   // Warnings about schema objects that already exist are not for the log.
-  PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      conn, [](void*, const char*) {}, nullptr);
   return std::make_unique<PostgresConnection>(conn);
 }
 

@@ -49,8 +49,7 @@ class ScoreStore::Lease {
   SqlConnection* operator->() { return conn_.get(); }
 
   bool Run(const Statement& st, std::vector<SqlValue> params, std::vector<SqlRow>* rows = nullptr) {
-    if (!conn_)
-      return false;
+    if (!conn_) return false;
     bool ran = conn_->Run(st, params, rows);
     ok_ = ok_ && ran;
     return ran;
@@ -66,8 +65,7 @@ class ScoreStore::Lease {
 std::unique_ptr<ScoreStore> ScoreStore::Open(const std::string& where, std::string* error) {
   std::unique_ptr<ScoreStore> store(new ScoreStore(where));
   std::unique_ptr<SqlConnection> first = store->Connect(error);
-  if (!first)
-    return nullptr;
+  if (!first) return nullptr;
   if (!first->Migrate()) {
     *error = "cannot bring the schema up to date: " + first->LastError();
     return nullptr;
@@ -99,8 +97,7 @@ bool ScoreStore::CreateAccount(const std::string& name, const std::string& hash,
 bool ScoreStore::FindAccount(const std::string& name, Account* out) {
   Lease db(this);
   std::vector<SqlRow> rows;
-  if (!db.Run(sql::kAccountFind, {Text(name)}, &rows) || rows.empty())
-    return false;
+  if (!db.Run(sql::kAccountFind, {Text(name)}, &rows) || rows.empty()) return false;
   *out = Account{rows[0][0].number, rows[0][1].bytes, rows[0][2].bytes};
   return true;
 }
@@ -108,8 +105,7 @@ bool ScoreStore::FindAccount(const std::string& name, Account* out) {
 bool ScoreStore::FindSection(const std::string& script, uint32_t item_size, SectionInfo* out) {
   Lease db(this);
   std::vector<SqlRow> rows;
-  if (!db.Run(sql::kSectionFind, {Text(script)}, &rows))
-    return false;
+  if (!db.Run(sql::kSectionFind, {Text(script)}, &rows)) return false;
   if (rows.empty() && (!db.Run(sql::kSectionAdd, {Text(script), Int(item_size)}) ||
                        !db.Run(sql::kSectionFind, {Text(script)}, &rows) || rows.empty()))
     return false;
@@ -122,16 +118,14 @@ std::vector<SectionInfo> ScoreStore::Sections() {
   std::vector<SqlRow> rows;
   std::vector<SectionInfo> out;
   if (db.Run(sql::kSectionsAll, {}, &rows))
-    for (const SqlRow& r : rows)
-      out.push_back({r[0].number, r[1].bytes, U32(r[2])});
+    for (const SqlRow& r : rows) out.push_back({r[0].number, r[1].bytes, U32(r[2])});
   return out;
 }
 
 uint32_t ScoreStore::ItemSize(int64_t account, const SectionInfo& section) {
   Lease db(this);
   std::vector<SqlRow> rows;
-  if (db.Run(sql::kItemSizeGet, {Int(account), Int(section.id)}, &rows) && !rows.empty())
-    return U32(rows[0][0]);
+  if (db.Run(sql::kItemSizeGet, {Int(account), Int(section.id)}, &rows) && !rows.empty()) return U32(rows[0][0]);
   return section.item_size;
 }
 
@@ -140,16 +134,14 @@ std::vector<ItemStamp> ScoreStore::TwoWayItems(int64_t account, int64_t section)
   std::vector<SqlRow> rows;
   std::vector<ItemStamp> out;
   if (db.Run(sql::kItemsList, {Int(account), Int(section)}, &rows))
-    for (const SqlRow& r : rows)
-      out.push_back({U32(r[0]), U32(r[1])});
+    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1])});
   return out;
 }
 
 bool ScoreStore::LoadItem(int64_t account, int64_t section, uint32_t id, AnswerItem* out) {
   Lease db(this);
   std::vector<SqlRow> rows;
-  if (!db.Run(sql::kItemGet, {Int(account), Int(section), Int(id)}, &rows) || rows.empty())
-    return false;
+  if (!db.Run(sql::kItemGet, {Int(account), Int(section), Int(id)}, &rows) || rows.empty()) return false;
   *out = AnswerItem{id, U32(rows[0][0]), rows[0][1].bytes};
   return true;
 }
@@ -198,8 +190,7 @@ void ScoreStore::CommitBatch(const std::vector<PendingSave*>& batch) {
   bool begun = db && db->Begin();
   for (PendingSave* job : batch) {  // bounded by kMaxBatch
     job->ok = false;
-    if (!begun || !db->Savepoint())
-      continue;
+    if (!begun || !db->Savepoint()) continue;
     if (WriteSent(&db, *job)) {
       job->ok = db->ReleaseSavepoint();
     } else {
@@ -207,22 +198,18 @@ void ScoreStore::CommitBatch(const std::vector<PendingSave*>& batch) {
     }
   }
   if (!begun || !db->Commit()) {
-    if (begun)
-      db->Rollback();
+    if (begun) db->Rollback();
     db.Fail();
-    for (PendingSave* job : batch)
-      job->ok = false;
+    for (PendingSave* job : batch) job->ok = false;
   }
-  for (PendingSave* job : batch)
-    job->done = true;
+  for (PendingSave* job : batch) job->done = true;
 }
 
 bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
   const int64_t section = job.section->id;
   bool ok = db->Run(sql::kItemSizeSet, {Int(job.account), Int(section), Int(job.items->item_size)});
   for (const SentItem& item : job.items->items) {  // bounded by the parsed request
-    if (!ok)
-      break;
+    if (!ok) break;
     std::vector<SqlValue> row = {Int(job.account), Int(section), Int(item.id), Int(item.time),
                                  SqlValue::Blob(item.data)};
     if (item.id >> 29 == 0) {
@@ -233,8 +220,7 @@ bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
     }
   }
   for (const StandingUpdate& u : *job.updates) {  // bounded by the parsed request
-    if (!ok)
-      break;
+    if (!ok) break;
     std::vector<SqlRow> had, changed;
     ok = db->Run(sql::kStandingHas, {Int(section), Int(u.category), Int(job.account)}, &had) &&
          db->Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
@@ -248,13 +234,11 @@ bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
 
 bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now) {
   Lease db(this);
-  if (!db || !db->Begin())
-    return false;
+  if (!db || !db->Begin()) return false;
   bool ok = true;
   for (const std::string& name : names)  // bounded by the caller's list
     ok = ok && db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now)});
-  if (ok && db->Commit())
-    return true;
+  if (ok && db->Commit()) return true;
   db->Rollback();
   db.Fail();
   return false;
@@ -265,8 +249,7 @@ std::vector<CategoryTime> ScoreStore::RankingTimes(int64_t section) {
   std::vector<SqlRow> rows;
   std::vector<CategoryTime> out;
   if (db.Run(sql::kRankingTimes, {Int(section)}, &rows))
-    for (const SqlRow& r : rows)
-      out.push_back({U32(r[0]), U32(r[1])});
+    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1])});
   return out;
 }
 
@@ -280,16 +263,14 @@ Standing ScoreStore::LoadStanding(int64_t section, uint32_t category, int64_t ac
   }
   rows.clear();
   if (db.Run(sql::kStandingTop, {Int(section), Int(category), Int(limit)}, &rows))
-    for (const SqlRow& r : rows)
-      out.best.push_back({r[0].bytes, U32(r[1]), U32(r[2])});
+    for (const SqlRow& r : rows) out.best.push_back({r[0].bytes, U32(r[1]), U32(r[2])});
   rows.clear();
   if (account && db.Run(sql::kStandingOwn, {Int(section), Int(category), Int(account)}, &rows) && !rows.empty()) {
     out.own_value = U32(rows[0][0]);
     out.own_time = U32(rows[0][2]);
     int64_t key = rows[0][1].number;
     rows.clear();
-    if (db.Run(sql::kStandingAhead, {Int(section), Int(category), Int(key), Int(out.own_time), Int(account)},
-               &rows) &&
+    if (db.Run(sql::kStandingAhead, {Int(section), Int(category), Int(key), Int(out.own_time), Int(account)}, &rows) &&
         !rows.empty())
       out.own_rank = U32(rows[0][0]) + 1;
   }
@@ -301,8 +282,7 @@ std::vector<StoredResult> ScoreStore::RecentResults(int64_t account, int64_t sec
   std::vector<SqlRow> rows;
   std::vector<StoredResult> out;
   if (db.Run(sql::kResultsRecent, {Int(account), Int(section), Int(limit)}, &rows))
-    for (const SqlRow& r : rows)
-      out.push_back({U32(r[0]), U32(r[1]), r[2].bytes});
+    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1]), r[2].bytes});
   return out;
 }
 
@@ -315,8 +295,7 @@ bool ScoreStore::SessionAccount(const std::string& token, int64_t now, Account* 
   *out = Account();
   Lease db(this);
   std::vector<SqlRow> rows;
-  if (token.empty() || !db.Run(sql::kSessionFind, {Text(token), Int(now)}, &rows) || rows.empty())
-    return false;
+  if (token.empty() || !db.Run(sql::kSessionFind, {Text(token), Int(now)}, &rows) || rows.empty()) return false;
   out->id = rows[0][0].number;
   out->name = rows[0][1].bytes;
   return true;

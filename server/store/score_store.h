@@ -3,9 +3,9 @@
 // Every operation is safe to call from many threads at once.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,10 +45,10 @@ struct RankedEntry {
 };
 
 struct Standing {
-  uint32_t time = 0;     // the ranking's time stamp (0: no ranking yet)
-  uint32_t entries = 0;  // accounts ranked
+  uint32_t time = 0;              // the ranking's time stamp (0: no ranking yet)
+  uint32_t entries = 0;           // accounts ranked
   std::vector<RankedEntry> best;  // at most `limit`, best first
-  uint32_t own_rank = 0;  // 0: the account has no entry
+  uint32_t own_rank = 0;          // 0: the account has no entry
   uint32_t own_value = 0;
   uint32_t own_time = 0;
 };

@@ -15,8 +15,7 @@ namespace {
 std::string SqliteText(const char* sql) {
   std::string out = sql;
   for (char& c : out)
-    if (c == '$')
-      c = '?';
+    if (c == '$') c = '?';
   return out;
 }
 
@@ -24,15 +23,13 @@ class SqliteConnection : public SqlConnection {
  public:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
   ~SqliteConnection() override {
-    for (auto& [name, st] : prepared_)
-      sqlite3_finalize(st);
+    for (auto& [name, st] : prepared_) sqlite3_finalize(st);
     sqlite3_close_v2(db_);
   }
 
   bool Run(const Statement& st, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows) override {
     sqlite3_stmt* s = Prepared(st);
-    if (!s)
-      return false;
+    if (!s) return false;
     for (size_t i = 0; i < params.size(); ++i) {
       const SqlValue& v = params[i];
       int at = static_cast<int>(i + 1);
@@ -47,8 +44,7 @@ class SqliteConnection : public SqlConnection {
     }
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {  // bounded by the statement's result
-      if (!rows)
-        continue;
+      if (!rows) continue;
       SqlRow row(sqlite3_column_count(s));
       for (int c = 0; c < static_cast<int>(row.size()); ++c) {
         int type = sqlite3_column_type(s, c);
@@ -63,8 +59,7 @@ class SqliteConnection : public SqlConnection {
       rows->push_back(std::move(row));
     }
     bool ok = rc == SQLITE_DONE;
-    if (!ok)
-      error_ = sqlite3_errmsg(db_);
+    if (!ok) error_ = sqlite3_errmsg(db_);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return ok;
@@ -80,20 +75,17 @@ class SqliteConnection : public SqlConnection {
   void RollbackToSavepoint() override { Exec("ROLLBACK TO SAVEPOINT part"), Exec("RELEASE SAVEPOINT part"); }
 
   bool Migrate() override {
-    if (!Begin())
-      return false;
+    if (!Begin()) return false;
     std::vector<SqlRow> rows;
     bool ok = Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)") &&
               Run({"version_get", "SELECT MAX(version) FROM schema_version"}, {}, &rows);
     int64_t have = ok && !rows.empty() ? rows[0][0].number : 0;
     for (const Migration& m : SqliteMigrations()) {
-      if (!ok || m.version <= have)
-        continue;
+      if (!ok || m.version <= have) continue;
       ok = Exec(m.sql) && Run({"version_add", "INSERT INTO schema_version (version) VALUES ($1)"},
                               {SqlValue::Int(m.version)}, nullptr);
     }
-    if (ok)
-      return Commit();
+    if (ok) return Commit();
     Rollback();
     return false;
   }
@@ -103,8 +95,7 @@ class SqliteConnection : public SqlConnection {
  private:
   bool Exec(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
-      return true;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     error_ = message ? message : "sqlite error";
     sqlite3_free(message);
     return false;
@@ -112,11 +103,9 @@ class SqliteConnection : public SqlConnection {
 
   sqlite3_stmt* Prepared(const Statement& st) {
     auto it = prepared_.find(st.name);
-    if (it != prepared_.end())
-      return it->second;
+    if (it != prepared_.end()) return it->second;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(db_, SqliteText(st.sql).c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, SqliteText(st.sql).c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
       error_ = sqlite3_errmsg(db_);
       return nullptr;
     }
@@ -133,16 +122,16 @@ class SqliteConnection : public SqlConnection {
 
 std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, std::string* error) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     *error = db ? sqlite3_errmsg(db) : "cannot open " + path;
     sqlite3_close_v2(db);
     return nullptr;
   }
   sqlite3_busy_timeout(db, 30000);
   char* message = nullptr;
-  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", nullptr,
-                   nullptr, &message) != SQLITE_OK) {
+  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
+                   &message) != SQLITE_OK) {
     *error = message ? message : "cannot set up " + path;
     sqlite3_free(message);
     sqlite3_close_v2(db);

@@ -10,8 +10,7 @@ inline constexpr Statement kAccountAdd{
     "INSERT INTO accounts (name, hash, created) VALUES ($1, $2, $3) ON CONFLICT (name) DO NOTHING RETURNING id"};
 inline constexpr Statement kAccountFind{"account_find", "SELECT id, name, hash FROM accounts WHERE name = $1"};
 
-inline constexpr Statement kSectionFind{"section_find",
-                                        "SELECT id, script, item_size FROM sections WHERE script = $1"};
+inline constexpr Statement kSectionFind{"section_find", "SELECT id, script, item_size FROM sections WHERE script = $1"};
 inline constexpr Statement kSectionAdd{
     "section_add", "INSERT INTO sections (script, item_size) VALUES ($1, $2) ON CONFLICT (script) DO NOTHING"};
 inline constexpr Statement kItemSizeSet{
@@ -22,8 +21,8 @@ inline constexpr Statement kItemSizeGet{"item_size_get",
                                         "SELECT item_size FROM item_sizes WHERE account = $1 AND section = $2"};
 inline constexpr Statement kSectionsAll{"sections_all", "SELECT id, script, item_size FROM sections ORDER BY script"};
 
-inline constexpr Statement kItemsList{
-    "items_list", "SELECT item, time FROM items WHERE account = $1 AND section = $2 ORDER BY item"};
+inline constexpr Statement kItemsList{"items_list",
+                                      "SELECT item, time FROM items WHERE account = $1 AND section = $2 ORDER BY item"};
 inline constexpr Statement kItemGet{"item_get",
                                     "SELECT time, data FROM items WHERE account = $1 AND section = $2 AND item = $3"};
 inline constexpr Statement kItemPut{
@@ -31,8 +30,7 @@ inline constexpr Statement kItemPut{
     "INSERT INTO items (account, section, item, time, data) VALUES ($1, $2, $3, $4, $5) "
     "ON CONFLICT (account, section, item) DO UPDATE SET time = excluded.time, data = excluded.data"};
 inline constexpr Statement kResultAdd{
-    "result_add",
-    "INSERT INTO results (account, section, item, time, data, received) VALUES ($1, $2, $3, $4, $5, $6)"};
+    "result_add", "INSERT INTO results (account, section, item, time, data, received) VALUES ($1, $2, $3, $4, $5, $6)"};
 inline constexpr Statement kResultsRecent{
     "results_recent",
     "SELECT item, time, data FROM results WHERE account = $1 AND section = $2 ORDER BY id DESC LIMIT $3"};
@@ -57,8 +55,8 @@ inline constexpr Statement kRankingTouch{
     "THEN excluded.time ELSE ranking_times.time + 1 END, entries = ranking_times.entries + excluded.entries"};
 inline constexpr Statement kRankingTimes{
     "ranking_times", "SELECT category, time FROM ranking_times WHERE section = $1 ORDER BY category"};
-inline constexpr Statement kRankingTime{
-    "ranking_time", "SELECT time, entries FROM ranking_times WHERE section = $1 AND category = $2"};
+inline constexpr Statement kRankingTime{"ranking_time",
+                                        "SELECT time, entries FROM ranking_times WHERE section = $1 AND category = $2"};
 inline constexpr Statement kStandingTop{
     "standing_top",
     "SELECT a.name, s.value, s.time FROM standings s JOIN accounts a ON a.id = s.account "
@@ -68,10 +66,9 @@ inline constexpr Statement kStandingHas{
 inline constexpr Statement kStandingOwn{
     "standing_own",
     "SELECT value, sort_key, time FROM standings WHERE section = $1 AND category = $2 AND account = $3"};
-inline constexpr Statement kStandingAhead{
-    "standing_ahead",
-    "SELECT COUNT(*) FROM standings WHERE section = $1 AND category = $2 AND "
-    "(sort_key, time, account) < ($3, $4, $5)"};
+inline constexpr Statement kStandingAhead{"standing_ahead",
+                                          "SELECT COUNT(*) FROM standings WHERE section = $1 AND category = $2 AND "
+                                          "(sort_key, time, account) < ($3, $4, $5)"};
 
 inline constexpr Statement kSessionAdd{"session_add",
                                        "INSERT INTO sessions (token, account, expires) VALUES ($1, $2, $3)"};

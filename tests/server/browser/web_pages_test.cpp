@@ -11,11 +11,9 @@ class WebPages : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
-    if (IsSkipped())
-      return;
+    if (IsSkipped()) return;
     std::string error;
-    if (!browser_.Start(profile_.path, &error))
-      GTEST_SKIP() << "browser test skipped: " << error;
+    if (!browser_.Start(profile_.path, &error)) GTEST_SKIP() << "browser test skipped: " << error;
   }
   void Fill(const std::string& id, const std::string& value) {
     browser_.Evaluate("document.getElementById(" + JsonString(id) + ").value = " + JsonString(value));

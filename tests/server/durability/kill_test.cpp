@@ -42,8 +42,7 @@ TEST(Durability, EverythingAcknowledgedBeforeASigkillIsThereAfterIt) {
   run.join();
 
   uint64_t acked = 0;
-  for (uint32_t n : result.acked_sends)
-    acked += n;
+  for (uint32_t n : result.acked_sends) acked += n;
   ASSERT_GT(acked, 0u) << "no SEND was answered before the kill";
   ASSERT_GT(result.failed_syncs, 0u) << "the load ended before the kill";
   auto store = server::ScoreStore::Open(data.path + "/scores.db", &error);
@@ -53,8 +52,9 @@ TEST(Durability, EverythingAcknowledgedBeforeASigkillIsThereAfterIt) {
   server::ServerProcess again;
   ASSERT_TRUE(again.Start(kServer, {"--data", data.path, "--port", "0"}, &error)) << error;
   httplib::Client client("127.0.0.1", again.port());
-  auto res = client.Post("/Teeline2.asp", "verb=GETINFO&user=" + server::HandheldName(load, 0) + "&password=" +
-                                              load.password, "application/x-www-form-urlencoded");
+  auto res =
+      client.Post("/Teeline2.asp", "verb=GETINFO&user=" + server::HandheldName(load, 0) + "&password=" + load.password,
+                  "application/x-www-form-urlencoded");
   ASSERT_TRUE(res);
   EXPECT_EQ(res->body.substr(0, 2), "OK");
 }

@@ -21,8 +21,7 @@ const std::string kPassword = "p&ss +=w";
 std::string FreshRankingStamps() {
   std::string out = Hex({0x60003000, 0, 0x60003001, 0});
   for (uint32_t category : {0x1010u, 0x2110u, 0x2120u, 0x2130u, 0x2140u, 0x2150u, 0x2160u})
-    for (uint32_t slot = 0; slot <= 10; ++slot)
-      out += Hex({0x60000000 | category | slot, 0});
+    for (uint32_t slot = 0; slot <= 10; ++slot) out += Hex({0x60000000 | category | slot, 0});
   return out;
 }
 
@@ -31,8 +30,7 @@ class Answers : public ServerTest {
   void Configure(server::ServerOptions* o) override { o->max_body = 256 * 1024; }
   void SetUp() override {
     ServerTest::SetUp();
-    if (!IsSkipped())
-      AddAccount("ann", kPassword);
+    if (!IsSkipped()) AddAccount("ann", kPassword);
   }
 };
 
@@ -44,11 +42,11 @@ TEST_F(Answers, EachRequestKindGetsItsExactAnswer) {
       {"unknown user", "/Teeline2.asp", "verb=GETINFO&user=zed&password=x", kBadAccount},
       {"wrong password", "/Teeline2.asp", "verb=GETINFO&user=ann&password=p&ss", kBadAccount},
       {"SQL in the user name", "/Teeline2.asp", "verb=GETINFO&user=ann' OR '1'='1&password=x", kBadAccount},
-      {"empty info", "/Teeline2.asp", "verb=GETINFO&user=ann&password=" + kPassword, "OK4f000000" + FreshRankingStamps()},
+      {"empty info", "/Teeline2.asp", "verb=GETINFO&user=ann&password=" + kPassword,
+       "OK4f000000" + FreshRankingStamps()},
       {"info through the relay (NUL)", "/Teeline2.asp",
        "verb=GETINFO&user=ann&password=" + kPassword + std::string(1, '\0'), "OK4f000000" + FreshRankingStamps()},
-      {"empty send", "/Teeline2.asp", "verb=SEND&user=ann&password=" + kPassword + "&param=000000001e000000",
-       "OK"},
+      {"empty send", "/Teeline2.asp", "verb=SEND&user=ann&password=" + kPassword + "&param=000000001e000000", "OK"},
       {"empty receive", "/Teeline2.asp", "verb=RECEIVE&user=ann&password=" + kPassword + "&param=00000000",
        "OK000000001e000000"},
       {"send count disagrees", "/Teeline2.asp",
@@ -71,11 +69,9 @@ TEST_F(Answers, EachRequestKindGetsItsExactAnswer) {
       {"check user at a section", "/Teeline2.asp", "verb=CHECKUSER&user=ann&password=" + kPassword,
        "ERBad request: not a section request."},
       {"empty news list", "/News.exe", "verb=GETNEWSFILES", "OK2;0;"},
-      {"news with an account", "/News.exe", "verb=GETINFO&user=ann&password=x",
-       "ERBad request: not a news request."},
+      {"news with an account", "/News.exe", "verb=GETINFO&user=ann&password=x", "ERBad request: not a news request."},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Post(c.path, c.body), c.answer) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Post(c.path, c.body), c.answer) << c.name;
 }
 
 TEST_F(Answers, TheWebFormsCreateAccountsAndSignIn) {
@@ -85,8 +81,8 @@ TEST_F(Answers, TheWebFormsCreateAccountsAndSignIn) {
   ASSERT_TRUE(made);
   EXPECT_NE(made->body.find("The account zoe is ready"), std::string::npos) << made->body;
   EXPECT_EQ(Post("/checkuser.asp", "verb=CHECKUSER&user=zoe&password=a&b+c= d"), "OK");
-  auto in = client.Post("/signin", "user=zoe&password=a%26b%2Bc%3D+d&section=Teeline2",
-                        "application/x-www-form-urlencoded");
+  auto in =
+      client.Post("/signin", "user=zoe&password=a%26b%2Bc%3D+d&section=Teeline2", "application/x-www-form-urlencoded");
   ASSERT_TRUE(in);
   EXPECT_EQ(in->status, 303);
   EXPECT_NE(in->get_header_value("Set-Cookie").find("tallyo_session="), std::string::npos);
@@ -119,8 +115,10 @@ TEST_F(Answers, BodiesOverTheCapAreRefusedBeforeTheyAreRead) {
   addr.sin_port = htons(static_cast<uint16_t>(server_.port()));
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  std::string head = "POST /Teeline2.asp HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                     "Content-Length: 50000000\r\n\r\nverb=SEND&user=ann&password=" + kPassword + "&param=";
+  std::string head =
+      "POST /Teeline2.asp HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 50000000\r\n\r\nverb=SEND&user=ann&password=" +
+      kPassword + "&param=";
   ASSERT_EQ(send(s, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
   timeval wait{10, 0};
   setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
@@ -140,8 +138,7 @@ TEST_F(Answers, AnswersStopAtTheHandheldsBufferAndTheRestComesLater) {
   // RECEIVE of 30-byte-sized answers 855 items.
   const uint32_t n = 5000;
   std::string param = Hex({n, 4});
-  for (uint32_t i = 0; i < n; ++i)
-    param += Hex({i + 1, 0x10000000, i});
+  for (uint32_t i = 0; i < n; ++i) param += Hex({i + 1, 0x10000000, i});
   ASSERT_EQ(Sync("SEND", "ann", kPassword, param), "OK");
   std::string info = Sync("GETINFO", "ann", kPassword, "", false);
   EXPECT_EQ(info.size(), 2u + 8 + 4061 * 16);
@@ -149,8 +146,7 @@ TEST_F(Answers, AnswersStopAtTheHandheldsBufferAndTheRestComesLater) {
   EXPECT_LE(info.size(), 65000u);
 
   std::string wanted = Hex({1000});
-  for (uint32_t i = 0; i < 1000; ++i)
-    wanted += Hex({i + 1});
+  for (uint32_t i = 0; i < 1000; ++i) wanted += Hex({i + 1});
   std::string got = Sync("RECEIVE", "ann", kPassword, wanted);
   // The section's items are 4 bytes now (the last SEND's size).
   size_t fit = (65000 - 18) / (16 + 8);

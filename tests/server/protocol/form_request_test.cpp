@@ -49,22 +49,51 @@ TEST(FormRequest, MissingFieldsAreNamed) {
 
 TEST(SendParam, CountsMustMatchTheData) {
   SentItems items;
-  EXPECT_EQ(ParseSendParam("01000000" "02000000" "01000040" "00000000" "abcd", &items), "");
+  EXPECT_EQ(ParseSendParam("01000000"
+                           "02000000"
+                           "01000040"
+                           "00000000"
+                           "abcd",
+                           &items),
+            "");
   ASSERT_EQ(items.items.size(), 1u);
   EXPECT_EQ(items.items[0].id, 0x40000001u);
   EXPECT_EQ(items.items[0].data, "\xab\xcd");
-  for (const char* bad : {"02000000" "02000000" "01000040" "00000000" "abcd",  // one item short
-                          "01000000" "02000000" "01000040" "00000000" "abcdef",  // trailing byte
-                          "01000000" "02000000" "01000040" "00000000" "ABCD",  // upper case
-                          "01000000" "00000000",  // item size 0
-                          "ffffffff" "ffffffff", "0100", "0"}) {
+  for (const char* bad : {"02000000"
+                          "02000000"
+                          "01000040"
+                          "00000000"
+                          "abcd",  // one item short
+                          "01000000"
+                          "02000000"
+                          "01000040"
+                          "00000000"
+                          "abcdef",  // trailing byte
+                          "01000000"
+                          "02000000"
+                          "01000040"
+                          "00000000"
+                          "ABCD",  // upper case
+                          "01000000"
+                          "00000000",  // item size 0
+                          "ffffffff"
+                          "ffffffff",
+                          "0100", "0"}) {
     EXPECT_NE(ParseSendParam(bad, &items), "") << bad;
     EXPECT_TRUE(items.items.empty()) << bad;
   }
   std::vector<uint32_t> ids;
-  EXPECT_EQ(ParseReceiveParam("02000000" "01000060" "02000060", &ids), "");
+  EXPECT_EQ(ParseReceiveParam("02000000"
+                              "01000060"
+                              "02000060",
+                              &ids),
+            "");
   EXPECT_EQ(ids, (std::vector<uint32_t>{0x60000001, 0x60000002}));
-  EXPECT_NE(ParseReceiveParam("03000000" "01000060" "02000060", &ids), "");
+  EXPECT_NE(ParseReceiveParam("03000000"
+                              "01000060"
+                              "02000060",
+                              &ids),
+            "");
   EXPECT_NE(ParseReceiveParam("ffffffff", &ids), "");
 }
 

@@ -42,20 +42,19 @@ class Rankings : public ServerTest {
   std::string SendValues(const std::string& user, std::initializer_list<std::pair<uint32_t, uint32_t>> items,
                          uint32_t time = 0x10000000) {
     std::string param = Hex({static_cast<uint32_t>(items.size()), 30});
-    for (auto [id, value] : items)
-      param += Hex({id, time}) + HexBytes(GameItem(value));
+    for (auto [id, value] : items) param += Hex({id, time}) + HexBytes(GameItem(value));
     return Sync("SEND", user, "pw" + user, param);
   }
   std::vector<RankItem> Receive(const std::string& user, std::initializer_list<uint32_t> ids) {
     std::string param = Hex({static_cast<uint32_t>(ids.size())});
-    for (uint32_t id : ids)
-      param += Hex({id});
+    for (uint32_t id : ids) param += Hex({id});
     return ReadRanking(Sync("RECEIVE", user, "pw" + user, param));
   }
 };
 
 TEST_F(Rankings, BestRoundsRankLowestFirstAndEachPlayerSeesTheirOwnPlace) {
-  const char* names[] = {"amy", "ben", "cat", "dan", "eve", "fay", "gus", "hal", "ivy", "jon", "kim", "a_very_long_player"};
+  const char* names[] = {"amy", "ben", "cat", "dan", "eve", "fay",
+                         "gus", "hal", "ivy", "jon", "kim", "a_very_long_player"};
   uint32_t totals[] = {80, 72, 95, 77, 72, 90, 85, 88, 101, 79, 83, 99};
   for (int i = 0; i < 12; ++i) {
     AddAccount(names[i], std::string("pw") + names[i]);
@@ -65,11 +64,11 @@ TEST_F(Rankings, BestRoundsRankLowestFirstAndEachPlayerSeesTheirOwnPlace) {
   ASSERT_EQ(SendValues("amy", {{0x40001010, 99}}), "OK");
   ASSERT_EQ(SendValues("kim", {{0x40001010, 70}}), "OK");
 
-  std::vector<RankItem> got = Receive("a_very_long_player", {0x60003000, 0x60003001, 0x60001010, 0x60001011,
-                                                            0x60001012, 0x6000101a, 0x6000101b});
+  std::vector<RankItem> got = Receive(
+      "a_very_long_player", {0x60003000, 0x60003001, 0x60001010, 0x60001011, 0x60001012, 0x6000101a, 0x6000101b});
   ASSERT_EQ(got.size(), 6u);  // 0x6000101b names no ranking item
   EXPECT_EQ(got[0].id, 0x60003000u);
-  EXPECT_EQ(got[0].rank, 1u);  // one course ranked
+  EXPECT_EQ(got[0].rank, 1u);    // one course ranked
   EXPECT_EQ(got[1].value, 70u);  // course 1's best total
   EXPECT_EQ(got[1].entries, 12u);
   EXPECT_EQ(got[1].name, "Course 1 round");  // cut to the 30-byte item
@@ -84,8 +83,7 @@ TEST_F(Rankings, BestRoundsRankLowestFirstAndEachPlayerSeesTheirOwnPlace) {
   EXPECT_EQ(got[4].rank, 2u);
   EXPECT_EQ(got[5].rank, 10u);  // tenth best: 95 (cat)
   EXPECT_EQ(got[5].name, "cat");
-  for (const RankItem& r : got)
-    EXPECT_NE(r.time, 0u);
+  for (const RankItem& r : got) EXPECT_NE(r.time, 0u);
 }
 
 TEST_F(Rankings, StatisticsTakeTheLatestValueAndTheRankingTimeMovesOnEveryChange) {

@@ -18,8 +18,7 @@ namespace server_test {
 inline std::string JsonString(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '"' || c == '\\')
-      out.push_back('\\');
+    if (c == '"' || c == '\\') out.push_back('\\');
     out.push_back(c);
   }
   return out + "\"";
@@ -47,8 +46,7 @@ class HeadlessChromium {
       int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
       dup2(null, 2);
-      for (int fd = 5; fd < 1024; ++fd)
-        close(fd);
+      for (int fd = 5; fd < 1024; ++fd) close(fd);
       std::string profile = "--user-data-dir=" + profile_dir;
       execl(kBinary, kBinary, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -74,10 +72,8 @@ class HeadlessChromium {
   }
 
   ~HeadlessChromium() {
-    if (out_ >= 0)
-      close(out_);
-    if (in_ >= 0)
-      close(in_);
+    if (out_ >= 0) close(out_);
+    if (in_ >= 0) close(in_);
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
@@ -92,9 +88,9 @@ class HeadlessChromium {
   // The value of a script expression as a string ("" when it fails).
   std::string Evaluate(const std::string& expression) {
     std::string reply;
-    if (!Call("Runtime.evaluate", "{\"expression\":" + JsonString("String(" + expression + ")") +
-                                      ",\"returnByValue\":true}",
-              session_, &reply))
+    if (!Call("Runtime.evaluate",
+              "{\"expression\":" + JsonString("String(" + expression + ")") + ",\"returnByValue\":true}", session_,
+              &reply))
       return "";
     return Field(reply, "value");
   }
@@ -103,8 +99,7 @@ class HeadlessChromium {
   bool WaitForText(const std::string& text) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {  // bounded by the deadline
-      if (Evaluate("document.body ? document.body.innerText : ''").find(text) != std::string::npos)
-        return true;
+      if (Evaluate("document.body ? document.body.innerText : ''").find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
@@ -120,8 +115,7 @@ class HeadlessChromium {
                           ",\"params\":" + params + (session.empty() ? "" : ",\"sessionId\":" + JsonString(session)) +
                           "}";
     message.push_back('\0');
-    if (write(out_, message.data(), message.size()) != static_cast<ssize_t>(message.size()))
-      return false;
+    if (write(out_, message.data(), message.size()) != static_cast<ssize_t>(message.size())) return false;
     std::string want = "{\"id\":" + std::to_string(id) + ",";
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline) {  // bounded by the deadline
@@ -136,12 +130,10 @@ class HeadlessChromium {
         continue;
       }
       pollfd p{in_, POLLIN, 0};
-      if (poll(&p, 1, 200) <= 0)
-        continue;
+      if (poll(&p, 1, 200) <= 0) continue;
       char chunk[65536];
       ssize_t n = read(in_, chunk, sizeof chunk);
-      if (n <= 0)
-        return false;
+      if (n <= 0) return false;
       buffer_.append(chunk, static_cast<size_t>(n));
     }
     return false;
@@ -151,8 +143,7 @@ class HeadlessChromium {
   static std::string Field(const std::string& json, const std::string& name) {
     std::string key = "\"" + name + "\":\"";
     size_t at = json.find(key);
-    if (at == std::string::npos)
-      return "";
+    if (at == std::string::npos) return "";
     at += key.size();
     std::string out;
     for (size_t i = at; i < json.size() && json[i] != '"'; ++i) {  // bounded by the reply

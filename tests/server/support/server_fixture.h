@@ -23,8 +23,7 @@ namespace server_test {
 
 inline std::string Hex(std::initializer_list<uint32_t> words) {
   std::string out;
-  for (uint32_t w : words)
-    tallyo::AppendHexU32(&out, w);
+  for (uint32_t w : words) tallyo::AppendHexU32(&out, w);
   return out;
 }
 
@@ -37,8 +36,7 @@ inline std::string HexBytes(const std::string& bytes) {
 // A 30-byte game item with `value` at offset 20, as the game writes it.
 inline std::string GameItem(uint32_t value, size_t size = 30) {
   std::string data(size, '\0');
-  for (int i = 0; i < 4; ++i)
-    data[20 + i] = static_cast<char>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i) data[20 + i] = static_cast<char>(value >> (8 * i));
   return data;
 }
 
@@ -76,8 +74,7 @@ class ServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (WantsPostgres()) {
-      if (const char* why = getenv("TEEL_NO_POSTGRES"))
-        GTEST_SKIP() << "PostgreSQL suite skipped: " << why;
+      if (const char* why = getenv("TEEL_NO_POSTGRES")) GTEST_SKIP() << "PostgreSQL suite skipped: " << why;
       options_.database = FreshPostgresDatabase();
       ASSERT_FALSE(options_.database.empty()) << "cannot create a database in the throw-away cluster";
     }
@@ -109,8 +106,7 @@ class ServerTest : public ::testing::Test {
   std::string Sync(const std::string& verb, const std::string& user, const std::string& password,
                    const std::string& param = "", bool with_param = true) {
     std::string body = "verb=" + verb + "&user=" + user + "&password=" + password;
-    if (with_param)
-      body += "&param=" + param;
+    if (with_param) body += "&param=" + param;
     return Post("/Teeline2.asp", body + std::string(1, '\0'));
   }
 

@@ -25,8 +25,7 @@ int RunTool(const std::string& command, std::string* output) {
   std::string full = "env -u http_proxy -u HTTP_PROXY -u all_proxy timeout 60 " + command + " 2>&1";
   FILE* p = popen(full.c_str(), "r");
   char buf[512];
-  while (p && std::fgets(buf, sizeof buf, p))
-    *output += buf;
+  while (p && std::fgets(buf, sizeof buf, p)) *output += buf;
   int status = p ? pclose(p) : -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -87,9 +86,8 @@ TEST_F(DeviceSync, RandomItemsReachTheServerAndRankingsComeBack) {
   TallyoDatabase created = TallyoOpenDatabase(u"score", 1, nullptr);
   ASSERT_TRUE(created) << "the score database cannot be opened: " << TallyoGetLastError();
   TallyoCloseDatabase(created);
-  ASSERT_EQ(RunTool(Tool("tallyo") + " --device " + device.path + " set-account '" + kUser + "+" + kPassword + "'",
-                    &out),
-            0)
+  ASSERT_EQ(
+      RunTool(Tool("tallyo") + " --device " + device.path + " set-account '" + kUser + "+" + kPassword + "'", &out), 0)
       << out;
 
   // The game's section pointing at the server, its seven items with random
@@ -102,10 +100,8 @@ TEST_F(DeviceSync, RandomItemsReachTheServerAndRankingsComeBack) {
   ASSERT_TRUE(s);
   uint32_t total = 60 + rng() % 60;
   std::vector<std::pair<uint32_t, uint32_t>> sent = {{0x40001010, total}};
-  for (uint32_t k = 0; k < 6; ++k)
-    sent.push_back({0x40002110 + 16 * k, rng() % 100000});
-  for (auto [id, value] : sent)
-    ASSERT_TRUE(TallyoInsertItem(s, id, GameItem(value).data(), 1));
+  for (uint32_t k = 0; k < 6; ++k) sent.push_back({0x40002110 + 16 * k, rng() % 100000});
+  for (auto [id, value] : sent) ASSERT_TRUE(TallyoInsertItem(s, id, GameItem(value).data(), 1));
   std::string two_way = GameItem(rng());
   ASSERT_TRUE(TallyoInsertItem(s, 0x00000042, two_way.data(), 1));
   ASSERT_TRUE(TallyoInsertItem(s, 0x20000001, GameItem(5).data(), 1));
