@@ -121,7 +121,9 @@ void SetUpRound(RoundState* r, const RoundSetup& setup, const uint8_t* pars, int
         const PlayerProfile profile = src.profile != nullptr ? *src.profile : kPlayerProfiles[1];
         p.powerLevel = profile.powerLevel;
         p.powerFactor = PowerFactorForLevel(profile.powerLevel);
-        p.controlLevel = profile.controlLevel;
+        // The set-up screen's level: the profile's for a person, the chosen
+        // skill for a computer.
+        p.controlLevel = src.controlLevel >= 1 && src.controlLevel <= 4 ? src.controlLevel : profile.controlLevel;
         p.characterModel = profile.characterModel;
         p.cameraMode = kCameraPlayer;
     }

@@ -8,6 +8,7 @@
 #include "game/golf/ball/prediction.h"
 #include "game/golf/ball/settle.h"
 #include "game/golf/planner/planner.h"
+#include "game/golf/round/computer_skill.h"
 #include "game/golf/round/round_flow.h"
 #include "game/golf/round/round_trace.h"
 #include "game/golf/round/shot_state.h"
@@ -70,7 +71,7 @@ void Launch(RoundState* r, uint32_t now) {
         r->hole->aim = plan.aim;
         shot.club = r->club;
         shot.powerFraction = plan.power;
-        shot.error = plan.error;
+        shot.error = plan.error + ComputerSkillError(p.controlLevel, r->club);
     } else {
         const SwingResult res = r->meter.scheme == kSchemeEasy && r->club != kPutter ? FinishEasySwing(&r->meter)
                                                                                      : r->meter.result;
