@@ -129,7 +129,8 @@ TEST_F(RunScreens, ACourseWithoutReadablePreviewIsShownBrokenAndCannotBeStarted)
     EXPECT_GT(Colours(Region(broken, 70, 79, 210, 115)), Colours(Region(broken, 70, 45, 210, 75)));
     EXPECT_NE(Region(broken, 39, 220, 56, 237), Region(good, 39, 220, 56, 237));
     EXPECT_EQ(Starting(trace, "round set up").size(), 1u);
-    EXPECT_EQ(Starting(trace, "title \"Teeline2-").size(), 1u);
+    // The good course names the window, then the golf screen the player to move.
+    EXPECT_EQ(Starting(trace, "title \"Teeline2-").size(), 2u);
 }
 
 }  // namespace
