@@ -32,6 +32,8 @@ void FaceOutwards(const std::vector<V3>& v, std::vector<int>* poly, const V3& ce
   if (out < 0) std::reverse(poly->begin(), poly->end());
 }
 
+constexpr float kArrowScale = 0.33f;
+
 void Arrow(std::vector<V3>* v, Part* part) {
   const float t = 0.8f;
   *v = {{-1, t, 6},  {1, t, 6},   {1, t, -1},  {-1, t, -1},   {-1, 0, 6},    {1, 0, 6},
@@ -43,6 +45,11 @@ void Arrow(std::vector<V3>* v, Part* part) {
   const V3 shaft = {0, 0.4f, 2.5f}, head = {0, 0.4f, -2.67f};
   for (size_t i = 0; i < part->polygons.size(); ++i)
     FaceOutwards(*v, &part->polygons[i], i < 5 ? shaft : head);
+  // The wind inset views the arrow from about 19 units away through the
+  // course's lens; at a third of its modelled size it fills the 49 x 26
+  // inset instead of spilling over the head-up display.
+  for (V3& corner : *v)
+    for (float& x : corner) x *= kArrowScale;
 }
 
 void Circle(std::vector<V3>* v, Part* part) {
