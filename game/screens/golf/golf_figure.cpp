@@ -16,8 +16,9 @@ constexpr uint32_t kIdleForMs = 700;
 constexpr int kFinishPicture = 7;
 constexpr int kPuttFinish = 3;
 // The figure stands this far to the left of the ball's line to the aim
-// (where a right-handed golfer addresses it), so the ball stays in sight.
-constexpr float kBesideBall = 0.45f;
+// (where a right-handed golfer addresses it), so the ball and, on the
+// green, the line to the cup stay in sight.
+constexpr float kBesideBall = 0.9f;
 // The billboard's blitter: keyed and bilinear, behind nearer ground and
 // trees, near limit lifted (the player view stands close behind the ball).
 constexpr int kFigureSpriteMode = 17;
