@@ -107,7 +107,8 @@ void AdvanceAnimation(RoundState* r, uint32_t now) {
     const int picture = SwingPicture(*r);
     const bool full = r->meter.result.power > 0.7f || r->strengthClass == 0;
     r->nextFrameTick = now + ((full && r->animPicture > 3) ? 20 : 60);
-    if (picture == 4) Sound(r, "full_8.wav");
+    // The swish belongs to the swing; a putt has only its putting sound.
+    if (picture == 4 && r->animation != SwingAnimation::Putt) Sound(r, "full_8.wav");
     if (picture == kImpactPicture) {
         r->impact = true;
         r->thinking = false;
