@@ -1,7 +1,7 @@
 // The golf screen's whole frame at 240 x 320 on hole 1 of the generated
 // 9-hole course, with the game's data file, fonts and textures: course
-// view, ball, overview map, head-up display, control panel, swing meter,
-// and the present's copy. Aiming (the course picture kept) and flight (the
+// view, golfer, ball, overview map, head-up display, control panel, swing
+// meter, and the present's copy. Aiming (the course picture kept) and flight (the
 // course picture composed again every frame as the camera follows).
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include "game/media/font/bitmap_font.h"
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/golf/golf_state.h"
+#include "game/screens/golf/golf_view.h"
 #include "game/shell/media_hooks.h"
 #include "game/shell/present.h"
 
@@ -86,6 +87,7 @@ void BM_GolfFrameAiming(benchmark::State& state) {
     }
     Golf.round.swingArmed = false;
     EnterShotState(&Golf.round, ShotState::Aiming);
+    StepGolferFigure(&Golf.figure, &Golf.round, Golf.textures, CourseViewMode(), 1000);  // the golfer beside the ball
     std::vector<uint16_t> back(240 * 320);
     std::vector<uint8_t> frame(240 * 320 * 2);
     const bool redraw = state.range(0) != 0;
@@ -129,6 +131,7 @@ void BM_GolfFrameFlight(benchmark::State& state) {
             r.skip = false;
         }
         RoundStep(&r, now += 32);
+        StepGolferFigure(&Golf.figure, &r, Golf.textures, CourseViewMode(), now);
         state.ResumeTiming();
         DrawGolfFrame(back.data());
         Present(back, &frame);

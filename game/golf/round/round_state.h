@@ -89,3 +89,6 @@ struct RoundState {
 // One frame of the round: runs the handler of the current shot sub-state.
 // `now` is the tick count; the caller paces calls to one every 32 ms.
 void RoundStep(RoundState* r, uint32_t now);
+// The swing animation's current picture (0 address .. 7), chosen by the
+// shot's strength class; -1 once the sequence has played or was skipped.
+int SwingPicture(const RoundState& r);

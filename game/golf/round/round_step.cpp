@@ -53,11 +53,6 @@ bool HumanBehind(const GameState& g, int self) {
     return false;
 }
 
-int AnimationPicture(const RoundState* r) {
-    if (r->animPicture < 0 || r->animPicture >= 8) return -1;
-    return kSequences[r->strengthClass][r->animPicture];
-}
-
 void Launch(RoundState* r, uint32_t now) {
     PlayerRecord& p = Current(r);
     HumanShot shot{};
@@ -101,7 +96,7 @@ void Launch(RoundState* r, uint32_t now) {
 }
 
 void AdvanceAnimation(RoundState* r, uint32_t now) {
-    if (r->impact && AnimationPicture(r) < 0) return;
+    if (r->impact && SwingPicture(*r) < 0) return;
     if (r->skip) {
         r->impact = true;
         r->animPicture = -1;
@@ -109,10 +104,11 @@ void AdvanceAnimation(RoundState* r, uint32_t now) {
     }
     if (static_cast<int32_t>(now - r->nextFrameTick) < 0) return;
     ++r->animPicture;
-    const int picture = AnimationPicture(r);
+    const int picture = SwingPicture(*r);
     const bool full = r->meter.result.power > 0.7f || r->strengthClass == 0;
     r->nextFrameTick = now + ((full && r->animPicture > 3) ? 20 : 60);
-    if (picture == 4) Sound(r, "full_8.wav");
+    // The swish belongs to the swing; a putt has only its putting sound.
+    if (picture == 4 && r->animation != SwingAnimation::Putt) Sound(r, "full_8.wav");
     if (picture == kImpactPicture) {
         r->impact = true;
         r->thinking = false;
@@ -215,6 +211,11 @@ void StepSwinging(RoundState* r, uint32_t now) {
 }
 
 }  // namespace
+
+int SwingPicture(const RoundState& r) {
+    if (r.animPicture < 0 || r.animPicture >= 8 || r.strengthClass < 0 || r.strengthClass > 2) return -1;
+    return kSequences[r.strengthClass][r.animPicture];
+}
 
 void RoundStep(RoundState* r, uint32_t now) {
     ++r->frames;

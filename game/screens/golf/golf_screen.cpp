@@ -15,6 +15,7 @@
 #include "game/screens/golf/golf_card.h"
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
+#include "game/screens/golf/golf_view.h"
 #include "game/screens/menu/game_menu.h"
 #include "game/shell/pacing.h"
 #include "game/shell/display.h"
@@ -133,6 +134,7 @@ void GolfEnter() {
     Golf.savedMessageFrames = 0;
     Golf.idleFrames = 0;
     Golf.round = RoundState{};
+    Golf.figure = GolferFigure{};
     PlugRoundCard();
     ResetAmbience();
     StartRound();
@@ -163,6 +165,7 @@ void GolfFrame() {
         if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
         RoundStep(&r, now);
         StepAmbience(now);
+        StepGolferFigure(&Golf.figure, &r, Golf.textures, CourseViewMode(), now);
         if (Golf.savedMessageFrames > 0) --Golf.savedMessageFrames;
         FollowRound();
         if (CurrentScreen != kScreenGolf) return;

@@ -14,6 +14,7 @@
 #include "game/render/raster/render_context.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/controls/sprite_button.h"
+#include "game/screens/golf/golf_figure.h"
 
 inline constexpr int kClubGroups = 4;
 inline constexpr int kSpinChoices = 4;
@@ -75,6 +76,7 @@ struct GolfScreen {
     OverheadMap map;
     bool mapValid;
     Camera nearCup;
+    GolferFigure figure;               // the golfer beside the ball
 
     uint32_t lastStepTick;
     int idleFrames;

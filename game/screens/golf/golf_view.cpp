@@ -9,6 +9,7 @@
 #include "game/render/draw/view_mode.h"
 #include "game/render/model/publish.h"
 #include "game/screens/golf/golf_ball_sprite.h"
+#include "game/screens/golf/golf_figure.h"
 #include "game/screens/golf/golf_paint.h"
 #include "game/screens/golf/golf_state.h"
 
@@ -74,14 +75,19 @@ void MakeMap() {
 
 }  // namespace
 
+int CourseViewMode() {
+    const uint8_t asked = Golf.round.game.cameraMode;
+    const int mode = asked == kCameraRedraw ? Golf.viewMode : asked;
+    return mode == 0 ? kCameraPlayer : mode;
+}
+
 void UpdateCourseView() {
     RoundState& r = Golf.round;
     Hole& h = Golf.hole;
     if (r.loadFailed || h.route.empty()) return;
     if (!Golf.mapValid) MakeMap();
     const bool flying = r.game.shot == ShotState::Flight && r.launched;
-    int mode = r.game.cameraMode == kCameraRedraw ? Golf.viewMode : r.game.cameraMode;
-    if (mode == 0) mode = kCameraPlayer;
+    const int mode = CourseViewMode();
     if (Golf.viewValid && !flying && mode == Golf.viewMode && r.ball.position == Golf.viewBall &&
         h.aim == Golf.viewAim)
         return;
@@ -120,9 +126,9 @@ void DrawCourseView(uint16_t* dest) {
         return;
     }
     std::memcpy(dest, Golf.view.data(), static_cast<size_t>(kW) * kH * 2);
-    if (Golf.round.holed) return;
     ContextSetTargetPixels(&Golf.ctx, dest);
-    DrawBallAndShadow(&Golf.ctx, &Golf.hole, Golf.round.ball);
+    DrawGolferFigure(&Golf.ctx, Golf.figure, Golf.hole);
+    if (!Golf.round.holed) DrawBallAndShadow(&Golf.ctx, &Golf.hole, Golf.round.ball);
     ContextSetTargetPixels(&Golf.ctx, Golf.view.data());
 }
 

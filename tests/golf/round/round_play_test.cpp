@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/golf/ball/clubs.h"
 #include "game/golf/round/round_flow.h"
 #include "game/golf/round/round_input.h"
+#include "game/golf/round/shot_state.h"
 #include "game/golf/round/strokes.h"
 #include "platform/ce/random.h"
+#include "tests/golf/testkit/golf_fixture.h"
 
 namespace {
 
@@ -133,6 +137,53 @@ TEST(RoundInput, ANetworkPlayersSwingOutsideANetworkRoundIsRefused) {
     EXPECT_EQ(f.r.game.shot, ShotState::Message);
     EXPECT_EQ(std::u16string(f.r.game.message), u"Not in network mode");
     EXPECT_EQ(f.r.game.players[0].strokes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+void Heard(void* user, const char* name) { static_cast<std::vector<std::string>*>(user)->push_back(name); }
+
+// A flat green: a putt rolls on it for seconds, long past the pictures of
+// a swing animation.
+bool GreenHole(void*, int number, Hole* h, Ball* b) {
+    if (!LoadField(Field({{"green", -500, 500, 500, -1000}}), h)) return false;
+    h->number = number;
+    *b = BallOn(*h, h->route.front());
+    return true;
+}
+
+// One human shot with the club and power given, stepped until it rests.
+std::vector<std::string> SoundsOfShot(int club, float power) {
+    Fixture f;
+    Prepare(&f, 1, kKindHuman, 1);
+    f.r.hooks.loadHole = GreenHole;
+    std::vector<std::string> heard;
+    f.r.hooks.sound = Heard;
+    f.r.hooks.user = &heard;
+    EXPECT_TRUE(BeginRound(&f.r));
+    f.r.club = club;
+    f.r.meter.result.power = power;
+    f.r.meter.result.error = 1.0f;
+    EnterShotState(&f.r, ShotState::Flight);
+    uint32_t now = 1000;
+    for (int i = 0; i < 400 && f.r.game.shot == ShotState::Flight; ++i, now += 32) RoundStep(&f.r, now);
+    return heard;
+}
+
+int Count(const std::vector<std::string>& v, const char* name) {
+    int n = 0;
+    for (const std::string& s : v) n += s == name;
+    return n;
+}
+
+TEST(RoundPlay, AFullSwingPlaysItsSwishAndAPuttOnlyThePuttingSound) {
+    const std::vector<std::string> drive = SoundsOfShot(0, 0.9f);
+    EXPECT_EQ(Count(drive, "full_8.wav"), 1);
+    const std::vector<std::string> putt = SoundsOfShot(kPutter, 0.5f);
+    EXPECT_EQ(Count(putt, "putting.wav"), 1);
+    EXPECT_EQ(Count(putt, "full_8.wav"), 0) << "a putt is no full swing";
 }
 
 }  // namespace
