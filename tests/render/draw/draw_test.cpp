@@ -216,6 +216,25 @@ TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(px[176 * 240 + 5], texel(189, 5));
 }
 
+TEST(SkyStrip, ARowWrapsRoundTheStripWhereverItStarts) {
+  TextureTable t;
+  ASSERT_TRUE(LoadStrip(&t));
+  std::vector<uint16_t> px(240 * 320, 0);
+  Viewport vp = ViewportNew();
+  RenderContext ctx;
+  ContextInit(&ctx, &t, &vp);
+  ContextSetTarget(&ctx, px.data(), 240, 320, 16);
+  // Headings starting at column 0, 7, 360 (the row wraps mid-way) and 479.
+  for (const Vec3 d : {Vec3{0, 0, 1}, Vec3{-0.1f, 0, 1}, Vec3{1, 0, 0}, Vec3{0.02f, 0, 1}}) {
+    Camera cam{};
+    CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, d);
+    DrawSkyStrip(&ctx, cam, 0);
+    const int start = SkyStartColumn(d);
+    for (int x = 0; x < 240; ++x)
+      ASSERT_EQ(px[319 * 240 + x], t.entries[0].texels[static_cast<size_t>((start + x) % 480)]) << start << " " << x;
+  }
+}
+
 TEST(SkyStrip, EveryRowOfEveryViewIsSky) {
   TextureTable t;
   ASSERT_TRUE(LoadStrip(&t));
