@@ -49,6 +49,10 @@ std::vector<int> HolesByWeight(const std::vector<uint8_t>& file) {
   return order;
 }
 
+// One frame, kept out of line so a profiler can count exactly the timed
+// frames (valgrind --toggle-collect=TimedFrame*).
+[[gnu::noinline]] void TimedFrame(RenderContext* ctx, const CourseScene& scene) { ComposeCoursePicture(ctx, scene); }
+
 struct View {
   std::vector<uint16_t> target = std::vector<uint16_t>(kW * kH);
   Viewport vp = ViewportNew();
@@ -85,8 +89,9 @@ void BM_HolePicture(benchmark::State& state) {
   PlaceCamera(&v->vp, spot == 2 ? 4 : 1, at);
   const CourseScene scene = course::SceneFor(*s, at, 3);
   SetupClipPathOnly(state.range(3) != 0);
+  ComposeCoursePicture(&v->ctx, scene);  // the first frame builds the per-model caches
   for (auto _ : state) {
-    ComposeCoursePicture(&v->ctx, scene);
+    TimedFrame(&v->ctx, scene);
     benchmark::ClobberMemory();
   }
   SetupClipPathOnly(false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int kStripWidth = 480, kStripRows = 190;
@@ -24,7 +25,13 @@ void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain) {
     if (targetRow < 0 || targetRow >= H) return;
     const uint16_t* src = e.texels.data() + static_cast<long>(stripRow) * kStripWidth;
     uint16_t* dst = target + static_cast<long>(targetRow) * W;
-    for (int x = 0; x < W; ++x) dst[x] = src[(start + (W == 240 ? x : x * 240 / W)) % kStripWidth];
+    if (W == 240) {  // one strip column a pixel: at most two straight copies, wrapping once
+      const int first = kStripWidth - start < W ? kStripWidth - start : W;
+      std::memcpy(dst, src + start, static_cast<size_t>(first) * sizeof *dst);
+      std::memcpy(dst + first, src, static_cast<size_t>(W - first) * sizeof *dst);
+      return;
+    }
+    for (int x = 0; x < W; ++x) dst[x] = src[(start + x * 240 / W) % kStripWidth];
   };
   constexpr int kBase = 319;                       // strip row 0 goes here
   constexpr int kTopRows = kBase + 1 - kStripRows;  // rows above the mirrored copy

@@ -33,10 +33,14 @@ inline uint16_t Nearest(const Tex& t, uint32_t u, uint32_t v) { return t.texels[
 
 // The 2x2 block from the texel under (u, v), weighted by the 10-bit
 // fractions; kShift 20 gives the full colour, 21 half of it.
-// Red and blue of a texel side by side in one 64-bit word (red in the low
+// Blue and red of a texel side by side in one 64-bit word (blue in the low
 // half), so one multiply weights both: a channel's weighted sum stays below
-// 2^25 and never reaches the other half.
-inline uint64_t RedBlue(uint16_t c) { return static_cast<uint64_t>(c >> 11) | static_cast<uint64_t>(c & 31) << 32; }
+// 2^25 and never reaches the other half. The texel and its copy 21 bits up
+// do not overlap, and the copy puts red at bit 32: a shift, an or and a mask.
+inline uint64_t BlueRed(uint16_t c) {
+  const uint64_t x = c;
+  return (x | x << 21) & 0x1F0000001Full;
+}
 
 template <int kShift>
 inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
@@ -45,9 +49,9 @@ inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
                  d = t.texels[(i + t.width + 1) & t.mask];
   const uint32_t fu = u & 0x3FF, fv = v & 0x3FF;
   const uint32_t wa = (1024 - fu) * (1024 - fv), wb = fu * (1024 - fv), wc = (1024 - fu) * fv, wd = fu * fv;
-  const uint64_t rb = RedBlue(a) * wa + RedBlue(b) * wb + RedBlue(c) * wc + RedBlue(d) * wd;
+  const uint64_t br = BlueRed(a) * wa + BlueRed(b) * wb + BlueRed(c) * wc + BlueRed(d) * wd;
   const uint32_t g = (GreenOf(a) * wa + GreenOf(b) * wb + GreenOf(c) * wc + GreenOf(d) * wd) >> kShift;
-  const uint32_t r = static_cast<uint32_t>(rb & 0xFFFFFFFFu) >> kShift, bl = static_cast<uint32_t>(rb >> 32) >> kShift;
+  const uint32_t bl = static_cast<uint32_t>(br & 0xFFFFFFFFu) >> kShift, r = static_cast<uint32_t>(br >> 32) >> kShift;
   return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
 }
 

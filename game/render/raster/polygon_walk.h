@@ -59,13 +59,19 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   int top = 0;
   for (int i = 1; i < n; ++i)
     if (v[i].y < v[top].y) top = i;
-  EdgeStepper L{}, R{};
-  L.remaining = R.remaining = 0;
+  // Both first edges set up here (n >= 3 leaves edges for both), so every
+  // field the span reads is written before the first row without clearing.
+  EdgeStepper L, R;
   int li = top, ri = top;
   int y = v[top].y;
   int left = n;
+  L.template Setup<Span>(v[li], v[li + 1 < n ? li + 1 : 0]);
+  li = li + 1 < n ? li + 1 : 0;
+  R.template Setup<Span>(v[ri], v[ri > 0 ? ri - 1 : n - 1]);
+  ri = ri > 0 ? ri - 1 : n - 1;
+  left -= 2;
   uint16_t* target = static_cast<uint16_t*>(rv.target.pixels);
-  while (left > 0) {
+  for (bool first = true; first || left > 0; first = false) {
     if (L.remaining <= 0 && left > 0) {
       int next = li + 1 < n ? li + 1 : 0;
       L.template Setup<Span>(v[li], v[next]);

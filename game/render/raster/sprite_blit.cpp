@@ -14,6 +14,15 @@ struct SpriteTex {
   uint32_t width;
 };
 
+// A texel's blue, green and red in bits 0, 21 and 43 of one word, so one
+// multiply weights all three. The weights (products of 8-bit fractions) sum
+// to 2^16, so a channel's weighted sum stays below 2^21 (2^22 for green) and
+// never reaches the next channel. The three copies of the texel do not
+// overlap, so the multiply is three shifts and ors.
+inline uint64_t Channels(uint16_t c) {
+  return (c * 0x000100010001ull) & (31ull | 63ull << 21 | 31ull << 43);
+}
+
 inline uint16_t Target(const uint16_t* t, int W, int H, int x, int y) {
   if (x >= W) x = W - 1;
   if (y >= H) y = H - 1;
@@ -66,10 +75,9 @@ void Blit(const SpriteSpan& s) {
         if (c == key) c = Target(target, W, H, x, y + 1);
         if (d == key) d = Target(target, W, H, x + 1, y + 1);
         const uint32_t fu = tx & 255;
-        const uint32_t wa = (256 - fu) * (256 - fv), wb = fu * (256 - fv), wc = (256 - fu) * fv, wd = fu * fv;
-        out = Pack(static_cast<int>((RedOf(a) * wa + RedOf(b) * wb + RedOf(c) * wc + RedOf(d) * wd) >> 16),
-                   static_cast<int>((GreenOf(a) * wa + GreenOf(b) * wb + GreenOf(c) * wc + GreenOf(d) * wd) >> 16),
-                   static_cast<int>((BlueOf(a) * wa + BlueOf(b) * wb + BlueOf(c) * wc + BlueOf(d) * wd) >> 16));
+        const uint64_t wa = (256 - fu) * (256 - fv), wb = fu * (256 - fv), wc = (256 - fu) * fv, wd = fu * fv;
+        const uint64_t sum = Channels(a) * wa + Channels(b) * wb + Channels(c) * wc + Channels(d) * wd;
+        out = Pack(static_cast<int>(sum >> 59), static_cast<int>((sum >> 37) & 63), static_cast<int>((sum >> 16) & 31));
       } else {
         out = tex.texels[i & tex.mask];
         if (out == key) continue;

@@ -186,19 +186,31 @@ bool LoadStrip(TextureTable* t) {
   return TextureReadSet(t, set.data(), set.size(), false);
 }
 
+// A 240 x 320 target the strip is drawn into.
+struct StripView {
+  TextureTable t;
+  std::vector<uint16_t> px = std::vector<uint16_t>(240 * 320, 0);
+  Viewport vp = ViewportNew();
+  RenderContext ctx;
+  bool Open() {
+    if (!LoadStrip(&t)) return false;
+    ContextInit(&ctx, &t, &vp);
+    ContextSetTarget(&ctx, px.data(), 240, 320, 16);
+    return true;
+  }
+};
+
 TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, 1}), 0);
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, -1}), 240);
   EXPECT_EQ(SkyStartColumn(Vec3{-0.0f, 0, -1}), 240);
   EXPECT_EQ(SkyStartColumn(Vec3{1, 0, 0}), 360);
 
-  TextureTable t;
-  ASSERT_TRUE(LoadStrip(&t));
-  std::vector<uint16_t> px(240 * 320, 0);
-  Viewport vp = ViewportNew();
-  RenderContext ctx;
-  ContextInit(&ctx, &t, &vp);
-  ContextSetTarget(&ctx, px.data(), 240, 320, 16);
+  StripView view;
+  ASSERT_TRUE(view.Open());
+  const TextureTable& t = view.t;
+  std::vector<uint16_t>& px = view.px;
+  RenderContext& ctx = view.ctx;
   Camera cam{};
   CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, Vec3{0, -0.5f, -10});
   DrawSkyStrip(&ctx, cam, 0);
@@ -214,6 +226,23 @@ TEST(SkyStrip, HeadingPicksTheColumns) {
   DrawSkyStrip(&ctx, cam, 0);
   EXPECT_EQ(px[0], texel(13, 0));  // k = |int(-2.5)| * 6.5 = 13; heading +z
   EXPECT_EQ(px[176 * 240 + 5], texel(189, 5));
+}
+
+TEST(SkyStrip, ARowWrapsRoundTheStripWhereverItStarts) {
+  StripView view;
+  ASSERT_TRUE(view.Open());
+  const TextureTable& t = view.t;
+  std::vector<uint16_t>& px = view.px;
+  RenderContext& ctx = view.ctx;
+  // Headings starting at column 0, 7, 360 (the row wraps mid-way) and 479.
+  for (const Vec3 d : {Vec3{0, 0, 1}, Vec3{-0.1f, 0, 1}, Vec3{1, 0, 0}, Vec3{0.02f, 0, 1}}) {
+    Camera cam{};
+    CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, d);
+    DrawSkyStrip(&ctx, cam, 0);
+    const int start = SkyStartColumn(d);
+    for (int x = 0; x < 240; ++x)
+      ASSERT_EQ(px[319 * 240 + x], t.entries[0].texels[static_cast<size_t>((start + x) % 480)]) << start << " " << x;
+  }
 }
 
 TEST(SkyStrip, EveryRowOfEveryViewIsSky) {

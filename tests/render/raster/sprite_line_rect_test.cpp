@@ -23,6 +23,32 @@ class Sprite : public RasterTarget {
   static SpriteSpan Span(float r = 0.5f) { return SpriteSpan{4, 4, 12, 12, 0, 0, 128, 128, 2, r, nullptr}; }
 };
 
+TEST_F(Sprite, OpaqueTexelsBlendAsTheirWeightedChannelSums) {
+  // 16 x 16 texels of every kind of colour, none the key; steps that land on
+  // every fraction of a texel, the texture wrapping at its edges.
+  std::vector<uint16_t> t(256);
+  uint32_t seed = 12345;
+  for (auto& c : t) {
+    do c = static_cast<uint16_t>((seed = seed * 1103515245u + 12345u) >> 12); while (c == kKey);
+  }
+  t[0] = 0xFFFF, t[1] = 0, t[16] = Pack(31, 0, 0), t[17] = Pack(0, 63, 31);  // channel extremes side by side
+  SetTexture(t, 16, 16);
+  const SpriteSpan s{0, 0, W, H, 5, 3, 93, 71, 4, 0.5f, nullptr};
+  BlitBilinearKeyed(s);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const uint32_t ty = 3 + 71u * static_cast<uint32_t>(y), tx = 5 + 93u * static_cast<uint32_t>(x);
+      const uint32_t i = ((ty >> 8) << 4) + (tx >> 8), fu = tx & 255, fv = ty & 255;
+      const uint16_t a = t[i & 255], b = t[(i + 1) & 255], c = t[(i + 16) & 255], d = t[(i + 17) & 255];
+      const uint32_t w[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      auto mix = [&](int (*channel)(uint16_t)) {
+        return static_cast<int>(
+            (channel(a) * w[0] + channel(b) * w[1] + channel(c) * w[2] + channel(d) * w[3]) >> 16);
+      };
+      ASSERT_EQ(At(x, y), Pack(mix(RedOf), mix(GreenOf), mix(BlueOf))) << x << " " << y;
+    }
+}
+
 TEST_F(Sprite, TransparentBlocksLeaveTheTargetAndEdgesBlend) {
   BlitBilinearKeyed(Span());
   EXPECT_EQ(At(4, 5), 0xFFFF);           // inside the opaque half
