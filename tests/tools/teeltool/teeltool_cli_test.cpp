@@ -134,7 +134,7 @@ TEST_F(TeeltoolFiles, PictureTakesItsOptionsAnywhereWithNegativeAndHexValues) {
   EXPECT_EQ(T("picture " + dir_ + "/none.raw " + dir_ + "/d.png").code, 1);
 }
 
-TEST(TeeltoolCourseData, ChunkAndCourseReadACourseWithTheirOldWords) {
+TEST(TeeltoolCourseData, ChunkListsAndGetsACoursesChunksWithItsOldWords) {
   const std::string course = std::string(TEEL_BINARY_DIR) + "/data/meadowbrook.crs";
   if (!std::filesystem::exists(course)) GTEST_SKIP() << "no course data built";
   const Output list = T("chunk list " + course);
@@ -143,8 +143,14 @@ TEST(TeeltoolCourseData, ChunkAndCourseReadACourseWithTheirOldWords) {
   const Output pars = T("chunk get " + course + " PARS");
   EXPECT_EQ(pars.code, 0) << pars.out;
   EXPECT_FALSE(pars.out.empty());
-  const Output info = T("course info " + course);
-  EXPECT_NE(info.out.find("holes, par "), std::string::npos) << info.out;
+}
+
+TEST_F(TeeltoolFiles, CourseInfoReportsTheProblemsOfADamagedCourse) {
+  const std::string crs = Write("bad.crs", "PARS\x08\x00\x00\x00\x04");
+  const Output info = T("course info " + crs);
+  EXPECT_EQ(info.code, 1) << info.out;
+  EXPECT_EQ(info.out.rfind(crs + "\n", 0), 0u) << info.out;
+  EXPECT_NE(info.out.find(" problems:\n"), std::string::npos) << info.out;
 }
 
 }  // namespace
