@@ -63,12 +63,8 @@ int RunAutoplay(const teeltool::Args& args) {
     app.add_option("--players", players, "computer players 1-4")->check(CLI::Range(1, 4));
     app.add_option("--seed", seed, "seed of the random draws");
     app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(1, 100000));
-    std::vector<std::string> argv(args.rbegin(), args.rend());
-    try {
-        app.parse(argv);
-    } catch (const CLI::ParseError& e) {
-        return teeltool::Fail("autoplay: " + std::string(e.what()));
-    }
+    int code = 0;
+    if (!teeltool::Parse(app, args, &code)) return code;
     static HostCourse host;
     if (!teeltool::ReadHostFile(path, &host.course)) return teeltool::Fail("autoplay: cannot read " + path);
     const std::string libraryPath = teeltool::FolderOf(path) + "odata.bno";

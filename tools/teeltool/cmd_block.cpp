@@ -1,6 +1,7 @@
 // teeltool block list BLOCK / block get BLOCK NAME OUT: the directory of a
 // data block (a ".blk" file on this computer) and the bytes of one member.
 
+#include <CLI/CLI.hpp>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -25,21 +26,29 @@ size_t MemberEnd(const std::vector<unsigned char>& block, size_t start) {
 
 int RunBlock(const teeltool::Args& args) {
   // "block dump" writes a block's pictures and sounds as files; the dump
-  // lives with the asset tools, which know every picture kind.
-  if (!args.empty() && args[0] == "dump") {
-    for (const auto& c : teeltool::Commands())
-      if (std::string(c.name) == "block-dump") return c.run(teeltool::Args(args.begin() + 1, args.end()));
-  }
-  bool list = args.size() == 2 && args[0] == "list";
-  bool get = args.size() == 4 && args[0] == "get";
-  if (!list && !get) return teeltool::Fail("block: usage: block list BLOCK | block get BLOCK NAME OUT | block dump BLOCK DIR");
+  // lives with the asset tools, which know every picture kind, so its words
+  // (and its --help) are block-dump's own.
+  if (!args.empty() && args[0] == "dump")
+    return teeltool::FindCommand("block-dump")->run(teeltool::Args(args.begin() + 1, args.end()));
+  CLI::App app{"the directory of a data block (a .blk file) and the bytes of one member", "teeltool block"};
+  app.require_subcommand(1);
+  std::string path, name, out;
+  CLI::App* list = app.add_subcommand("list", "list the members: name hash, offset, size");
+  list->add_option("BLOCK", path, "the block file")->required();
+  CLI::App* get = app.add_subcommand("get", "write one member's bytes to a file");
+  get->add_option("BLOCK", path, "the block file")->required();
+  get->add_option("NAME", name, "the member's name")->required();
+  get->add_option("OUT", out, "the file to write")->required();
+  app.add_subcommand("dump", "block-dump BLOCK DIR: every picture and sound as files (see block-dump --help)");
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
   std::vector<unsigned char> block;
-  if (!teeltool::ReadHostFile(args[1], &block)) return teeltool::Fail("block: cannot read " + args[1]);
+  if (!teeltool::ReadHostFile(path, &block)) return teeltool::Fail("block: cannot read " + path);
   unsigned count = BlockEntryCount(block.data(), block.size());
   if (block.size() < kBlockDirectoryOffset || count > kBlockMaxEntries ||
       kBlockDirectoryOffset + count * kBlockEntryBytes > block.size())
-    return teeltool::Fail("block: " + args[1] + " is not a valid block (" + std::to_string(count) + " entries)");
-  if (list) {
+    return teeltool::Fail("block: " + path + " is not a valid block (" + std::to_string(count) + " entries)");
+  if (list->parsed()) {
     std::printf("%u entries\n", count);
     for (unsigned i = 0; i < count; ++i) {
       BlockEntry e = BlockEntryAt(block.data(), i);
@@ -52,11 +61,11 @@ int RunBlock(const teeltool::Args& args) {
     return 0;
   }
   size_t size = 0;
-  const uint8_t* member = FindInBlockSized(block.data(), block.size(), args[2].c_str(), &size);
-  if (!member) return teeltool::Fail("block: no member \"" + args[2] + "\" in " + args[1]);
+  const uint8_t* member = FindInBlockSized(block.data(), block.size(), name.c_str(), &size);
+  if (!member) return teeltool::Fail("block: no member \"" + name + "\" in " + path);
   size_t start = static_cast<size_t>(member - block.data());
-  if (!teeltool::WriteHostFile(args[3], member, MemberEnd(block, start) - start))
-    return teeltool::Fail("block: cannot write " + args[3]);
+  if (!teeltool::WriteHostFile(out, member, MemberEnd(block, start) - start))
+    return teeltool::Fail("block: cannot write " + out);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 // so a person can look at (and listen to) the art. BLOCK is a ".blk" file;
 // with a data file, MEMBER names the block inside it.
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,9 +20,14 @@ bool EndsWith(const std::string& s, const char* tail) {
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-int RunBlockDump(const teeltool::Args& args) {
-  if (args.size() != 2 && args.size() != 3)
-    return teeltool::Fail("block-dump: usage: block-dump BLOCK DIR | block-dump DATAFILE MEMBER DIR");
+int RunBlockDump(const teeltool::Args& words) {
+  CLI::App app{"write a data block's pictures as PNG and its sounds as WAV files", "teeltool block-dump"};
+  teeltool::Args args;
+  app.add_option("FILES", args, "BLOCK DIR, or DATAFILE MEMBER DIR (the block inside a data file)")
+      ->required()
+      ->expected(2, 3);
+  int code = 0;
+  if (!teeltool::Parse(app, words, &code)) return code;
   asset::Bytes block;
   if (!teeltool::ReadHostFile(args[0], &block)) return teeltool::Fail("block-dump: cannot read " + args[0]);
   std::string error;

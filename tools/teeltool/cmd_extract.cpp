@@ -1,6 +1,7 @@
 // teeltool extract ARCHIVE MEMBER OUT: writes one member of a data file of
 // this computer to OUT, as the game would extract it.
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,17 +43,22 @@ std::string Diagnose(ArchiveSource& src, const std::string& archive, const std::
 }
 
 int RunExtract(const teeltool::Args& args) {
-  if (args.size() != 3) return teeltool::Fail("extract: give ARCHIVE MEMBER OUT");
-  const std::string& archive = args[0];
+  CLI::App app{"write one member of a data file to a file, as the game would extract it", "teeltool extract"};
+  std::string archive, member, out;
+  app.add_option("ARCHIVE", archive, "the data file")->required();
+  app.add_option("MEMBER", member, "the member's name in the data file")->required();
+  app.add_option("OUT", out, "the file to write")->required();
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
   HostFileArchiveSource src(archive);
   if (!src.IsOpen()) return teeltool::Fail("extract: cannot open " + archive);
   uint32_t size = 0;
-  uint8_t* data = RarExtract(src, args[1].c_str(), &size);
-  if (!data) return teeltool::Fail("extract: " + Diagnose(src, archive, args[1]));
-  bool written = teeltool::WriteHostFile(args[2], data, size);
+  uint8_t* data = RarExtract(src, member.c_str(), &size);
+  if (!data) return teeltool::Fail("extract: " + Diagnose(src, archive, member));
+  bool written = teeltool::WriteHostFile(out, data, size);
   std::free(data);
-  if (!written) return teeltool::Fail("extract: cannot write " + args[2]);
-  std::printf("%s: %u bytes\n", args[2].c_str(), size);
+  if (!written) return teeltool::Fail("extract: cannot write " + out);
+  std::printf("%s: %u bytes\n", out.c_str(), size);
   return 0;
 }
 

@@ -2,8 +2,8 @@
 // draws a picture into a black 240 x 320 back buffer, as the game would, and
 // writes the buffer as PNG.
 
+#include <CLI/CLI.hpp>
 #include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,52 +20,43 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return true;
 }
 
-bool ParseInt(const std::string& text, long* out) {
-  char* end = nullptr;
-  *out = std::strtol(text.c_str(), &end, 0);
-  return !text.empty() && *end == 0;
-}
-
 int RunPicture(const teeltool::Args& args) {
-  if (args.size() < 2) return teeltool::Fail("picture: usage: picture IN.lle|IN.raw OUT.png [--at X Y] [--blend | --tint RGB565]");
-  long x = 0, y = 0, tint = 0;
-  enum { kCopy, kBlend, kTint } mode = kCopy;
-  for (size_t i = 2; i < args.size(); ++i) {
-    if (args[i] == "--at" && i + 2 < args.size()) {
-      if (!ParseInt(args[i + 1], &x) || !ParseInt(args[i + 2], &y))
-        return teeltool::Fail("picture: --at needs two whole numbers");
-      i += 2;
-    } else if (args[i] == "--blend" && mode == kCopy) {
-      mode = kBlend;
-    } else if (args[i] == "--tint" && i + 1 < args.size() && mode == kCopy) {
-      if (!ParseInt(args[++i], &tint) || tint < 0 || tint > 0xFFFF)
-        return teeltool::Fail("picture: --tint needs an RGB565 value (0 to 0xFFFF)");
-      mode = kTint;
-    } else {
-      return teeltool::Fail("picture: unexpected argument \"" + args[i] + "\"");
-    }
-  }
+  CLI::App app{"draw a picture into a black 240 x 320 screen, as the game would, and write it as PNG",
+               "teeltool picture"};
+  std::string in, out;
+  std::vector<int> at;
+  long tint = -1;
+  bool blend = false;
+  app.add_option("IN", in, "the picture: IN.lle, or IN.raw rows of pixels")->required();
+  app.add_option("OUT.png", out, "the picture to write")->required();
+  app.add_option("--at", at, "X Y: where the picture's corner goes (.lle)")->expected(2)->allow_extra_args(false);
+  CLI::Option* blendFlag = app.add_flag("--blend", blend, "draw half see-through");
+  app.add_option("--tint", tint, "RGB565: draw in this colour (0 to 0xFFFF)")
+      ->check(CLI::Range(0L, 0xFFFFL))
+      ->excludes(blendFlag);
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
+  const int x = at.empty() ? 0 : at[0], y = at.empty() ? 0 : at[1];
   std::vector<unsigned char> bytes;
-  if (!teeltool::ReadHostFile(args[0], &bytes)) return teeltool::Fail("picture: cannot read " + args[0]);
+  if (!teeltool::ReadHostFile(in, &bytes)) return teeltool::Fail("picture: cannot read " + in);
   std::vector<uint16_t> screen(kScreenPixels, 0);
-  if (EndsWith(args[0], ".raw")) {
+  if (EndsWith(in, ".raw")) {
     // Rows of 240 pixels, or 480 for a two-screen background.
     int width = bytes.size() >= 4 + 480 * 2 * kScreenHeight ? 480 : kScreenWidth;
     if (DrawRawPicture(screen.data(), bytes.data(), bytes.size(), width, 0) == 0)
-      return teeltool::Fail("picture: " + args[0] + " holds no whole row of pixels");
+      return teeltool::Fail("picture: " + in + " holds no whole row of pixels");
   } else {
     const Picture* pic = PictureFromBytes(bytes.data(), bytes.size());
-    if (!pic) return teeltool::Fail("picture: " + args[0] + " is not a valid .lle picture");
-    int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    if (mode == kBlend)
-      DrawPictureBlended(screen.data(), ix, iy, pic);
-    else if (mode == kTint)
-      DrawPictureTinted(screen.data(), ix, iy, pic, static_cast<uint16_t>(tint));
+    if (!pic) return teeltool::Fail("picture: " + in + " is not a valid .lle picture");
+    if (blend)
+      DrawPictureBlended(screen.data(), x, y, pic);
+    else if (tint >= 0)
+      DrawPictureTinted(screen.data(), x, y, pic, static_cast<uint16_t>(tint));
     else
-      DrawPicture(screen.data(), ix, iy, pic);
+      DrawPicture(screen.data(), x, y, pic);
   }
   std::string error;
-  if (!tools::WritePngRgb565(args[1], screen.data(), kScreenWidth, kScreenHeight, &error))
+  if (!tools::WritePngRgb565(out, screen.data(), kScreenWidth, kScreenHeight, &error))
     return teeltool::Fail("picture: " + error);
   return 0;
 }

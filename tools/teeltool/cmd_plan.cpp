@@ -36,14 +36,10 @@ int RunPlan(const teeltool::Args& args) {
   app.add_option("--row", row, "precision row 0 or 1 (1: the computer is behind)")->check(CLI::Range(0, 1));
   app.add_option("--seed", seed, "seed of the random draws");
   app.add_flag("--trace", trace, "one line per test shot");
-  std::vector<std::string> argv(args.rbegin(), args.rend());
-  try {
-    app.parse(argv);
-  } catch (const CLI::ParseError& e) {
-    return teeltool::Fail("plan: " + std::string(e.what()));
-  }
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
   if (!fromText.empty() && !teeltool::ParseNumbers(fromText, 3, &from))
-    return teeltool::Fail("plan: --from takes X,Y,Z");
+    return teeltool::UsageError(app, "--from takes X,Y,Z");
   static Hole hole;
   if (!teeltool::LoadHostHole(course, number, seed, &hole)) return 1;
   Ball ball;

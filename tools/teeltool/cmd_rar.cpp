@@ -1,6 +1,7 @@
 // teeltool rar list ARCHIVE: the members of a data file with their unpack
 // version, method, sizes and CRC-32, for people checking a data file.
 
+#include <CLI/CLI.hpp>
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
@@ -17,14 +18,21 @@ bool Collect(void* context, const RarEntry& e) {
 }
 
 int RunRar(const teeltool::Args& args) {
-  if (args.size() != 2 || args[0] != "list") return teeltool::Fail("rar: give list ARCHIVE");
-  HostFileArchiveSource src(args[1]);
-  if (!src.IsOpen()) return teeltool::Fail("rar: cannot open " + args[1]);
+  CLI::App app{"the members of a data file, for people checking one", "teeltool rar"};
+  app.require_subcommand(1);
+  std::string path;
+  app.add_subcommand("list", "each member's unpack version, method, sizes, CRC-32 and name")
+      ->add_option("ARCHIVE", path, "the data file")
+      ->required();
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
+  HostFileArchiveSource src(path);
+  if (!src.IsOpen()) return teeltool::Fail("rar: cannot open " + path);
   uint16_t mainFlags = 0;
   std::vector<RarEntry> entries;
   RarWalkResult r = RarWalkEntries(src, Collect, &entries, &mainFlags);
   if (entries.empty() && r == RarWalkResult::kDamaged)
-    return teeltool::Fail("rar: " + args[1] + " is not an archive or is damaged");
+    return teeltool::Fail("rar: " + path + " is not an archive or is damaged");
   // Kind: d directory, s continues the previous member (solid), - other.
   std::printf("k ver meth     packed   unpacked  crc32     name\n");
   for (const RarEntry& e : entries) {
@@ -35,7 +43,7 @@ int RunRar(const teeltool::Args& args) {
   std::printf("main header flags 0x%04x%s\n", mainFlags,
               (mainFlags & kRarMainSolid) ? " (solid)" : "");
   if (r == RarWalkResult::kDamaged)
-    return teeltool::Fail("rar: " + args[1] + " is damaged after the members listed");
+    return teeltool::Fail("rar: " + path + " is damaged after the members listed");
   return 0;
 }
 

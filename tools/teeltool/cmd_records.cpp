@@ -107,17 +107,8 @@ int RunRecords(const teeltool::Args& args) {
     std::string kind;
     show->add_option("FILE", file, "the file")->required();
     show->add_option("--as", kind, "the file's kind")->check(CLI::IsMember({"resume", "course", "overall"}));
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    try {
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) {
-            std::printf("%s", app.help().c_str());
-            return 0;
-        }
-        return teeltool::Fail("records: " + std::string(e.what()) +
-                              " (usage: records show [--as resume|course|overall] FILE)");
-    }
+    int code = 0;
+    if (!teeltool::Parse(app, args, &code)) return code;
     std::vector<unsigned char> bytes;
     if (!teeltool::ReadHostFile(file, &bytes)) return teeltool::Fail("records: cannot read " + file);
     if (kind.empty()) {

@@ -53,35 +53,33 @@ struct Options {
   bool wind = false;
 };
 
-bool ParseArgs(const teeltool::Args& a, Options* o, std::string* err) {
-  CLI::App app{"render"};
-  app.add_option("files", o->files)->expected(2, 3);
+// False when the command is done (help shown or the words were wrong), with
+// the exit code in *code.
+bool ParseArgs(const teeltool::Args& a, Options* o, int* code) {
+  CLI::App app{"3D views of a hole (or a model) as the game composes them, written as a 240 x 320 PNG",
+               "teeltool render"};
+  app.add_option("FILES", o->files, "COURSE.crs HOLE OUT.png, or MODEL [TEXTURES] OUT.png")
+      ->required()
+      ->expected(2, 3);
   // No extra values: a file named after an option's values stays a file.
-  app.add_option("--eye", o->eye)->expected(3)->allow_extra_args(false);
-  app.add_option("--target", o->target)->expected(3)->allow_extra_args(false);
-  app.add_option("--view", o->view)->check(CLI::Range(1, 9));
-  app.add_option("--map", o->map)->expected(2)->allow_extra_args(false);
-  app.add_option("--at", o->at)->check(CLI::IsMember({"tee", "fairway", "green"}));
-  app.add_option("--textures", o->textures);
-  app.add_option("--objects", o->objects);
-  app.add_flag("--wind", o->wind);
-  std::vector<std::string> args(a.rbegin(), a.rend());  // CLI11 takes them last first
-  try {
-    app.parse(args);
-  } catch (const CLI::ParseError& e) {
-    *err = e.what();
-    return false;
-  }
-  if (o->files.size() < 2) {
-    *err = "give COURSE.crs HOLE OUT.png or MODEL [TEXTURES] OUT.png";
-    return false;
-  }
+  app.add_option("--eye", o->eye, "X Y Z: a free camera's eye (with --target)")->expected(3)->allow_extra_args(false);
+  app.add_option("--target", o->target, "X Y Z: where the free camera looks")->expected(3)->allow_extra_args(false);
+  app.add_option("--view", o->view, "view mode 1 to 9")->check(CLI::Range(1, 9));
+  app.add_option("--map", o->map, "W H: the hole's overhead map picture instead")
+      ->expected(2)
+      ->allow_extra_args(false);
+  app.add_option("--at", o->at, "tee, fairway or green (course form)")
+      ->check(CLI::IsMember({"tee", "fairway", "green"}));
+  app.add_option("--textures", o->textures, "the common texture set (default beside the course)");
+  app.add_option("--objects", o->objects, "the object library (default odata.bno beside the course)");
+  app.add_flag("--wind", o->wind, "a wind of strength 5 (its flag and streamers move)");
+  if (!teeltool::Parse(app, a, code)) return false;
   if (o->eye.empty() != o->target.empty()) {
-    *err = "--eye and --target go together";
+    *code = teeltool::UsageError(app, "--eye and --target go together");
     return false;
   }
   if (!o->map.empty() && (o->map[0] <= 0 || o->map[1] <= 0)) {
-    *err = "--map: give a width and a height in pixels";
+    *code = teeltool::UsageError(app, "--map: give a width and a height in pixels");
     return false;
   }
   return true;
@@ -200,8 +198,9 @@ bool LoadModelFile(const Options& o, TextureTable* textures, SceneModel* model, 
 
 int RunRender(const teeltool::Args& args) {
   Options o;
+  int code = 0;
+  if (!ParseArgs(args, &o, &code)) return code;
   std::string err;
-  if (!ParseArgs(args, &o, &err)) return teeltool::Fail("render: " + err);
   const std::string& outPath = o.files.back();
 
   std::vector<uint8_t> first;

@@ -45,20 +45,16 @@ int RunShot(const teeltool::Args& args) {
   app.add_flag("--prediction", o.prediction, "curve and ground query off, as the planner runs");
   app.add_option("--seed", o.seed, "seed of the random draws");
   app.add_flag("--trace", o.trace, "one line per step");
-  std::vector<std::string> argv(args.rbegin(), args.rend());
-  try {
-    app.parse(argv);
-  } catch (const CLI::ParseError& e) {
-    return teeltool::Fail("shot: " + std::string(e.what()));
-  }
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
   if (!o.fromText.empty() && !teeltool::ParseNumbers(o.fromText, 3, &o.from))
-    return teeltool::Fail("shot: --from takes X,Y,Z");
+    return teeltool::UsageError(app, "--from takes X,Y,Z");
   if (!o.aimText.empty() && !teeltool::ParseNumbers(o.aimText, 2, &o.aim))
-    return teeltool::Fail("shot: --aim takes X,Z");
+    return teeltool::UsageError(app, "--aim takes X,Z");
   if (!o.windText.empty() && !teeltool::ParseNumbers(o.windText, 2, &o.wind))
-    return teeltool::Fail("shot: --wind takes DIR,STRENGTH");
+    return teeltool::UsageError(app, "--wind takes DIR,STRENGTH");
   if (!o.wind.empty() && (o.wind[0] < 0 || o.wind[0] > 1439 || o.wind[1] < 0 || o.wind[1] > 8))
-    return teeltool::Fail("shot: --wind takes a direction 0-1439 and a strength 0-8");
+    return teeltool::UsageError(app, "--wind takes a direction 0-1439 and a strength 0-8");
 
   static Hole hole;
   if (!teeltool::LoadHostHole(o.course, o.hole, o.seed, &hole)) return 1;

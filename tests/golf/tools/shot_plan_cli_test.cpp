@@ -46,11 +46,15 @@ TEST(ShotTool, WaterEndsInLie16) {
 
 TEST(ShotTool, RefusesBadOptionsAndHoles) {
   int code = 0;
-  const std::string cases[] = {"shot " + kMeadow + " 1 --club 18", "shot " + kMeadow + " 1 --wind 1440,2",
-                               "shot " + kMeadow + " 1 --from 1,2", "shot " + kLake + " 12", "shot /nonexistent 1"};
-  for (const std::string& args : cases) {
-    const std::string out = Teeltool(args, &code);
-    EXPECT_EQ(code, 1) << args << "\n" << out;
+  // Wrong words exit 2; a hole or file that cannot be read exits 1.
+  const struct {
+    std::string args;
+    int code;
+  } cases[] = {{"shot " + kMeadow + " 1 --club 18", 2}, {"shot " + kMeadow + " 1 --wind 1440,2", 2},
+               {"shot " + kMeadow + " 1 --from 1,2", 2}, {"shot " + kLake + " 12", 1}, {"shot /nonexistent 1", 1}};
+  for (const auto& c : cases) {
+    const std::string out = Teeltool(c.args, &code);
+    EXPECT_EQ(code, c.code) << c.args << "\n" << out;
     EXPECT_NE(out.find("teeltool:"), std::string::npos) << out;
   }
 }
