@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,7 +77,14 @@ class Mixer : public testing::Test {
   static void Pass(uint32_t ms) { g_tick += ms; }
   static bool Active(int c) { return ::Mixer().channels[c].flags & kChannelActive; }
 
+  // Sounds a test plays live until TearDown has stopped the mixer: its
+  // worker may still be mixing them when the test's own locals are gone.
+  std::vector<uint8_t>& Keep(std::vector<uint8_t> wave) { return kept_.emplace_back(std::move(wave)); }
+  std::vector<std::vector<uint8_t>>& Copies(size_t n) { return sounds_.assign(n, long_), sounds_; }
+
   std::vector<uint8_t> long_ = Wave(11025, 8, 3 * 11025, 150);
+  std::deque<std::vector<uint8_t>> kept_;
+  std::vector<std::vector<uint8_t>> sounds_;
 };
 
 TEST(StartSound, RejectsBadArguments) {
@@ -94,7 +102,7 @@ TEST(StartSound, RejectsBadArguments) {
 }
 
 TEST_F(Mixer, FifthSoundTakesOverTheOldest) {
-  std::vector<std::vector<uint8_t>> sounds(5, long_);
+  auto& sounds = Copies(5);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(PlaySound(sounds[i].data(), -1, false, false), 1);
     Pass(100);
@@ -105,7 +113,7 @@ TEST_F(Mixer, FifthSoundTakesOverTheOldest) {
 }
 
 TEST_F(Mixer, ProtectedChannelsAreTakenOnlyByProtectedSounds) {
-  std::vector<std::vector<uint8_t>> sounds(6, long_);
+  auto& sounds = Copies(6);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(PlaySound(sounds[i].data(), -1, true, false), 1);
     Pass(100);
@@ -140,8 +148,8 @@ TEST_F(Mixer, FullScaleSoundsClampInsteadOfWrapping) {
   // Two blocks long, so that the worker (which mixes the next block as soon
   // as playback enters this one) keeps both channels; the first block is
   // read where the sounds started, not at the worker's moving write offset.
-  auto loud = Wave(11025, 8, 2 * 11025, 255);
-  auto low = Wave(11025, 8, 2 * 11025, 0);
+  auto& loud = Keep(Wave(11025, 8, 2 * 11025, 255));
+  auto& low = Keep(Wave(11025, 8, 2 * 11025, 0));
   auto& m = ::Mixer();
   ASSERT_EQ(PlaySound(loud.data(), 0, false, false), 1);
   ASSERT_EQ(PlaySound(loud.data(), 1, false, false), 1);
@@ -160,7 +168,7 @@ TEST_F(Mixer, FullScaleSoundsClampInsteadOfWrapping) {
 
 TEST_F(Mixer, LoopingSoundRepeatsAcrossTheBlock) {
   // 4000 bytes of a ramp: the first block holds it two and three-quarter times.
-  std::vector<uint8_t> ramp = Wave(11025, 8, 4000, 0);
+  auto& ramp = Keep(Wave(11025, 8, 4000, 0));
   for (int i = 0; i < 4000; ++i) ramp[44 + i] = static_cast<uint8_t>(128 + (i % 100) / 10);
   auto& m = ::Mixer();
   ASSERT_EQ(PlaySound(ramp.data(), 3, false, true), 1);
@@ -177,7 +185,7 @@ TEST_F(Mixer, LoopingSoundRepeatsAcrossTheBlock) {
 }
 
 TEST_F(Mixer, WorkerClosesTheDeviceAfterTheLastSoundAndPlayingReopensIt) {
-  auto shortSound = Wave(11025, 8, 5000, 220);
+  auto& shortSound = Keep(Wave(11025, 8, 5000, 220));
   ASSERT_EQ(PlaySound(shortSound.data(), 0, false, false), 1);
   ASSERT_NE(::Mixer().device, nullptr);
   g_clockRuns = true;
