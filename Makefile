@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play bench fuzz clean
+.PHONY: all deps configure build asan test play bench fuzz fuzz-build fuzz-merge clean
 
 all: build
 
@@ -46,13 +46,23 @@ bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
 	    echo "== $$b"; "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true || exit 1; done
 
-# Coverage-guided fuzzing with clang's libFuzzer; FUZZ_SECONDS per target.
+# Coverage-guided fuzzing with clang's libFuzzer: FUZZ_SECONDS (or FUZZ_RUNS
+# executions) per program, FUZZ_JOBS at a time, FUZZ_TARGETS a name filter.
+# Each corpus grows in $(FUZZ_BUILD)/fuzz-corpus; `make fuzz-merge` minimises
+# them into the corpus_<name>/ folders the tests start from.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+FUZZ_JOBS    ?= 1
+FUZZ_RUNS    ?= -1
+FUZZ_TARGETS ?=
+fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_LIBFUZZER=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $$(find $(FUZZ_BUILD)/fuzz -type f -perm -u+x -name 'fuzz_*' | sort); do \
-	    echo "== $$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) $$(dirname $$f)/seeds_$$(basename $$f) || exit 1; done
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+
+fuzz: fuzz-build
+	bash fuzz/campaign.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RUNS) '$(FUZZ_TARGETS)'
+
+fuzz-merge: fuzz-build
+	bash fuzz/campaign.sh merge $(FUZZ_BUILD) '$(FUZZ_TARGETS)'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
