@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/records/startup/records_startup.h"
 #include "game/shell/error_report.h"
 
 ce::HWND GameWindow = nullptr;
@@ -15,4 +16,4 @@ void StartGameStateDefault(ce::HWND window) {
     ce::GetClientRect(window, &GameClientRect);
 }
 
-GameHooks GameHookSlots = {nullptr, StartGameStateDefault, nullptr};
+GameHooks GameHookSlots = {StartRecords, StartGameStateDefault, nullptr};

@@ -1,6 +1,9 @@
 // The game's screens, one row per screen number: this is where a screen's
 // operations and window procedure are plugged in.
 #include "game/shell/screen_table.h"
+#include "game/screens/congrats/congrats_screen.h"
+#include "game/screens/golf/golf_screen.h"
+#include "game/screens/scoreboard/scoreboard_screen.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/title/title_screen.h"
 #include "game/shell/window_procs.h"
@@ -13,10 +16,10 @@ constexpr ScreenOps kScreenOps[kScreenCount] = {
     /* 0 title            */ {TitleEnter, TitleLeave, TitleInput, TitleFrame},
     /* 1 player selection */ {SelectEnter, SelectLeave, SelectInput, SelectFrame},
     /* 2 (text entry)     */ kNoScreen,
-    /* 3 golf             */ kNoScreen,
+    /* 3 golf             */ {GolfEnter, GolfLeave, GolfInput, GolfFrame},
     /* 4 ranking          */ kNoScreen,
-    /* 5 scoreboard       */ kNoScreen,
-    /* 6 congratulation   */ kNoScreen,
+    /* 5 scoreboard       */ {ScoreboardEnter, ScoreboardLeave, ScoreboardInput, ScoreboardFrame},
+    /* 6 congratulation   */ {CongratsEnter, CongratsLeave, CongratsInput, CongratsFrame},
     /* 7 pause            */ kNoScreen,
     /* 8 dialog backdrop  */ kNoScreen,
     /* 9 quit             */ kNoScreen,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -48,6 +49,19 @@ DWORD ErrnoToError(int e) {
     default:
       return ERROR_INVALID_PARAMETER;
   }
+}
+
+// Bytes writes may still put down; negative: no limit (SetWriteBudget).
+std::atomic<int64_t> writeBudget{-1};
+
+// How much of a write of `want` bytes goes through, taking it from the budget.
+DWORD TakeWriteBudget(DWORD want) {
+  int64_t left = writeBudget.load();
+  while (left >= 0) {
+    int64_t take = std::min<int64_t>(left, want);
+    if (writeBudget.compare_exchange_weak(left, left - take)) return static_cast<DWORD>(take);
+  }
+  return want;
 }
 
 bool Resolve(LPCWSTR path, std::string* host) {
@@ -155,9 +169,15 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, void
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
+  const DWORD allowed = TakeWriteBudget(toWrite);
   DWORD done = 0;
   while (done < toWrite) {
-    ssize_t n = ::write(f->fd, static_cast<const char*>(buffer) + done, toWrite - done);
+    if (done == allowed) {
+      SetLastError(ERROR_WRITE_FAULT);
+      if (written) *written = done;
+      return FALSE;
+    }
+    ssize_t n = ::write(f->fd, static_cast<const char*>(buffer) + done, allowed - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       SetLastError(ERROR_WRITE_FAULT);
@@ -265,12 +285,19 @@ BOOL DeleteFileW(LPCWSTR path) {
   return TRUE;
 }
 
-BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
+namespace {
+
+// Renames `from` to `to`; an existing `to` is refused unless `replace`.
+BOOL MoveFileCommon(LPCWSTR from, LPCWSTR to, bool replace) {
   std::string a, b;
   if (!Resolve(from, &a) || !Resolve(to, &b)) return FALSE;
   struct stat st;
-  if (::stat(b.c_str(), &st) == 0) {  // the handheld refuses to move onto an existing file
+  if (!replace && ::stat(b.c_str(), &st) == 0) {  // the handheld refuses to move onto an existing file
     SetLastError(ERROR_ALREADY_EXISTS);
+    return FALSE;
+  }
+  if (replace && writeBudget.load() == 0) {  // the spent write budget of a test
+    SetLastError(ERROR_WRITE_FAULT);
     return FALSE;
   }
   if (::rename(a.c_str(), b.c_str()) != 0) {
@@ -280,6 +307,16 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
   Trace("file-move %s -> %s", WideToUtf8(from).c_str(), WideToUtf8(to).c_str());
   return TRUE;
 }
+
+}  // namespace
+
+BOOL MoveFileW(LPCWSTR from, LPCWSTR to) { return MoveFileCommon(from, to, false); }
+
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  return MoveFileCommon(from, to, (flags & MOVEFILE_REPLACE_EXISTING) != 0);
+}
+
+void SetWriteBudget(int64_t bytes) { writeBudget.store(bytes < 0 ? -1 : bytes); }
 
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
   HANDLE in = CreateFileW(from, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

@@ -59,10 +59,19 @@ BOOL SetFileTime(HANDLE file, const FILETIME* created, const FILETIME* accessed,
 
 BOOL DeleteFileW(LPCWSTR path);
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
+// MOVEFILE_REPLACE_EXISTING puts `from` in the place of an existing `to` in
+// one step: a reader sees the old file or the new one, never a mix.
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
 BOOL CreateDirectoryW(LPCWSTR path, void* security);
 BOOL RemoveDirectoryW(LPCWSTR path);
 DWORD GetFileAttributesW(LPCWSTR path);
+
+// For tests of a full disk or a write cut short: after `bytes` more bytes
+// have been written through WriteFile, writes fail (a write crossing the
+// limit writes only up to it), as does MoveFileExW. -1 lifts the limit.
+void SetWriteBudget(int64_t bytes);
 
 // Wildcards (* and ?) in the last component, matched ignoring case; entries
 // come in name order. Returns INVALID_HANDLE_VALUE when nothing matches.

@@ -7,6 +7,7 @@
 
 #include "platform/ce/registry.h"
 #include "platform/ce/text.h"
+#include "tools/tallyo/game_items.h"
 
 namespace tallyo_tool {
 
@@ -111,7 +112,7 @@ bool ShowItems(TallyoDatabase db, uint16_t section_id) {
     std::printf("0x%08x  %s  %-7s %-12s ", ids[i], Date(time).c_str(), synced ? "synced" : "new", KindName(ids[i]));
     for (uint8_t b : data)
       std::printf("%02x", b);
-    std::printf("\n");
+    std::printf("%s\n", GameItemNote(section_id, ids[i], data).c_str());
   }
   std::free(ids);
   TallyoCloseSection(db, section);

@@ -32,6 +32,7 @@ void StopResourceWave() {
 }
 
 void PlayResourceWave(unsigned id) {
+  if (!SoundOption()) return;  // the player's sound option covers these too
   RegisterProgramSounds();
   ce::HRSRC r = ce::FindResourceW(nullptr, ce::MAKEINTRESOURCEW(id), u"WAVE");
   ce::HGLOBAL loaded = r ? ce::LoadResource(nullptr, r) : nullptr;

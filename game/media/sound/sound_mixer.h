@@ -87,7 +87,7 @@ bool SoundOption();
 
 // The one-shot player: plays program resource `id` of type "WAVE" with its
 // own format, stopping what it played before. Numbers that are not among
-// the program's sounds play nothing. Callers test the sound option first.
+// the program's sounds play nothing, and nothing plays while sound is off.
 void PlayResourceWave(unsigned id);
 // Stops the one-shot player's sound (at program exit).
 void StopResourceWave();

@@ -18,24 +18,23 @@ ce::WCHAR* Duplicate(const std::u16string& text) {
     return copy;
 }
 
-// "NetworkUser" of the game's key; empty when absent or not a string.
-std::u16string RegistryUserName() {
+}  // namespace
+
+std::u16string ReadGameString(const ce::WCHAR* valueName) {
     ce::DWORD type = 0;
     ce::DWORD size = 0;
-    void* value = ReadRegValue(ce::HKEY_LOCAL_MACHINE, kGameKey, u"NetworkUser", &type, &size);
-    std::u16string name;
+    void* value = ReadRegValue(ce::HKEY_LOCAL_MACHINE, kGameKey, valueName, &type, &size);
+    std::u16string text;
     if (value != nullptr && type == ce::REG_SZ) {
-        const auto* text = static_cast<const ce::WCHAR*>(value);
+        const auto* chars = static_cast<const ce::WCHAR*>(value);
         size_t units = size / sizeof(ce::WCHAR);
         size_t length = 0;
-        while (length < units && text[length] != 0) ++length;
-        name.assign(text, length);
+        while (length < units && chars[length] != 0) ++length;
+        text.assign(chars, length);
     }
     std::free(value);
-    return name;
+    return text;
 }
-
-}  // namespace
 
 ce::WCHAR* GetGameFolder() { return Duplicate(ReadInstallDir()); }
 
@@ -46,6 +45,6 @@ ce::WCHAR* GetNetworkUserName(int fromDatabase) {
         name[kUserNameChars - 1] = 0;
         return Duplicate(name);
     }
-    std::u16string name = RegistryUserName();
+    std::u16string name = ReadGameString(u"NetworkUser");
     return Duplicate(name.empty() ? std::u16string(u"default") : name);
 }

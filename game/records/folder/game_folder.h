@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/ce/types.h"
 
@@ -21,6 +22,9 @@ extern AccountNameFn AccountNameRoutine;
 // library is absent or its database cannot be opened. Otherwise the
 // registry's "NetworkUser", or "default". A new string (free with std::free).
 ce::WCHAR* GetNetworkUserName(int fromDatabase);
+
+// A string value of the game's key; empty when absent or not a string.
+std::u16string ReadGameString(const ce::WCHAR* name);
 
 // Characters kept of a player name read from either source.
 inline constexpr size_t kUserNameChars = 64;

@@ -1,7 +1,7 @@
 #include "game/screens/title/title_screen.h"
 
 #include "game/media/font/bitmap_font.h"
-#include "game/media/stream/mem_stream.h"
+#include "game/records/resume/saved_game.h"
 #include "game/records/setup/round_setup.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/controls/sprite_button.h"
@@ -58,14 +58,6 @@ int HitButton(int x, int y) {
     return -1;
 }
 
-// The first saved game exists when it opens for reading.
-bool ResumeFileOpens() {
-    MemStream* stream = OpenStreamFile((InstallDirW + u"resume1.inf").c_str(), "rb");
-    if (stream == nullptr) return false;
-    CloseStream(stream);
-    return true;
-}
-
 void StartRound(uint32_t practice) {
     RoundSetupValues.practice = practice;
     SwitchScreen(kScreenPlayerSelect, kSwitchPlain);
@@ -84,7 +76,8 @@ void Release(int x, int y) {
             return;
         case kResume:
             SetPressed(&Title.button[kResume], false);
-            if (ResumeFileOpens()) {
+            // Only a whole saved game whose course is still there resumes.
+            if (SavedGameExists(0)) {
                 RoundSetupValues.resume = 1;
                 SwitchScreen(kScreenGolf, kSwitchPlain);
             }

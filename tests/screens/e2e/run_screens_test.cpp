@@ -15,63 +15,21 @@
 #include "game/records/courses/course_catalogue.h"
 #include "platform/ce/device.h"
 #include "platform/ce/text.h"
+#include "tests/platform/support/game_run_fixture.h"
 #include "tests/platform/support/png_read.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int RunCommand(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class RunScreens : public ::testing::Test {
+class RunScreens : public GameRunTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/teel-screens-e2e-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        device = dir / "device";
-        ASSERT_EQ(RunCommand(cedev + " init --device " + device.string() + " > /dev/null"), 0);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the game under the script (pictures named in it land in the test's
-    // folder); the trace's lines come back.
-    std::vector<std::string> Run(std::string script, bool capture = false) {
-        const std::string shot = " shot ";
-        for (size_t at = script.find(shot); at != std::string::npos; at = script.find(shot, at + shot.size()))
-            script.insert(at + shot.size(), dir.string() + "/");
-        {
-            std::ofstream out(dir / "script.txt");
-            out << script;
-        }
-        fs::remove(dir / "trace.txt");  // the trace file is appended to
-        EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " +
-                             (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() +
-                             (capture ? " --capture " + (dir / "frames").string() : std::string()) + " teeline2"),
-                  0);
-        std::vector<std::string> lines;
-        std::ifstream in(dir / "trace.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-        std::vector<std::string> picked;
-        for (const std::string& line : lines)
-            if (line.rfind(prefix, 0) == 0) picked.push_back(line);
-        return picked;
-    }
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
     PngImage Picture(const std::string& name) const {
         PngImage image;
         EXPECT_TRUE(ReadPng(Shot(name), &image)) << name;
         return image;
     }
-
-    const std::string cedev = std::string(TEEL_BINARY_DIR) + "/tools/cedev/cedev";
-    fs::path dir;
-    fs::path device;
 };
 
 // Taps: a press and a release 50 ms later.
@@ -182,9 +140,9 @@ TEST_F(RunScreens, QuitReleasedElsewhereKeepsTheTitleAndResumeNeedsTheSavedGame)
         std::ofstream saved(device / "fs" / "Vareded" / "resume1.inf");
         saved << "saved";
     }
+    // A file that is not a whole saved game does not resume either.
     const std::vector<std::string> resumed = Run(Tap(3000, 200, 287) + "at 4000 quit\n");
-    EXPECT_EQ(Starting(resumed, "screen "),
-              (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 3 mode 0"}));
+    EXPECT_EQ(Starting(resumed, "screen "), (std::vector<std::string>{"screen 0 -> 0 mode 0"}));
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// Strokes, penalties, the mulligan and picking up.
+#pragma once
+
+#include "game/golf/round/game_state.h"
+
+// One stroke (a launch or a penalty), remembering the count and the ball
+// position before it for a mulligan.
+void AddStroke(PlayerRecord* p);
+void AddPenalty(PlayerRecord* p);
+// The mulligan: only in a one-player round, only before the player holed
+// out, only with a stroke on the hole: strokes and ball go back to what they
+// were before the last stroke. True when it was taken (the turn restarts).
+bool TakeMulligan(GameState* g);
+// The most strokes a hole of par `par` is played for.
+int PickUpStrokes(int par);
+// True when the player has reached that many without holing out.
+bool MustPickUp(const PlayerRecord& p, int par);

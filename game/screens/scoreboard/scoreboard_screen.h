@@ -1,0 +1,17 @@
+// Screen 5, the scoreboard: a card page per player (par and strokes for the
+// 18 holes, the total line) with arrows between the players, and a
+// high-score page; tabs at the top choose the page. Shown over the round
+// from the menu (OK returns to it) and at the end of a round (OK leads to
+// the congratulation picture).
+#pragma once
+
+#include "game/shell/screen_table.h"
+
+void ScoreboardEnter();
+void ScoreboardLeave();
+void ScoreboardInput(StylusPos point, int32_t fromWindow, ce::UINT message);
+void ScoreboardFrame();
+
+// The page shown (0 card, 1 high scores) and the player whose card it is.
+int ScoreboardPage();
+int ScoreboardPlayer();
