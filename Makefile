@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play bench fuzz fuzz-build fuzz-merge clean
+.PHONY: all deps configure build asan test play serve bench fuzz fuzz-build fuzz-merge clean
 
 all: build
 
@@ -41,6 +41,18 @@ test: build asan
 play: build
 	$(BUILD)/tools/cedev/cedev init --device $(DEVICE)
 	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
+
+# The score server on loopback with its data under build/: HTTP on
+# SERVE_PORT, the FTP update area on SERVE_FTP_PORT, the SQLite file unless
+# DATABASE=postgresql://... is given. Ctrl-C stops both.
+SERVE_PORT     ?= 8080
+SERVE_FTP_PORT ?= 2121
+SERVE_DATA     ?= $(BUILD)/server-data
+serve: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tallyo-server TallyoCE
+	@bash server/program/fill_ftp_area.sh $(BUILD) $(SERVE_DATA)/ftp
+	$(BUILD)/server/program/tallyo-server --data $(SERVE_DATA) --port $(SERVE_PORT) \
+	    --ftp-port $(SERVE_FTP_PORT) $(if $(DATABASE),--database '$(DATABASE)')
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \

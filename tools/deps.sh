@@ -8,7 +8,7 @@ pkgs=(
   libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev zlib1g-dev
   libgdbm-dev libcrypt-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   xvfb ccache libcli11-dev
-  libpq-dev postgresql python3-pyftpdlib libgtk-3-dev chromium
+  libpq-dev postgresql python3-pyftpdlib libgtk-3-dev chromium libssl-dev curl
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,32 @@
+#include "server/accounts/account_rules.h"
+
+namespace server {
+
+namespace {
+
+bool Printable(unsigned char c) { return c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0); }
+
+}  // namespace
+
+std::string CheckNewName(const std::string& name) {
+  if (name.empty()) return "Please choose a user name.";
+  if (name.size() > kMaxNameLength) return "A user name has at most " + std::to_string(kMaxNameLength) + " characters.";
+  if (name.front() == ' ' || name.back() == ' ') return "A user name does not begin or end with a space.";
+  for (unsigned char c : name) {
+    if (!Printable(c)) return "A user name holds only printable characters.";
+    if (c == '+' || c == '&' || c == '=') return "A user name cannot hold \"+\", \"&\" or \"=\".";
+  }
+  return "";
+}
+
+std::string CheckNewPassword(const std::string& password) {
+  if (password.size() < kMinPasswordLength)
+    return "A password has at least " + std::to_string(kMinPasswordLength) + " characters.";
+  if (password.size() > kMaxPasswordLength)
+    return "A password has at most " + std::to_string(kMaxPasswordLength) + " characters (the handheld keeps no more).";
+  for (unsigned char c : password)
+    if (!Printable(c)) return "A password holds only printable characters.";
+  return "";
+}
+
+}  // namespace server

@@ -1,0 +1,72 @@
+// tallyo-server: the score service for the handhelds, the desktop programs
+// and the web. Serves until Ctrl-C (SIGINT) or SIGTERM.
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "server/program/ftp_area.h"
+#include "server/service/http_routes.h"
+#include "server/web/pages.h"
+
+int main(int argc, char** argv) {
+  server::ServerOptions options;
+  options.data_dir = "server-data";
+  int ftp_port = 0;
+  CLI::App app{"The Tallyo score server: section sync, news, account check, sign-up and leaderboards."};
+  app.add_option("--data", options.data_dir, "data folder: News/, ftp/ and the SQLite file scores.db")
+      ->capture_default_str();
+  app.add_option("--host", options.host, "address to listen on")->capture_default_str();
+  app.add_option("--port", options.port, "HTTP port (0: any free port)")->capture_default_str();
+  app.add_option("--database", options.database,
+                 "postgresql://user@host/dbname to share one database between servers "
+                 "(default: the SQLite file in the data folder)");
+  app.add_option("--ftp-port", ftp_port, "serve the data folder's ftp/ area read-only on this port (0: no FTP)")
+      ->capture_default_str();
+  app.add_option("--max-body", options.max_body, "largest request body in bytes")->capture_default_str();
+  app.add_option("--threads", options.threads, "request threads (0: the library's default)");
+  app.add_flag("--log", options.log, "print a line per request");
+  CLI11_PARSE(app, argc, argv);
+
+  // The signals are taken by sigwait below; every thread started from here
+  // on inherits the mask.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  server::ScoreHttpServer http;
+  std::string error;
+  if (!http.Start(options, &error)) {
+    std::fprintf(stderr, "tallyo-server: %s\n", error.c_str());
+    return 1;
+  }
+  server::FtpArea ftp;
+  if (ftp_port > 0 &&
+      !ftp.Start(options.host, ftp_port, options.data_dir + "/ftp", options.data_dir + "/ftp.log", &error)) {
+    std::fprintf(stderr, "tallyo-server: %s\n", error.c_str());
+    http.Stop();
+    return 1;
+  }
+  std::printf("tallyo-server: listening on %s\n", http.Url("/").c_str());
+  std::printf("  game section   %s\n", http.Url("/Teeline2.asp").c_str());
+  std::printf("  news address   %s\n", http.Url("").c_str());
+  std::printf("  account check  %s\n", http.Url("/checkuser.asp").c_str());
+  std::printf("  sign-up page   %s\n", http.Url(server::kSignUpPath).c_str());
+  std::printf("  leaderboard    %s\n", http.Url("/leaderboard/Teeline2").c_str());
+  std::printf("  database       %s\n", http.service()->store()->where().c_str());
+  if (ftp_port > 0)
+    std::printf("  ftp area       ftp://%s:%d/ (%s/ftp, read-only)\n", options.host.c_str(), ftp_port,
+                options.data_dir.c_str());
+  std::printf("Ctrl-C stops.\n");
+  std::fflush(stdout);
+
+  int sig = 0;
+  sigwait(&stop, &sig);
+  std::printf("tallyo-server: stopping\n");
+  ftp.Stop();
+  http.Stop();
+  return 0;
+}

@@ -1,0 +1,37 @@
+// The score service's answers to the handhelds' section requests (GETINFO,
+// SEND, RECEIVE) and to the account setup's CHECKUSER, from the bodies as
+// posted to the answers as they are parsed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/accounts/credential_cache.h"
+#include "server/store/score_store.h"
+
+namespace server {
+
+class ScoreService {
+ public:
+  explicit ScoreService(ScoreStore* store) : store_(store) {}
+
+  // `script`: the section's script name, e.g. "Teeline2" for "/Teeline2.asp".
+  std::string SectionRequest(const std::string& script, std::string_view body);
+  std::string CheckUser(std::string_view body);
+
+  ScoreStore* store() { return store_; }
+  CredentialCache* credentials() { return &credentials_; }
+
+ private:
+  std::string Info(const Account& account, const SectionInfo& section);
+  std::string Send(const Account& account, const SectionInfo& section, const std::string& param);
+  std::string Receive(const Account& account, const SectionInfo& section, const std::string& param);
+
+  ScoreStore* store_;
+  CredentialCache credentials_;
+};
+
+// The text after "ER" when the name or password does not match.
+inline constexpr const char* kBadAccount = "The user name or password is not correct.";
+
+}  // namespace server

@@ -1,0 +1,70 @@
+#include "server/store/migrations.h"
+
+namespace server {
+
+namespace {
+
+// Accounts keep only a salted hash. A section's item size is the one a new
+// section starts with; item_sizes keeps the size each account's handheld
+// last sent, which is what its RECEIVE answers must carry. Items are the two-way items by account,
+// section and id; results keep every sent-once item ever received; standings
+// hold each account's entry in a ranking category, and ranking_times the time
+// stamp its ranking items carry and how many accounts it ranks (counting
+// them at every read would cost a walk over all of them). Item ids and times are unsigned 32-bit
+// numbers kept in 64-bit integers.
+constexpr Migration kSqlite[] = {
+    {1, R"sql(
+CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, hash TEXT NOT NULL,
+                       created INTEGER NOT NULL);
+CREATE TABLE sections (id INTEGER PRIMARY KEY, script TEXT NOT NULL UNIQUE, item_size INTEGER NOT NULL);
+CREATE TABLE items (account INTEGER NOT NULL, section INTEGER NOT NULL, item INTEGER NOT NULL,
+                    time INTEGER NOT NULL, data BLOB NOT NULL,
+                    PRIMARY KEY (account, section, item)) WITHOUT ROWID;
+CREATE TABLE results (id INTEGER PRIMARY KEY, account INTEGER NOT NULL, section INTEGER NOT NULL,
+                      item INTEGER NOT NULL, time INTEGER NOT NULL, data BLOB NOT NULL,
+                      received INTEGER NOT NULL);
+CREATE INDEX results_by_account ON results (account, section, id);
+CREATE TABLE standings (section INTEGER NOT NULL, category INTEGER NOT NULL, account INTEGER NOT NULL,
+                        value INTEGER NOT NULL, sort_key INTEGER NOT NULL, time INTEGER NOT NULL,
+                        PRIMARY KEY (section, category, account)) WITHOUT ROWID;
+CREATE INDEX standings_order ON standings (section, category, sort_key, time, account);
+CREATE TABLE ranking_times (section INTEGER NOT NULL, category INTEGER NOT NULL, time INTEGER NOT NULL,
+                            entries INTEGER NOT NULL, PRIMARY KEY (section, category)) WITHOUT ROWID;
+CREATE TABLE sessions (token TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE item_sizes (account INTEGER NOT NULL, section INTEGER NOT NULL, item_size INTEGER NOT NULL,
+                         PRIMARY KEY (account, section)) WITHOUT ROWID;
+INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
+)sql"},
+};
+
+constexpr Migration kPostgres[] = {
+    {1, R"sql(
+CREATE TABLE accounts (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL UNIQUE, hash TEXT NOT NULL,
+                       created BIGINT NOT NULL);
+CREATE TABLE sections (id BIGSERIAL PRIMARY KEY, script TEXT NOT NULL UNIQUE, item_size BIGINT NOT NULL);
+CREATE TABLE items (account BIGINT NOT NULL, section BIGINT NOT NULL, item BIGINT NOT NULL,
+                    time BIGINT NOT NULL, data BYTEA NOT NULL,
+                    PRIMARY KEY (account, section, item));
+CREATE TABLE results (id BIGSERIAL PRIMARY KEY, account BIGINT NOT NULL, section BIGINT NOT NULL,
+                      item BIGINT NOT NULL, time BIGINT NOT NULL, data BYTEA NOT NULL,
+                      received BIGINT NOT NULL);
+CREATE INDEX results_by_account ON results (account, section, id);
+CREATE TABLE standings (section BIGINT NOT NULL, category BIGINT NOT NULL, account BIGINT NOT NULL,
+                        value BIGINT NOT NULL, sort_key BIGINT NOT NULL, time BIGINT NOT NULL,
+                        PRIMARY KEY (section, category, account));
+CREATE INDEX standings_order ON standings (section, category, sort_key, time, account);
+CREATE TABLE ranking_times (section BIGINT NOT NULL, category BIGINT NOT NULL, time BIGINT NOT NULL,
+                            entries BIGINT NOT NULL, PRIMARY KEY (section, category));
+CREATE TABLE sessions (token TEXT PRIMARY KEY, account BIGINT NOT NULL, expires BIGINT NOT NULL);
+CREATE TABLE item_sizes (account BIGINT NOT NULL, section BIGINT NOT NULL, item_size BIGINT NOT NULL,
+                         PRIMARY KEY (account, section));
+INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
+)sql"},
+};
+
+}  // namespace
+
+std::span<const Migration> SqliteMigrations() { return kSqlite; }
+std::span<const Migration> PostgresMigrations() { return kPostgres; }
+
+}  // namespace server

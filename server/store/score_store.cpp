@@ -1,0 +1,304 @@
+#include "server/store/score_store.h"
+
+#include <algorithm>
+
+#include "server/store/statements.h"
+
+namespace server {
+
+namespace {
+
+SqlValue Int(int64_t v) { return SqlValue::Int(v); }
+SqlValue Text(const std::string& v) { return SqlValue::Text(v); }
+
+bool IsPostgresUrl(const std::string& where) {
+  return where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0;
+}
+
+uint32_t U32(const SqlValue& v) { return static_cast<uint32_t>(v.number); }
+
+}  // namespace
+
+// A connection borrowed from the pool for one operation; one that failed is
+// dropped rather than returned, so a broken link is not used again.
+class ScoreStore::Lease {
+ public:
+  explicit Lease(ScoreStore* store) : store_(store) {
+    {
+      std::lock_guard<std::mutex> hold(store_->lock_);
+      if (!store_->idle_.empty()) {
+        conn_ = std::move(store_->idle_.back());
+        store_->idle_.pop_back();
+      }
+    }
+    if (!conn_) {
+      std::string error;
+      conn_ = store_->Connect(&error);
+    }
+  }
+  ~Lease() {
+    if (conn_ && ok_) {
+      std::lock_guard<std::mutex> hold(store_->lock_);
+      store_->idle_.push_back(std::move(conn_));
+    }
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+  explicit operator bool() const { return conn_ != nullptr; }
+  SqlConnection* operator->() { return conn_.get(); }
+
+  bool Run(const Statement& st, std::vector<SqlValue> params, std::vector<SqlRow>* rows = nullptr) {
+    if (!conn_) return false;
+    bool ran = conn_->Run(st, params, rows);
+    ok_ = ok_ && ran;
+    return ran;
+  }
+  void Fail() { ok_ = false; }
+
+ private:
+  ScoreStore* store_;
+  std::unique_ptr<SqlConnection> conn_;
+  bool ok_ = true;
+};
+
+std::unique_ptr<ScoreStore> ScoreStore::Open(const std::string& where, std::string* error) {
+  std::unique_ptr<ScoreStore> store(new ScoreStore(where));
+  std::unique_ptr<SqlConnection> first = store->Connect(error);
+  if (!first) return nullptr;
+  if (!first->Migrate()) {
+    *error = "cannot bring the schema up to date: " + first->LastError();
+    return nullptr;
+  }
+  store->idle_.push_back(std::move(first));
+  return store;
+}
+
+ScoreStore::~ScoreStore() = default;
+
+std::unique_ptr<SqlConnection> ScoreStore::Connect(std::string* error) {
+  return IsPostgresUrl(where_) ? OpenPostgres(where_, error) : OpenSqlite(where_, error);
+}
+
+bool ScoreStore::CreateAccount(const std::string& name, const std::string& hash, int64_t now, std::string* error) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (!db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now)}, &rows)) {
+    *error = db ? db->LastError() : "the database cannot be reached";
+    return false;
+  }
+  if (rows.empty()) {
+    *error = "the name is taken";
+    return false;
+  }
+  return true;
+}
+
+bool ScoreStore::FindAccount(const std::string& name, Account* out) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (!db.Run(sql::kAccountFind, {Text(name)}, &rows) || rows.empty()) return false;
+  *out = Account{rows[0][0].number, rows[0][1].bytes, rows[0][2].bytes};
+  return true;
+}
+
+bool ScoreStore::FindSection(const std::string& script, uint32_t item_size, SectionInfo* out) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (!db.Run(sql::kSectionFind, {Text(script)}, &rows)) return false;
+  if (rows.empty() && (!db.Run(sql::kSectionAdd, {Text(script), Int(item_size)}) ||
+                       !db.Run(sql::kSectionFind, {Text(script)}, &rows) || rows.empty()))
+    return false;
+  *out = SectionInfo{rows[0][0].number, rows[0][1].bytes, U32(rows[0][2])};
+  return true;
+}
+
+std::vector<SectionInfo> ScoreStore::Sections() {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  std::vector<SectionInfo> out;
+  if (db.Run(sql::kSectionsAll, {}, &rows))
+    for (const SqlRow& r : rows) out.push_back({r[0].number, r[1].bytes, U32(r[2])});
+  return out;
+}
+
+uint32_t ScoreStore::ItemSize(int64_t account, const SectionInfo& section) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (db.Run(sql::kItemSizeGet, {Int(account), Int(section.id)}, &rows) && !rows.empty()) return U32(rows[0][0]);
+  return section.item_size;
+}
+
+std::vector<ItemStamp> ScoreStore::TwoWayItems(int64_t account, int64_t section) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  std::vector<ItemStamp> out;
+  if (db.Run(sql::kItemsList, {Int(account), Int(section)}, &rows))
+    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1])});
+  return out;
+}
+
+bool ScoreStore::LoadItem(int64_t account, int64_t section, uint32_t id, AnswerItem* out) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (!db.Run(sql::kItemGet, {Int(account), Int(section), Int(id)}, &rows) || rows.empty()) return false;
+  *out = AnswerItem{id, U32(rows[0][0]), rows[0][1].bytes};
+  return true;
+}
+
+// One SEND waiting to be written with the others of its batch.
+struct ScoreStore::PendingSave {
+  int64_t account;
+  const SectionInfo* section;
+  const SentItems* items;
+  const std::vector<StandingUpdate>* updates;
+  uint32_t now;
+  int64_t received;
+  bool done = false;
+  bool ok = false;
+};
+
+// Group commit: the first SEND to arrive while no batch is being written
+// writes every SEND waiting by then in one transaction, each in a savepoint
+// of its own, and one sync to disk answers them all. Each caller returns
+// only once its batch is committed.
+bool ScoreStore::SaveSent(int64_t account, const SectionInfo& section, const SentItems& items,
+                          const std::vector<StandingUpdate>& updates, uint32_t now, int64_t received) {
+  PendingSave job{account, &section, &items, &updates, now, received};
+  std::unique_lock<std::mutex> hold(save_lock_);
+  save_queue_.push_back(&job);
+  while (!job.done) {  // each pass writes a batch or waits for one; this job is in one of the next
+    if (saving_) {
+      save_done_.wait(hold);
+      continue;
+    }
+    saving_ = true;
+    size_t take = std::min(save_queue_.size(), kMaxBatch);
+    std::vector<PendingSave*> batch(save_queue_.begin(), save_queue_.begin() + take);
+    save_queue_.erase(save_queue_.begin(), save_queue_.begin() + take);
+    hold.unlock();
+    CommitBatch(batch);
+    hold.lock();
+    saving_ = false;
+    save_done_.notify_all();
+  }
+  return job.ok;
+}
+
+void ScoreStore::CommitBatch(const std::vector<PendingSave*>& batch) {
+  Lease db(this);
+  bool begun = db && db->Begin();
+  for (PendingSave* job : batch) {  // bounded by kMaxBatch
+    job->ok = false;
+    if (!begun || !db->Savepoint()) continue;
+    if (WriteSent(&db, *job)) {
+      job->ok = db->ReleaseSavepoint();
+    } else {
+      db->RollbackToSavepoint();
+    }
+  }
+  if (!begun || !db->Commit()) {
+    if (begun) db->Rollback();
+    db.Fail();
+    for (PendingSave* job : batch) job->ok = false;
+  }
+  for (PendingSave* job : batch) job->done = true;
+}
+
+bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
+  const int64_t section = job.section->id;
+  bool ok = db->Run(sql::kItemSizeSet, {Int(job.account), Int(section), Int(job.items->item_size)});
+  for (const SentItem& item : job.items->items) {  // bounded by the parsed request
+    if (!ok) break;
+    std::vector<SqlValue> row = {Int(job.account), Int(section), Int(item.id), Int(item.time),
+                                 SqlValue::Blob(item.data)};
+    if (item.id >> 29 == 0) {
+      ok = db->Run(sql::kItemPut, row);
+    } else {
+      row.push_back(Int(job.received));
+      ok = db->Run(sql::kResultAdd, row);
+    }
+  }
+  for (const StandingUpdate& u : *job.updates) {  // bounded by the parsed request
+    if (!ok) break;
+    std::vector<SqlRow> had, changed;
+    ok = db->Run(sql::kStandingHas, {Int(section), Int(u.category), Int(job.account)}, &had) &&
+         db->Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
+                 {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key), Int(u.time)},
+                 &changed);
+    if (ok && !changed.empty())
+      ok = db->Run(sql::kRankingTouch, {Int(section), Int(u.category), Int(job.now), Int(had.empty() ? 1 : 0)});
+  }
+  return ok;
+}
+
+bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now) {
+  Lease db(this);
+  if (!db || !db->Begin()) return false;
+  bool ok = true;
+  for (const std::string& name : names)  // bounded by the caller's list
+    ok = ok && db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now)});
+  if (ok && db->Commit()) return true;
+  db->Rollback();
+  db.Fail();
+  return false;
+}
+
+std::vector<CategoryTime> ScoreStore::RankingTimes(int64_t section) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  std::vector<CategoryTime> out;
+  if (db.Run(sql::kRankingTimes, {Int(section)}, &rows))
+    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1])});
+  return out;
+}
+
+Standing ScoreStore::LoadStanding(int64_t section, uint32_t category, int64_t account, uint32_t limit) {
+  Lease db(this);
+  Standing out;
+  std::vector<SqlRow> rows;
+  if (db.Run(sql::kRankingTime, {Int(section), Int(category)}, &rows) && !rows.empty()) {
+    out.time = U32(rows[0][0]);
+    out.entries = U32(rows[0][1]);
+  }
+  rows.clear();
+  if (db.Run(sql::kStandingTop, {Int(section), Int(category), Int(limit)}, &rows))
+    for (const SqlRow& r : rows) out.best.push_back({r[0].bytes, U32(r[1]), U32(r[2])});
+  rows.clear();
+  if (account && db.Run(sql::kStandingOwn, {Int(section), Int(category), Int(account)}, &rows) && !rows.empty()) {
+    out.own_value = U32(rows[0][0]);
+    out.own_time = U32(rows[0][2]);
+    int64_t key = rows[0][1].number;
+    rows.clear();
+    if (db.Run(sql::kStandingAhead, {Int(section), Int(category), Int(key), Int(out.own_time), Int(account)}, &rows) &&
+        !rows.empty())
+      out.own_rank = U32(rows[0][0]) + 1;
+  }
+  return out;
+}
+
+std::vector<StoredResult> ScoreStore::RecentResults(int64_t account, int64_t section, uint32_t limit) {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  std::vector<StoredResult> out;
+  if (db.Run(sql::kResultsRecent, {Int(account), Int(section), Int(limit)}, &rows))
+    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1]), r[2].bytes});
+  return out;
+}
+
+bool ScoreStore::AddSession(const std::string& token, int64_t account, int64_t expires) {
+  Lease db(this);
+  return db.Run(sql::kSessionAdd, {Text(token), Int(account), Int(expires)});
+}
+
+bool ScoreStore::SessionAccount(const std::string& token, int64_t now, Account* out) {
+  *out = Account();
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (token.empty() || !db.Run(sql::kSessionFind, {Text(token), Int(now)}, &rows) || rows.empty()) return false;
+  out->id = rows[0][0].number;
+  out->name = rows[0][1].bytes;
+  return true;
+}
+
+}  // namespace server

@@ -1,0 +1,110 @@
+// Rankings computed from what players sent: each account's best round and
+// latest statistics, sent back as the 48-byte items cut to the handheld
+// section's item size.
+#include <cstring>
+
+#include "tests/server/support/server_fixture.h"
+
+namespace server_test {
+namespace {
+
+struct RankItem {
+  uint32_t id = 0, time = 0, rank = 0, value = 0, entries = 0, result_time = 0;
+  std::string name;
+};
+
+// Reads a RECEIVE answer of 30-byte items into ranking entries.
+std::vector<RankItem> ReadRanking(const std::string& answer) {
+  std::vector<RankItem> out;
+  auto u32 = [&](size_t at) {
+    uint32_t v = 0;
+    tallyo::HexReader in(reinterpret_cast<const uint8_t*>(answer.data()) + at, 8);
+    in.U32(&v);
+    return v;
+  };
+  EXPECT_EQ(answer.substr(0, 2), "OK");
+  uint32_t count = u32(2), size = u32(10);
+  EXPECT_EQ(size, 30u);
+  for (uint32_t i = 0; i < count; ++i) {
+    size_t at = 18 + i * (16 + 2 * size);
+    RankItem r{u32(at), u32(at + 8), u32(at + 16), u32(at + 24), u32(at + 32), u32(at + 40), ""};
+    std::string name(14, '\0');
+    tallyo::HexReader in(reinterpret_cast<const uint8_t*>(answer.data()) + at + 48, 28);
+    in.Bytes(reinterpret_cast<uint8_t*>(name.data()), 14);
+    r.name = name.c_str();
+    out.push_back(r);
+  }
+  return out;
+}
+
+class Rankings : public ServerTest {
+ protected:
+  std::string SendValues(const std::string& user, std::initializer_list<std::pair<uint32_t, uint32_t>> items,
+                         uint32_t time = 0x10000000) {
+    std::string param = Hex({static_cast<uint32_t>(items.size()), 30});
+    for (auto [id, value] : items) param += Hex({id, time}) + HexBytes(GameItem(value));
+    return Sync("SEND", user, "pw" + user, param);
+  }
+  std::vector<RankItem> Receive(const std::string& user, std::initializer_list<uint32_t> ids) {
+    std::string param = Hex({static_cast<uint32_t>(ids.size())});
+    for (uint32_t id : ids) param += Hex({id});
+    return ReadRanking(Sync("RECEIVE", user, "pw" + user, param));
+  }
+};
+
+TEST_F(Rankings, BestRoundsRankLowestFirstAndEachPlayerSeesTheirOwnPlace) {
+  const char* names[] = {"amy", "ben", "cat", "dan", "eve", "fay",
+                         "gus", "hal", "ivy", "jon", "kim", "a_very_long_player"};
+  uint32_t totals[] = {80, 72, 95, 77, 72, 90, 85, 88, 101, 79, 83, 99};
+  for (int i = 0; i < 12; ++i) {
+    AddAccount(names[i], std::string("pw") + names[i]);
+    ASSERT_EQ(SendValues(names[i], {{0x40001010, totals[i]}}, 0x10000000 + i), "OK") << names[i];
+  }
+  // A worse round later does not replace amy's best; a better one would.
+  ASSERT_EQ(SendValues("amy", {{0x40001010, 99}}), "OK");
+  ASSERT_EQ(SendValues("kim", {{0x40001010, 70}}), "OK");
+
+  std::vector<RankItem> got = Receive(
+      "a_very_long_player", {0x60003000, 0x60003001, 0x60001010, 0x60001011, 0x60001012, 0x6000101a, 0x6000101b});
+  ASSERT_EQ(got.size(), 6u);  // 0x6000101b names no ranking item
+  EXPECT_EQ(got[0].id, 0x60003000u);
+  EXPECT_EQ(got[0].rank, 1u);    // one course ranked
+  EXPECT_EQ(got[1].value, 70u);  // course 1's best total
+  EXPECT_EQ(got[1].entries, 12u);
+  EXPECT_EQ(got[1].name, "Course 1 round");  // cut to the 30-byte item
+  // Own entry: 99 is 11th of 12; the name is cut to what 30 bytes hold.
+  EXPECT_EQ(got[2].rank, 11u);
+  EXPECT_EQ(got[2].value, 99u);
+  EXPECT_EQ(got[2].name, "a_very_long_pl");
+  // kim 70 first; ben and eve tie at 72, ben's earlier result first.
+  EXPECT_EQ(got[3].name, "kim");
+  EXPECT_EQ(got[3].rank, 1u);
+  EXPECT_EQ(got[4].name, "ben");
+  EXPECT_EQ(got[4].rank, 2u);
+  EXPECT_EQ(got[5].rank, 10u);  // tenth best: 95 (cat)
+  EXPECT_EQ(got[5].name, "cat");
+  for (const RankItem& r : got) EXPECT_NE(r.time, 0u);
+}
+
+TEST_F(Rankings, StatisticsTakeTheLatestValueAndTheRankingTimeMovesOnEveryChange) {
+  AddAccount("amy", "pwamy");
+  AddAccount("ben", "pwben");
+  ASSERT_EQ(SendValues("amy", {{0x40002110, 12000}, {0x40002160, 3}}), "OK");
+  ASSERT_EQ(SendValues("ben", {{0x40002110, 15000}}), "OK");
+  std::vector<RankItem> before = Receive("amy", {0x60002110, 0x60002111});
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_EQ(before[0].rank, 2u);
+  EXPECT_EQ(before[1].name, "ben");
+  ASSERT_EQ(SendValues("amy", {{0x40002110, 16000}}, 0x10000001), "OK");
+  std::vector<RankItem> after = Receive("amy", {0x60002110, 0x60002111});
+  EXPECT_EQ(after[0].rank, 1u);
+  EXPECT_EQ(after[0].value, 16000u);
+  EXPECT_EQ(after[1].name, "amy");
+  EXPECT_GT(after[0].time, before[0].time);  // also within the same second
+  // GETINFO offers the ranking at its new time, so the handheld fetches it.
+  std::string info = Sync("GETINFO", "amy", "pwamy", "", false);
+  EXPECT_NE(info.find(Hex({0x60002110, after[0].time})), std::string::npos);
+}
+
+}  // namespace
+}  // namespace server_test
