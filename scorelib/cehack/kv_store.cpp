@@ -23,14 +23,33 @@ std::string Take(datum d) {
   return bytes;
 }
 
+thread_local bool t_found_damage = false;
+
+bool IsDamage(int error) {
+  switch (error) {
+    case GDBM_BLOCK_SIZE_ERROR: case GDBM_BAD_MAGIC_NUMBER: case GDBM_BYTE_SWAPPED:
+    case GDBM_BAD_FILE_OFFSET: case GDBM_FILE_EOF: case GDBM_NEED_RECOVERY: case GDBM_DIR_OVERFLOW:
+    case GDBM_BAD_BUCKET: case GDBM_BAD_HEADER: case GDBM_BAD_AVAIL: case GDBM_BAD_HASH_TABLE:
+    case GDBM_BAD_DIR_ENTRY: case GDBM_BUCKET_CACHE_CORRUPTED: case GDBM_BAD_HASH_ENTRY:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+bool KvOpenFoundDamage() { return t_found_damage; }
+void KvResetOpenFailure() { t_found_damage = false; }
 
 KvStore* KvOpen(const std::string& path, KvOpenMode mode, int block_size) {
   int flags = mode == KvOpenMode::kWriter ? GDBM_WRITER : GDBM_WRCREAT;
   // No fatal-error callback: the store reports failures through its results.
   GDBM_FILE file = gdbm_open(path.c_str(), block_size, flags, 0666, nullptr);
-  if (!file)
+  if (!file) {
+    t_found_damage = t_found_damage || IsDamage(gdbm_errno);
     return nullptr;
+  }
   return new KvStore{file};
 }
 

@@ -17,6 +17,11 @@ enum class KvStoreMode { kInsert, kReplace };
 // size a newly created store asks for. None when the file cannot be opened
 // (or, in writer mode, does not exist) or is not a store.
 KvStore* KvOpen(const std::string& path, KvOpenMode mode, int block_size);
+// Whether an open since the last reset failed because the file's contents
+// are not a valid store (bad magic, header, buckets, a cut file), as opposed
+// to an I/O or locking failure. Per thread.
+bool KvOpenFoundDamage();
+void KvResetOpenFailure();
 void KvClose(KvStore* store);
 
 bool KvFetch(KvStore* store, const std::string& key, std::string* value);

@@ -5,6 +5,7 @@
 #include "platform/ce/mutex.h"
 #include "platform/ce/file.h"
 #include "scorelib/cehack/file_shim.h"
+#include "scorelib/store/database_recovery.h"
 #include "scorelib/store/library_settings.h"
 #include "scorelib/tallyo_ce.h"
 
@@ -25,6 +26,7 @@ SharedStore g_shared;
 
 KvStore* AttachStore(const std::u16string& path) {
   if (g_shared.users == 0) {
+    KvResetOpenFailure();
     g_shared.store = ShimOpenStore(path, /*create=*/false);
     if (!g_shared.store)
       g_shared.store = ShimOpenStore(path, /*create=*/true);
@@ -66,6 +68,17 @@ int OpenParts(TallyoDatabaseRec* db) {
     return TALLYO_NO_INSTDIR;
   std::u16string path = folder + kDatabaseName + kDatabaseExtension;
   db->store = AttachStore(path);
+  if (!db->store && KvOpenFoundDamage()) {
+    // The file is there but its contents are no store: damaged. Set it aside
+    // and start afresh rather than failing every open from now on.
+    AccountRecord salvaged;
+    bool hasAccount = false;
+    if (SetAsideDamaged(path, &salvaged, &hasAccount)) {
+      db->store = AttachStore(path);
+      if (db->store && hasAccount)
+        KvStoreValue(db->store, kAccountKey, EncodeAccount(salvaged), KvStoreMode::kReplace);
+    }
+  }
   if (!db->store)
     return TALLYO_NO_STORE;
   Bytes value;

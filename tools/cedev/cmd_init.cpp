@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include "platform/ce/device.h"
+#include "platform/ce/module.h"
 #include "platform/ce/registry.h"
 #include "platform/ce/text.h"
 #include "tools/cedev/cedev.h"
@@ -40,11 +41,53 @@ bool SetValues() {
   ce::RegCloseKey(key);
   return ok;
 }
+bool SetString(ce::HKEY key, const char16_t* name, const std::u16string& value) {
+  return ce::RegSetValueExW(key, name, 0, ce::REG_SZ, reinterpret_cast<const ce::BYTE*>(value.c_str()),
+                            ce::DWORD((value.size() + 1) * 2)) == ce::ERROR_SUCCESS;
+}
+
+// What the score library's installation writes: its folder, automatic
+// cradle sync, the news address and the processor. Values already there
+// (a user's choice) are kept.
+bool SetLibraryValues() {
+  ce::HKEY key;
+  if (ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, kLibraryKey, 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, &key,
+                          nullptr) != ce::ERROR_SUCCESS)
+    return false;
+  auto missing = [key](const char16_t* name) {
+    return ce::RegQueryValueExW(key, name, nullptr, nullptr, nullptr, nullptr) != ce::ERROR_SUCCESS;
+  };
+  ce::DWORD on = 1;
+  bool ok = (!missing(u"InstDir") || SetString(key, u"InstDir", kLibraryDir)) &&
+            (!missing(u"AutoSync") || ce::RegSetValueExW(key, u"AutoSync", 0, ce::REG_DWORD,
+                                                         reinterpret_cast<const ce::BYTE*>(&on), 4) == 0) &&
+            (!missing(u"NewsAddress") || SetString(key, u"NewsAddress", kNewsAddress)) &&
+            (!missing(u"Processor") || SetString(key, u"Processor", kProcessor));
+  ce::RegCloseKey(key);
+  std::string host;
+  std::error_code ec;
+  return ok && ce::HostPath(kLibraryDir, &host) && (fs::create_directories(host, ec), fs::is_directory(host, ec));
+}
+
+// The installation's last step: the library makes its default database
+// through its own export, so a fresh device can take an account.
+bool CreateDatabase() {
+  ce::HMODULE lib = ce::LoadLibraryW(kLibrary);
+  if (!lib) return false;
+  using Entry = int (*)(uint32_t, const uint8_t*, uint32_t*, uint8_t**, void*);
+  auto create = reinterpret_cast<Entry>(ce::GetProcAddressW(lib, u"CreateDefaultDatabase"));
+  const uint8_t input[4] = {'+', 0, 0, 0};  // "+" in UTF-16: no account yet
+  uint32_t length = 0;
+  uint8_t* output = nullptr;
+  bool ok = create && create(sizeof input, input, &length, &output, nullptr) == 0;
+  ce::FreeLibrary(lib);
+  return ok;
+}
 }  // namespace
 
 int CmdInit(Args& args) {
-  if (!args.rest.empty() || !OpenDevice(args.device)) {
-    std::fprintf(stderr, "cedev: usage: init [--device DIR]\n");
+  if (!OpenDevice(args.device)) {
+    std::fprintf(stderr, "cedev: cannot use the device %s\n", args.device.c_str());
     return 2;
   }
   if (!SetValues()) {
@@ -68,7 +111,13 @@ int CmdInit(Args& args) {
       (CopyOne(from, to) ? copied : failed)++;
     }
   }
-  std::printf("cedev: device %s ready (%d files installed)\n", ce::DeviceRoot().c_str(), copied);
+  if (!SetLibraryValues()) {
+    std::fprintf(stderr, "cedev: cannot write the score library's settings\n");
+    return 1;
+  }
+  bool database = CreateDatabase();
+  std::printf("cedev: device %s ready (%d files installed%s)\n", ce::DeviceRoot().c_str(), copied,
+              database ? ", score database created" : ", no score library in the build");
   return failed ? 1 : 0;
 }
 

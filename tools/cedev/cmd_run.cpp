@@ -48,37 +48,17 @@ void Forward(int sig) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "cedev: usage: run [--device DIR] [--headless] [--script FILE] [--capture DIR] "
-               "[--wav FILE] [--trace FILE] [--panel rotated] [--scale N] PROGRAM [ARGS...]\n");
+  std::fprintf(stderr, "cedev: run needs a PROGRAM (see `cedev run --help`)\n");
   return 2;
 }
 }  // namespace
 
 int CmdRun(Args& args) {
-  bool headless = false;
-  std::string script, capture, wav, trace, panel, scale;
+  if (args.rest.empty()) return Usage();
+  bool headless = args.headless;
+  const std::string &script = args.script, &capture = args.capture, &wav = args.wav, &trace = args.trace,
+                    &panel = args.panel, &scale = args.scale;
   size_t i = 0;
-  struct Opt { const char* name; std::string* value; };
-  Opt opts[] = {{"--script", &script}, {"--capture", &capture}, {"--wav", &wav},
-                {"--trace", &trace},   {"--panel", &panel},     {"--scale", &scale}};
-  for (; i < args.rest.size(); ++i) {
-    const std::string& a = args.rest[i];
-    if (a == "--headless") { headless = true; continue; }
-    bool matched = false;
-    for (auto& o : opts)
-      if (a == o.name) {
-        if (i + 1 >= args.rest.size()) return Usage();
-        *o.value = args.rest[++i];
-        matched = true;
-      }
-    if (matched) continue;
-    if (a.rfind("--", 0) == 0) return Usage();
-    break;
-  }
-  if (i >= args.rest.size()) return Usage();
-  if (!panel.empty() && panel != "rotated" && panel != "portrait") return Usage();
-  if (!scale.empty() && (std::atoi(scale.c_str()) < 1 || std::atoi(scale.c_str()) > 8)) return Usage();
   // A script or a capture only makes sense without a window.
   if (!script.empty() || !capture.empty()) headless = true;
   if (!script.empty() && access(script.c_str(), R_OK) != 0) {

@@ -1,133 +1,106 @@
-// tallyo: shows and drives the score database of a device.
-//
-//   tallyo [--device DIR] account | sections | items SECTION | dump
-//                         | set-account USER+PASS | sync SECTION | news
-//
-// SECTION is a decimal id or 0x followed by hex digits.
+// tallyo: shows and drives the score database of a device. Every command
+// has --help; options may come in any order. Failures print their code and
+// what it means.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "platform/ce/device.h"
 #include "platform/ce/text.h"
 #include "scorelib/tallyo_ce.h"
+#include "tools/tallyo/edit.h"
 #include "tools/tallyo/show.h"
 
 namespace {
 
 using namespace tallyo_tool;
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: tallyo [--device DIR] account | sections | items SECTION | dump\n"
-               "                             | set-account USER+PASS | sync SECTION | news\n");
-  return 2;
-}
-
-bool ParseSection(const char* text, uint16_t* id) {
+bool ParseNumber(const std::string& text, uint32_t max, uint32_t* out) {
   char* end = nullptr;
-  unsigned long v = std::strtoul(text, &end, 0);
-  if (!*text || *end || v > 0xFFFF)
-    return false;
-  *id = static_cast<uint16_t>(v);
+  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
+  if (text.empty() || *end || v > max) return false;
+  *out = uint32_t(v);
   return true;
 }
 
-// Runs `show` on the open database; the database is closed at once after.
-template <typename Show>
-int WithDatabase(Show show) {
-  TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
-  if (!db) {
-    int code = TallyoGetLastError();
-    std::fprintf(stderr, "tallyo: cannot open the score database: %s (%d)\n", OpenFailure(code), code);
-    return 1;
+// CLI11 validator for section ids: decimal or 0x hex, 16 bits.
+struct SectionId : CLI::Validator {
+  SectionId() {
+    name_ = "SECTION";
+    func_ = [](std::string& s) {
+      uint32_t v = 0;
+      return ParseNumber(s, 0xFFFF, &v) ? std::string() : "not a section id: " + s;
+    };
   }
-  int result = show(db);
-  TallyoCloseDatabase(db);
-  return result;
-}
+};
 
-int Dump(TallyoDatabase db) {
-  ShowAccount(db);
-  std::printf("\n");
-  ShowSections(db);
-  uint32_t count = 0;
-  TallyoGetDatabaseInfo(db, nullptr, nullptr, &count);
-  uint16_t* ids = TallyoGetAllSectionID(db, nullptr);
-  for (uint32_t i = 0; ids && i < count; ++i) {
-    std::printf("\n");
-    ShowItems(db, ids[i]);
-  }
-  std::free(ids);
-  return 0;
-}
-
-int SetAccount(const char* text) {
-  std::u16string wide = ce::Utf8ToWide(text);
-  std::string input;
-  for (char16_t c : wide + u'\0') {
-    input.push_back(static_cast<char>(c & 0xFF));
-    input.push_back(static_cast<char>(c >> 8));
-  }
-  uint32_t out_length = 0;
-  uint8_t* out = nullptr;
-  if (SetAccountInformation(static_cast<uint32_t>(input.size()), reinterpret_cast<const uint8_t*>(input.data()),
-                            &out_length, &out, nullptr) != 0) {
-    std::fprintf(stderr, "tallyo: the account was not stored: the database cannot be opened\n");
-    return 1;
-  }
-  std::printf("account stored\n");
-  return 0;
+uint16_t Section(const std::string& s) {
+  uint32_t v = 0;
+  ParseNumber(s, 0xFFFF, &v);
+  return uint16_t(v);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int i = 1;
-  if (i + 1 < argc && std::strcmp(argv[i], "--device") == 0) {
-    ce::SetDeviceRoot(argv[i + 1]);
-    i += 2;
-  }
-  if (i >= argc)
-    return Usage();
-  std::string command = argv[i];
-  const char* arg = i + 1 < argc ? argv[i + 1] : nullptr;
-  uint16_t section = 0;
-  bool needs_arg = command == "items" || command == "set-account" || command == "sync";
-  if (needs_arg != (arg != nullptr) || i + (needs_arg ? 2 : 1) != argc)
-    return Usage();
-  if ((command == "items" || command == "sync") && !ParseSection(arg, &section)) {
-    std::fprintf(stderr, "tallyo: not a section id: %s\n", arg);
+  std::string device, section, user, url, name, data, item;
+  uint32_t size = 0;
+  bool replace = false;
+  std::function<int()> action;
+  CLI::App app{"tallyo: shows and drives the score database of a device"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  app.add_option("--device", device, "the device folder (default build/device)");
+  const SectionId sectionId;
+
+  app.add_subcommand("account", "the stored account")->callback([&] { action = [] { return WithDatabase(ShowAccountAndEvents); }; });
+  app.add_subcommand("sections", "the sections with their servers")->callback([&] {
+    action = [] { return WithDatabase([](TallyoDatabase db) { return ShowSections(db), 0; }); };
+  });
+  auto* items = app.add_subcommand("items", "the items of a section");
+  items->add_option("section", section, "section id (decimal or 0x hex)")->required()->check(sectionId);
+  items->callback([&] { action = [&] { return ShowSectionItems(Section(section)); }; });
+  app.add_subcommand("dump", "account, sections and every item")->callback([&] { action = [] { return WithDatabase(Dump); }; });
+  app.add_subcommand("events", "what the library recorded (a damaged database set aside, ...)")->callback([&] {
+    action = [] { return ShowEvents(); };
+  });
+  auto* account = app.add_subcommand("set-account", "store the account as the desktop setup does");
+  account->add_option("account", user, "USER+PASSWORD")->required();
+  account->callback([&] { action = [&] { return SetAccount(user); }; });
+  auto* create = app.add_subcommand("create-section", "create a section that syncs with a server script");
+  create->add_option("section", section, "section id")->required()->check(sectionId);
+  create->add_option("name", name, "section name")->required();
+  create->add_option("size", size, "item size in bytes")->required()->check(CLI::Range(1, 4096));
+  create->add_option("url", url, "the server script's URL (the section's description)")->required();
+  create->callback([&] { action = [&] { return CreateSection(Section(section), name, uint16_t(size), url); }; });
+  auto* insert = app.add_subcommand("insert", "store an item");
+  insert->add_option("section", section, "section id")->required()->check(sectionId);
+  insert->add_option("data", data, "item data in hex (padded with zeros to the item size)")->required();
+  insert->add_option("--id", item, "item id (decimal or 0x hex; default: the next automatic id)");
+  insert->add_flag("--replace", replace, "overwrite an existing item");
+  insert->callback([&] { action = [&] { return InsertItem(Section(section), item, data, replace); }; });
+  auto* remove = app.add_subcommand("delete", "delete an item");
+  remove->add_option("section", section, "section id")->required()->check(sectionId);
+  remove->add_option("item", item, "item id")->required();
+  remove->callback([&] { action = [&] { return DeleteItem(Section(section), item); }; });
+  auto* sync = app.add_subcommand("sync", "synchronise one section, or every section, with its server");
+  sync->add_option("section", section, "section id (default: all)")->check(sectionId);
+  sync->callback([&] { action = [&] { return section.empty() ? SyncAll() : SyncOne(Section(section)); }; });
+  app.add_subcommand("news", "fetch the news files")->callback([&] { action = [] { return SyncNews(); }; });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "tallyo: %s\nrun `tallyo --help` or `tallyo COMMAND --help` for the usage\n", e.what());
     return 2;
   }
-
-  if (command == "account")
-    return WithDatabase([](TallyoDatabase db) { return ShowAccount(db), 0; });
-  if (command == "sections")
-    return WithDatabase([](TallyoDatabase db) { return ShowSections(db), 0; });
-  if (command == "dump")
-    return WithDatabase(Dump);
-  if (command == "items")
-    return WithDatabase([section](TallyoDatabase db) {
-      if (ShowItems(db, section))
-        return 0;
-      std::fprintf(stderr, "tallyo: no section %u in the database\n", section);
-      return 1;
-    });
-  if (command == "set-account")
-    return SetAccount(arg);
-  if (command == "sync") {
-    std::printf("synchronising section %u...\n", section);
-    int code = TallyoSync(0, section);
-    std::printf("section %u: %s (%d)\n", section, SyncOutcome(code), code);
-    return code == 0 ? 0 : 1;
-  }
-  if (command == "news") {
-    std::printf("fetching news files...\n");
-    int code = TallyoSyncNewsFiles();
-    std::printf("news: %s (%d)\n", NewsOutcome(code), code);
-    return code == 0 ? 0 : 1;
-  }
-  return Usage();
+  if (!device.empty()) ce::SetDeviceRoot(device);
+  return action ? action() : 2;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -88,4 +89,33 @@ TEST_F(CedevTest, RunPassesThePlatformOptionsAndTheExitCode) {
   EXPECT_EQ(Cedev("run " + dev_ + "--script " + dir_ + "/missing.txt " + PROBE).code, 2);
   EXPECT_EQ(Cedev("run " + dev_ + "--panel sideways " + PROBE).code, 2);
   EXPECT_EQ(Cedev("run " + dev_ + "nosuchprogram").code, 2);
+}
+
+TEST_F(CedevTest, OptionsComeInAnyOrderAndThoseAfterTheProgramAreItsOwn) {
+  Result r = Cedev("run --headless " + dev_ + PROBE + " 5 --device elsewhere");
+  EXPECT_EQ(r.code, 5) << r.out;
+  EXPECT_NE(r.out.find("TEEL_DEVICE=" + dir_ + "/device\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("TEEL_HEADLESS=1\n"), std::string::npos) << r.out;
+  EXPECT_EQ(Cedev(dev_ + "run --headless " + PROBE + " 6").code, 6);
+  for (const char* help : {"--help", "run --help", "reg --help", "cradle --help", "uncradle --help", "init --help"}) {
+    Result h = Cedev(help);
+    EXPECT_EQ(h.code, 0) << help;
+    EXPECT_NE(h.out.find("Usage"), std::string::npos) << help << h.out;
+  }
+  EXPECT_EQ(Cedev("init " + dev_ + "surplus").code, 2);
+}
+
+TEST_F(CedevTest, CradleStartsTheAgentOnceAndUncradleEndsIt) {
+  std::string desk = " --desktop " + dir_ + "/desktop";
+  Result r = Cedev("cradle " + dev_ + desk);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("no auto-start programs"), std::string::npos) << r.out;
+  EXPECT_TRUE(std::ifstream(dir_ + "/device/agent.sock").good() || access((dir_ + "/device/agent.sock").c_str(), F_OK) == 0);
+  std::string cradled;
+  std::getline(std::ifstream(dir_ + "/desktop/cradle"), cradled);
+  EXPECT_EQ(cradled, dir_ + "/device");
+  EXPECT_NE(Cedev("cradle " + dev_ + desk).out.find("already in its cradle"), std::string::npos);
+  EXPECT_EQ(Cedev("uncradle " + dev_ + desk).code, 0);
+  EXPECT_NE(access((dir_ + "/device/agent.sock").c_str(), F_OK), 0);
+  EXPECT_NE(access((dir_ + "/desktop/cradle").c_str(), F_OK), 0);
 }

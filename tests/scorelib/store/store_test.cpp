@@ -140,16 +140,8 @@ TEST(Store, SectionsListGrowsOncePerId) {
   EXPECT_EQ(Sections(), u"112,A,Y,113,B,Y,11,C,Y");
 }
 
-TEST(Store, OpenFailsWithoutInstallFolderAndKeepsADamagedFile) {
+TEST(Store, OpenFailsWithoutInstallFolder) {
   TempDevice device;
-  {
-    std::ofstream(device.StorePath()) << "not a store at all";
-  }
-  EXPECT_EQ(TallyoOpenDatabase(u"score", 0, nullptr), nullptr);
-  EXPECT_EQ(TallyoGetLastError(), TALLYO_NO_STORE);
-  std::ifstream in(device.StorePath());
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(text, "not a store at all");
   ce::HKEY key = nullptr;
   ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, u"Software\\Apps\\ORVANE Tallyo", 0, ce::KEY_ALL_ACCESS, &key);
   ce::RegDeleteValueW(key, u"InstDir");
