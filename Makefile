@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play serve bench fuzz fuzz-build fuzz-merge clean
+.PHONY: all deps configure build asan test play serve bench fuzz fuzz-build fuzz-merge clean install-desktop
 
 all: build
 
@@ -53,6 +53,15 @@ serve: deps $(BUILD)/build.ninja
 	@bash server/program/fill_ftp_area.sh $(BUILD) $(SERVE_DATA)/ftp
 	$(BUILD)/server/program/tallyo-server --data $(SERVE_DATA) --port $(SERVE_PORT) \
 	    --ftp-port $(SERVE_FTP_PORT) $(if $(DATABASE),--database '$(DATABASE)')
+
+# Installs the game from the desktop as a new player does: the handheld goes
+# into its cradle, the installer helper installs and cleans, the account setup
+# registers the score account.
+DESKTOP ?= $(BUILD)/desktop
+install-desktop: build
+	$(BUILD)/tools/cedev/cedev cradle --no-autostart --device $(DEVICE) --desktop $(DESKTOP)
+	$(BUILD)/tools/lodestep-run/lodestep-run --desktop $(DESKTOP) --device $(DEVICE)
+	TEEL_DESKTOP=$(DESKTOP) $(BUILD)/desktop/setup/TallyoSetup
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
