@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/course/hole_apron.h"
 #include "tools/course/materials.h"
 #include "tools/course/noise.h"
 
@@ -10,8 +11,9 @@ namespace course {
 
 namespace {
 
-// Vertex indices are stored as 16-bit signed numbers.
-constexpr int kMaxVertices = 32000;
+// Vertex indices are stored as 16-bit signed numbers; the apron adds its
+// own after the grid's.
+constexpr int kMaxVertices = 32767 - kApronMaxVertices;
 
 struct Grid {
   int nx = 0, nz = 0;
@@ -132,6 +134,10 @@ HoleMesh BuildHoleMesh(const HoleLayout& h) {
   for (int k = 0; k <= g.nz; ++k)
     for (int i = 0; i <= g.nx; ++i)
       mesh.vertices.push_back({float(px(i)), float(g.H(i, k)), float(pz(k)), Light(g, i, k, vmat[g.Index(i, k)])});
+  std::vector<double> xs, zs;
+  for (int i = 0; i <= g.nx; ++i) xs.push_back(px(i));
+  for (int k = 0; k <= g.nz; ++k) zs.push_back(pz(k));
+  AddApron(h, xs, zs, &mesh);
 
   // The markers the game moves: the golfer, ball and shadow start on the tee,
   // the flag and cup stand at the cup.

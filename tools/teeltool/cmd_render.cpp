@@ -1,20 +1,27 @@
-// teeltool render MODEL [TEXTURES] OUT.png [--eye X Y Z --target X Y Z]
-//                [--view N] [--map W H]
-// Draws a hole's terrain model (a file starting with its "OBJY1n" tag, as a
-// whole unpacked hole chunk or the model alone) or an object library
-// ("OBJB") into a 240 x 320 course picture, as the game composes it (mode
-// 2, flags 67, sprite mode 3), or the hole's overhead map picture, and
-// writes it as PNG. Without a texture set every group is drawn flat in a
-// colour of its own. TEXTURES is a texture-set file or the data file
-// itself, whose member "texture.raw" is then used.
+// teeltool render: 3D views of a hole as the game composes them (mode 2,
+// flags 67, sprite mode 3) into a 240 x 320 picture, written as PNG.
+//
+//   render COURSE.crs HOLE OUT.png [--view N] [--at tee|fairway|green]
+//          [--textures FILE] [--objects odata.bno] [--wind]
+//     Hole HOLE of a course file, read, unpacked and drawn with the common
+//     texture set and the course's own, from the tee in view mode 1 unless
+//     told otherwise. The common set and the object library are looked for
+//     beside the course file ("texture.raw" or "teeline2.dat", "odata.bno")
+//     unless given.
+//   render MODEL [TEXTURES] OUT.png
+//     A hole's terrain model (a hole chunk, whole or from its "OBJY1n" tag)
+//     or an object library ("OBJB"); without a texture set every group is
+//     drawn flat in a colour of its own.
+// Both take --eye X Y Z --target X Y Z (a free camera), --view N (a view
+// mode, 1 to 9) and --map W H (the hole's overhead map picture instead).
+// Options go anywhere on the line.
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "game/media/archive/rar_extract.h"
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/course_picture.h"
 #include "game/render/draw/overhead_map.h"
@@ -25,77 +32,82 @@
 #include "game/render/model/terrain_uv.h"
 #include "game/render/objects/object_reader.h"
 #include "tools/common/png/png_writer.h"
+#include "tools/course/chunk_file.h"
+#include "tools/course/hole_scene.h"
 #include "tools/teeltool/command.h"
 
 namespace {
 
-constexpr int kWidth = 240, kHeight = 320;
+// Drawn as the game's full-screen view (240 x 321: the course never reaches
+// a view's last row) and written as the 320 rows the screen shows.
+constexpr int kWidth = 240, kHeight = 321, kShown = 320;
 constexpr size_t kHoleHeaderSize = 80;
 
 struct Options {
   std::vector<std::string> files;
-  bool haveEye = false, haveTarget = false;
-  Vec3 eye{}, target{};
+  std::vector<float> eye, target;
   int view = 0;
-  int mapW = 0, mapH = 0;
+  std::vector<int> map;
+  std::string at = "tee";
+  std::string textures, objects;
+  bool wind = false;
 };
 
-bool ParseFloat(const std::string& s, float* out) {
-  char* end = nullptr;
-  *out = std::strtof(s.c_str(), &end);
-  return end && *end == 0 && !s.empty();
-}
-
 bool ParseArgs(const teeltool::Args& a, Options* o, std::string* err) {
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto need = [&](size_t n) {
-      if (i + n >= a.size()) {
-        *err = a[i] + " needs " + std::to_string(n) + " values";
-        return false;
-      }
-      return true;
-    };
-    if (a[i] == "--eye" || a[i] == "--target") {
-      if (!need(3)) return false;
-      Vec3& v = a[i] == "--eye" ? o->eye : o->target;
-      if (!ParseFloat(a[i + 1], &v.x) || !ParseFloat(a[i + 2], &v.y) || !ParseFloat(a[i + 3], &v.z)) {
-        *err = a[i] + ": give three numbers";
-        return false;
-      }
-      (a[i] == "--eye" ? o->haveEye : o->haveTarget) = true;
-      i += 3;
-    } else if (a[i] == "--view") {
-      if (!need(1)) return false;
-      o->view = std::atoi(a[++i].c_str());
-      if (o->view < 1 || o->view > 9) {
-        *err = "--view: a view mode from 1 to 9";
-        return false;
-      }
-    } else if (a[i] == "--map") {
-      if (!need(2)) return false;
-      o->mapW = std::atoi(a[i + 1].c_str());
-      o->mapH = std::atoi(a[i + 2].c_str());
-      i += 2;
-      if (o->mapW <= 0 || o->mapH <= 0) {
-        *err = "--map: give a width and a height in pixels";
-        return false;
-      }
-    } else if (a[i].rfind("--", 0) == 0) {
-      *err = "unknown option " + a[i];
-      return false;
-    } else {
-      o->files.push_back(a[i]);
-    }
-  }
-  if (o->files.size() < 2 || o->files.size() > 3) {
-    *err = "give MODEL [TEXTURES] OUT.png";
+  CLI::App app{"render"};
+  app.add_option("files", o->files)->expected(2, 3);
+  // No extra values: a file named after an option's values stays a file.
+  app.add_option("--eye", o->eye)->expected(3)->allow_extra_args(false);
+  app.add_option("--target", o->target)->expected(3)->allow_extra_args(false);
+  app.add_option("--view", o->view)->check(CLI::Range(1, 9));
+  app.add_option("--map", o->map)->expected(2)->allow_extra_args(false);
+  app.add_option("--at", o->at)->check(CLI::IsMember({"tee", "fairway", "green"}));
+  app.add_option("--textures", o->textures);
+  app.add_option("--objects", o->objects);
+  app.add_flag("--wind", o->wind);
+  std::vector<std::string> args(a.rbegin(), a.rend());  // CLI11 takes them last first
+  try {
+    app.parse(args);
+  } catch (const CLI::ParseError& e) {
+    *err = e.what();
     return false;
   }
-  if (o->haveEye != o->haveTarget) {
+  if (o->files.size() < 2) {
+    *err = "give COURSE.crs HOLE OUT.png or MODEL [TEXTURES] OUT.png";
+    return false;
+  }
+  if (o->eye.empty() != o->target.empty()) {
     *err = "--eye and --target go together";
     return false;
   }
+  if (!o->map.empty() && (o->map[0] <= 0 || o->map[1] <= 0)) {
+    *err = "--map: give a width and a height in pixels";
+    return false;
+  }
   return true;
+}
+
+bool IsCourseFile(const std::vector<uint8_t>& b) {
+  std::vector<course::ChunkInfo> chunks;
+  std::string why;
+  if (!course::ListChunks(b, &chunks, &why)) return false;
+  for (const auto& c : chunks)
+    if (c.tag == "PARS") return true;
+  return false;
+}
+
+// The folder of a path, with its separator ("" for a bare name).
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// The first of the files that can be read, or empty bytes.
+std::vector<uint8_t> FirstReadable(const std::vector<std::string>& paths) {
+  std::vector<uint8_t> b;
+  for (const auto& p : paths)
+    if (teeltool::ReadHostFile(p, &b)) return b;
+  return {};
 }
 
 // The model part of a hole chunk: after the tag and, for a whole chunk, the
@@ -144,103 +156,137 @@ Vec3 OnGround(Vec3 p) {
   return p;
 }
 
-int RunRender(const teeltool::Args& args) {
-  Options o;
-  std::string err;
-  if (!ParseArgs(args, &o, &err)) return teeltool::Fail("render: " + err);
+// A model file (hole chunk or object library) with the placement its route
+// gives; the model is published.
+bool LoadModelFile(const Options& o, TextureTable* textures, SceneModel* model, ViewPlacement* in, std::string* err) {
   const std::string& modelPath = o.files[0];
-  const std::string& outPath = o.files.back();
-
-  static TextureTable textures;
   if (o.files.size() == 3) {
     std::vector<unsigned char> set;
-    if (!teeltool::ReadHostFile(o.files[1], &set)) return teeltool::Fail("render: cannot read " + o.files[1]);
-    static const unsigned char kRarMarker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
-    if (set.size() >= 7 && std::memcmp(set.data(), kRarMarker, 7) == 0) {
-      MemoryArchiveSource src(set.data(), set.size());
-      uint32_t size = 0;
-      uint8_t* member = RarExtract(src, "texture.raw", &size);
-      if (!member) return teeltool::Fail("render: " + o.files[1] + " holds no readable \"texture.raw\"");
-      set.assign(member, member + size);
-      std::free(member);
-    }
-    if (!TextureReadSet(&textures, set.data(), set.size(), true))
-      return teeltool::Fail("render: " + o.files[1] + " is not a texture set (or is damaged)");
+    if (!teeltool::ReadHostFile(o.files[1], &set)) return *err = "cannot read " + o.files[1], false;
+    std::string why;
+    if (!course::ReadCommonTextures(set, textures, &why)) return *err = o.files[1] + ": " + why, false;
   }
   std::vector<unsigned char> bytes;
-  if (!teeltool::ReadHostFile(modelPath, &bytes)) return teeltool::Fail("render: cannot read " + modelPath);
-
-  static SceneModel model;
+  if (!teeltool::ReadHostFile(modelPath, &bytes)) return *err = "cannot read " + modelPath, false;
   std::vector<Vec3> route;
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OBJB", 4) == 0) {
-    if (!ReadObjectLibrary(bytes.data(), bytes.size(), textures, &model))
-      return teeltool::Fail("render: " + modelPath + ": damaged object library");
+    if (!ReadObjectLibrary(bytes.data(), bytes.size(), *textures, model))
+      return *err = modelPath + ": damaged object library", false;
   } else {
     size_t offset = 0;
     int variant = 0;
     if (!LocateHoleModel(bytes, &offset, &variant, &route))
-      return teeltool::Fail("render: " + modelPath + " is neither a hole model (OBJY10-13) nor an object library (OBJB)");
-    if (!ReadHoleModel(bytes.data() + offset, bytes.size() - offset, variant, textures, &model, nullptr))
-      return teeltool::Fail("render: " + modelPath + ": damaged hole model");
-    GenerateAllTerrainUV(&model, textures);
+      return *err = modelPath + " is neither a course, a hole model (OBJY10-13) nor an object library (OBJB)", false;
+    if (!ReadHoleModel(bytes.data() + offset, bytes.size() - offset, variant, *textures, model, nullptr))
+      return *err = modelPath + ": damaged hole model", false;
+    GenerateAllTerrainUV(model, *textures);
   }
-  for (auto& g : model.groups)
+  for (auto& g : model->groups)
     if (g.texture < 0) g.flatColour = SurfaceColour(g.nameHash, g.colour);
-  PublishModel(&model);
+  PublishModel(model);
+  const Vec3 mn = model->boxMin, mx = model->boxMax, centre = (mn + mx) * 0.5f;
+  *in = ViewPlacement{};
+  in->ball = route.empty() ? OnGround({centre.x, 0, mx.z - 0.1f * (mx.z - mn.z)}) : route.front();
+  in->pin = route.empty() ? OnGround({centre.x, 0, mn.z + 0.1f * (mx.z - mn.z)}) : route.back();
+  in->aim = in->pin;
+  in->clampMin = mn + Vec3{0, 1, 0};
+  in->clampMax = mx + Vec3{0, 50, 0};
+  in->preset = PresetCamera(*model);
+  in->nearCup = in->preset;
+  in->holeMin = mn;
+  in->holeMax = mx;
+  return true;
+}
+
+int RunRender(const teeltool::Args& args) {
+  Options o;
+  std::string err;
+  if (!ParseArgs(args, &o, &err)) return teeltool::Fail("render: " + err);
+  const std::string& outPath = o.files.back();
+
+  std::vector<uint8_t> first;
+  if (!teeltool::ReadHostFile(o.files[0], &first)) return teeltool::Fail("render: cannot read " + o.files[0]);
+  const bool courseForm = IsCourseFile(first);
+
+  static course::HoleScene scene;  // static: the renderer keeps pointers into the published model
+  static TextureTable modelTextures;
+  static SceneModel modelOnly;
+  TextureTable* textures = &modelTextures;
+  SceneModel* model = &modelOnly;
+  ViewPlacement in{};
+  CourseScene picture;
+  if (courseForm) {
+    if (o.files.size() != 3) return teeltool::Fail("render: give COURSE.crs HOLE OUT.png");
+    char* end = nullptr;
+    const long hole = std::strtol(o.files[1].c_str(), &end, 10);
+    if (!end || *end || hole < 1 || hole > 99) return teeltool::Fail("render: HOLE is a hole number from 1");
+    const std::string dir = FolderOf(o.files[0]);
+    const std::vector<uint8_t> common =
+        FirstReadable(o.textures.empty() ? std::vector<std::string>{dir + "texture.raw", dir + "teeline2.dat"}
+                                         : std::vector<std::string>{o.textures});
+    if (!o.textures.empty() && common.empty()) return teeltool::Fail("render: cannot read " + o.textures);
+    const std::vector<uint8_t> library =
+        FirstReadable({o.objects.empty() ? dir + "odata.bno" : o.objects});
+    if (!o.objects.empty() && library.empty()) return teeltool::Fail("render: cannot read " + o.objects);
+    if (!course::LoadHoleScene(first, static_cast<int>(hole), common, library, &scene, &err))
+      return teeltool::Fail("render: " + o.files[0] + ": " + err);
+    textures = &scene.textures;
+    model = &scene.model;
+    const course::Spot spot =
+        o.at == "green" ? course::Spot::kGreen : o.at == "fairway" ? course::Spot::kFairway : course::Spot::kTee;
+    in = course::PlacementAt(scene, spot);
+    picture = course::SceneFor(scene, in, o.wind ? 5 : 0);
+    if (!o.view && o.eye.empty()) o.view = 1;
+  } else {
+    if (!LoadModelFile(o, textures, model, &in, &err)) return teeltool::Fail("render: " + err);
+    picture.course = model;
+    picture.mountainTexture = TextureFind(*textures, NameHash("mountain"));
+  }
 
   static Viewport vp = ViewportNew();
   ViewportConfigure(&vp, kWidth, kHeight, 1.0f);
   ViewportSetCentre(&vp, 0, 0);
   std::vector<uint16_t> target(static_cast<size_t>(kWidth) * kHeight, 0);
   static RenderContext ctx;
-  ContextInit(&ctx, &textures, &vp);
+  ContextInit(&ctx, textures, &vp);
   ContextSetTarget(&ctx, target.data(), kWidth, kHeight, 16);
   ContextAllocZBuffer(&ctx);
   ContextSetMode(&ctx, 2, 67);
   ContextSetSpriteMode(&ctx, 3);
 
-  if (o.mapW > 0) {
+  if (!o.map.empty()) {
     OverheadMap map;
-    if (!MakeOverheadMap(&ctx, &model, o.mapW, o.mapH, &map))
-      return teeltool::Fail("render: the map rectangle is empty");
+    if (!MakeOverheadMap(&ctx, model, o.map[0], o.map[1], &map)) return teeltool::Fail("render: the map rectangle is empty");
     if (!tools::WritePngRgb565(outPath, map.pixels.data(), map.width, map.height, &err))
       return teeltool::Fail("render: " + err);
     std::printf("%s: overhead map %d x %d\n", outPath.c_str(), map.width, map.height);
     return 0;
   }
 
-  const Vec3 mn = model.boxMin, mx = model.boxMax, centre = (mn + mx) * 0.5f;
-  const float size = Length(mx - mn);
-  if (o.haveEye) {
-    CameraSet(&vp.camera, o.eye, o.eye + Vec3{0, 10, 0}, o.target);
+  if (!o.eye.empty()) {
+    const Vec3 eye{o.eye[0], o.eye[1], o.eye[2]};
+    CameraSet(&vp.camera, eye, eye + Vec3{0, 10, 0}, Vec3{o.target[0], o.target[1], o.target[2]});
   } else if (o.view) {
-    ViewPlacement in{};
-    in.ball = route.empty() ? OnGround({centre.x, 0, mx.z - 0.1f * (mx.z - mn.z)}) : route.front();
-    in.pin = route.empty() ? OnGround({centre.x, 0, mn.z + 0.1f * (mx.z - mn.z)}) : route.back();
-    in.aim = in.pin;
-    in.clampMin = mn + Vec3{0, 1, 0};
-    in.clampMax = mx + Vec3{0, 50, 0};
-    in.preset = PresetCamera(model);
-    in.nearCup = in.preset;
-    in.holeMin = mn;
-    in.holeMax = mx;
     PlaceCamera(&vp, o.view, in);
   } else {
+    // A model alone: from behind and above its box.
+    const Vec3 mn = model->boxMin, mx = model->boxMax, centre = (mn + mx) * 0.5f;
+    const float size = Length(mx - mn);
     const Vec3 eye{centre.x, mx.y + 0.25f * size + 1, mx.z + 0.3f * size + 1};
     CameraSet(&vp.camera, eye, eye + Vec3{0, 10, 0}, centre);
   }
-  CourseScene scene;
-  scene.course = &model;
-  scene.mountainTexture = TextureFind(textures, NameHash("mountain"));
-  ComposeCoursePicture(&ctx, scene);
-  if (!tools::WritePngRgb565(outPath, target.data(), kWidth, kHeight, &err)) return teeltool::Fail("render: " + err);
+  ComposeCoursePicture(&ctx, picture);
+  if (!tools::WritePngRgb565(outPath, target.data(), kWidth, kShown, &err)) return teeltool::Fail("render: " + err);
   std::printf("%s: %d groups, %zu polygons, eye (%.1f, %.1f, %.1f)\n", outPath.c_str(),
-              static_cast<int>(model.groups.size()), model.polygons.size(), vp.camera.eye.x, vp.camera.eye.y,
+              static_cast<int>(model->groups.size()), model->polygons.size(), vp.camera.eye.x, vp.camera.eye.y,
               vp.camera.eye.z);
   return 0;
 }
 
 }  // namespace
 
-TEELTOOL_COMMAND("render", "render MODEL [TEXTURES] OUT.png [--eye X Y Z --target X Y Z] [--view N] [--map W H]",
+TEELTOOL_COMMAND("render",
+                 "render COURSE.crs HOLE OUT.png [--view N] [--at tee|fairway|green] [--textures FILE] "
+                 "[--objects FILE] [--wind] | render MODEL [TEXTURES] OUT.png [--eye X Y Z --target X Y Z] "
+                 "[--view N] [--map W H]",
                  RunRender);

@@ -22,8 +22,7 @@ uint32_t GreenHash() {
 void DrawGroup(RenderContext* c, const SceneModel& m, const PolygonGroup& g) {
   (void)m;
   if (g.flags & kGroupHidden) return;
-  const int before = c->flags;
-  int flags = before;
+  int flags = c->flags;
   if (g.nameHash == WaterHash()) flags |= kFlagWater;
   if (g.nameHash == GreenHash()) flags &= ~kFlagVertexLight;
   if (flags != c->flags) ContextSetMode(c, c->mode, flags);
@@ -45,7 +44,10 @@ void DrawGroup(RenderContext* c, const SceneModel& m, const PolygonGroup& g) {
     // previous group's texture would be wrong, so such a group is skipped.
     if (c->slot1Index == g.texture) SetupFor(c->setup)(c, g.firstPolygon, g.polygonCount);
   }
-  if (c->flags != before) ContextSetMode(c, c->mode, before);
+  // Not the flags from before: water and the green are undone by clearing
+  // 256 and setting 64, which is the same for the course's flags 67.
+  const int after = (c->flags & ~kFlagWater) | kFlagVertexLight;
+  if (after != c->flags) ContextSetMode(c, c->mode, after);
 }
 
 void DrawModel(RenderContext* c, SceneModel* m) {

@@ -1,5 +1,7 @@
 #include "game/render/draw/polygon_setup.h"
 
+#include "game/render/draw/chunk_cull.h"
+#include "game/render/draw/vertex_cache.h"
 #include "game/render/math/clip.h"
 #include "game/render/model/publish.h"
 
@@ -49,10 +51,30 @@ void AfterClip(const RenderContext* c, After after, ClipVertex** list, int n) {
   }
 }
 
-void Run(RenderContext* c, int first, int count, int attrs, After after) {
-  if (!c->filler) return;
+// A polygon wholly inside the view, drawn from its corners' cached
+// projections: the same screen polygon the clip path would make.
+void DrawInside(RenderContext* c, const PublishedModel& pm, const VertexCache& vc, const ModelPolygon& p, int attrs,
+                ScreenPolygon* sp) {
+  for (int k = 0; k < p.count; ++k) {
+    const VertexRef& ref = pm.refs[p.firstRef + k];
+    const CachedVertex& cv = CachedProjection(vc, ref.vertex);
+    float u = 0, v = 0;
+    if ((attrs & kUV) && ref.texCoord >= 0) {
+      u = pm.texCoords[ref.texCoord].u;
+      v = pm.texCoords[ref.texCoord].v;
+    }
+    const float zero = 0;
+    sp->v[k] = ScreenVertex{cv.x, cv.y, cv.r, u * cv.r, v * cv.r, zero * cv.r, zero * cv.r, 0,
+                            (attrs & kIntensity) ? pm.vertices[ref.vertex].intensity : 0};
+  }
+  c->filler(sp->v, p.count);
+}
+
+bool g_clipPathOnly = false;
+
+// Every polygon through clipping and projection, the straightforward way.
+void RunClipped(RenderContext* c, int first, int count, int attrs, After after) {
   const PublishedModel& pm = Published();
-  if (first < 0 || count <= 0 || first > pm.polygonCount - count) return;
   ClipVertex* list[kMaxPolygonCorners];
   ClipVertex* clipped[kClipListMax];
   ScreenPolygon sp;
@@ -68,7 +90,41 @@ void Run(RenderContext* c, int first, int count, int attrs, After after) {
   }
 }
 
+void Run(RenderContext* c, int first, int count, int attrs, After after) {
+  if (!c->filler) return;
+  if (first < 0 || count <= 0 || first > Published().polygonCount - count) return;
+  if (g_clipPathOnly) return RunClipped(c, first, count, attrs, after);
+  const PublishedModel& pm = Published();
+  const VertexCache& vc = VertexCacheForView();
+  const Vec3 eye = View().clipEye;
+  ScreenPolygon sp;
+  const int end = first + count;
+  for (int i = first; i < end; ++i) {
+    if (i % kDrawChunk == 0 && ChunkOutside(i / kDrawChunk)) {
+      i += kDrawChunk - 1;  // the loop's ++i moves to the next chunk
+      continue;
+    }
+    const ModelPolygon& p = pm.polygons[i];
+    const ModelVertex& v0 = pm.vertices[pm.refs[p.firstRef].vertex];
+    if (!(Dot(pm.planes[p.plane].normal, Vec3{v0.x, v0.y, v0.z} - eye) < 0)) continue;  // as FrontFacing
+    int anyOutside = 0, allFarOutside = 0xF;
+    for (int k = 0; k < p.count; ++k) {
+      const CachedVertex& cv = CachedProjection(vc, pm.refs[p.firstRef + k].vertex);
+      anyOutside |= cv.outside;
+      allFarOutside &= cv.farOutside;
+    }
+    if (allFarOutside) continue;  // clipping would leave nothing
+    if (!anyOutside && after == kNothing) {
+      DrawInside(c, pm, vc, p, attrs, &sp);
+      continue;
+    }
+    RunClipped(c, i, 1, attrs, after);
+  }
+}
+
 }  // namespace
+
+void SetupClipPathOnly(bool on) { g_clipPathOnly = on; }
 
 bool FrontFacing(const ModelPolygon& p) {
   const PublishedModel& pm = Published();

@@ -16,6 +16,13 @@ void SetupTwoTexture(RenderContext* c, int first, int count);
 
 PolygonSetup SetupFor(SetupKind kind);
 
+// Drawing passes over runs of polygons outside the view, rejects polygons
+// wholly outside one plane and draws those wholly inside from each vertex's
+// one projection of the frame, clipping only the rest. With `on`, every
+// polygon goes through clipping instead: the plain way, which the tests
+// hold the fast one to, pixel for pixel.
+void SetupClipPathOnly(bool on);
+
 // Drawn only when dot(plane normal, first corner - eye) < 0, eye and
 // corners in the space clipping runs in.
 bool FrontFacing(const ModelPolygon& p);

@@ -26,12 +26,21 @@ void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain) {
     uint16_t* dst = target + static_cast<long>(targetRow) * W;
     for (int x = 0; x < W; ++x) dst[x] = src[(start + (W == 240 ? x : x * 240 / W)) % kStripWidth];
   };
-  const int base = H >= 320 ? 319 : H - 1;
-  for (int j = 0; j < kStripRows; ++j) copyRow(j, base - j);
+  constexpr int kBase = 319;                       // strip row 0 goes here
+  constexpr int kTopRows = kBase + 1 - kStripRows;  // rows above the mirrored copy
+  for (int j = 0; j < kStripRows; ++j) copyRow(j, kBase - j);
+  int upright = 0;  // rows of the upright copy, from row 0
   if (d.y <= -0.9f) {
     // Looking steeply down: the upper rows show the strip again from row k.
     int k = static_cast<int>(std::abs(static_cast<int>(d.y)) * 6.5);
     if (k > kStripRows) k = kStripRows;
-    for (int j = 0; j < kStripRows - k; ++j) copyRow(k + j, j);
+    upright = kStripRows - k;
+    for (int j = 0; j < upright; ++j) copyRow(k + j, j);
+  } else {
+    upright = kTopRows;
+    for (int j = 0; j < upright; ++j) copyRow(kStripRows - kTopRows + j, j);
   }
+  for (int y = upright; y < kTopRows; ++y) copyRow(kStripRows - 1, y);
+  // Bounded by the view's height.
+  for (int y = kBase + 1; y < H; ++y) copyRow(0, y);
 }

@@ -7,7 +7,15 @@
 // Strip column where the 240 shown columns start, for d = target - eye.
 int SkyStartColumn(Vec3 d);
 // Nothing is drawn without the texture or when it is not a 480-wide 16-bit
-// strip of at least 190 rows. Laid out for a 240 x 320 target; a wider view
-// spreads the same 240 columns over its width, a shorter one loses the rows
-// past its bottom.
+// strip of at least 190 rows. The rows are those of a 240 x 320 target:
+// strip row 0 goes to row 319 whatever the view's height, so a shorter view
+// loses the rows past its bottom and a wider one spreads the same 240
+// columns over its width.
+//
+// Every row of the view gets sky, never last frame's pixels: the mirrored
+// copy fills rows 130-319; a steep look down (d.y <= -0.9) puts the upright
+// copy from strip row k at the top; any other look puts the upright strip in
+// rows 0-129 with its last row (the horizon) just above the mirror's first;
+// rows a steep copy leaves between the two take the horizon row, and rows
+// past 319 of a taller view the strip's top row, where the mirror ends.
 void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountainTexture);

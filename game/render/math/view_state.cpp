@@ -24,8 +24,11 @@ static Vec3 CamToWorld(const float* r, Vec3 n) {
           n.x * r[2] + n.y * r[5] + n.z * r[8]};
 }
 
+void ViewChanged() { View().serial++; }
+
 void BeginView(const Viewport& vp, const Camera& cam) {
   ViewState& v = View();
+  ViewChanged();
   v.view = ViewTransform(cam);
   v.current = v.view;
   const float r[9] = {cam.right.x, cam.right.y, cam.right.z, cam.up.x, cam.up.y,
@@ -48,6 +51,7 @@ void BeginView(const Viewport& vp, const Camera& cam) {
 
 void BeginObject(const Transform& object) {
   ViewState& v = View();
+  ViewChanged();
   v.current = Compose(object, v.view);
   Transform inv = RigidInverse(object);
   v.clipEye = TransformPoint(inv, v.eye);
@@ -59,6 +63,7 @@ void BeginObject(const Transform& object) {
 
 void EndObject() {
   ViewState& v = View();
+  ViewChanged();
   v.current = v.view;
   v.clipEye = v.eye;
   v.clipPlanes = v.planes;
@@ -87,11 +92,4 @@ Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin) {
   return Normalise(ScreenToWorld(vp, px, py, -1.0f) - vp.camera.eye);
 }
 
-int TruncClamp(float v, int limit) {
-  if (!(v == v)) return 0;
-  if (v > static_cast<float>(limit)) return limit;
-  if (v < -static_cast<float>(limit)) return -limit;
-  return static_cast<int>(v);
-}
 
-int TruncPixel(float v) { return TruncClamp(v, 500000); }

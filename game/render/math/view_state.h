@@ -3,6 +3,8 @@
 // the model through clipping to the span fillers.
 #pragma once
 
+#include <cstdint>
+
 #include "game/render/math/camera.h"
 #include "game/render/math/transform.h"
 
@@ -62,9 +64,15 @@ struct ViewState {
   FrustumPlanes clipPlanes;
   int poolCount;
   ClipVertex pool[kClipPoolSize];
+  // Changes whenever what a model vertex projects to may have changed (a
+  // new view or object, another model published, vertices moved), so a
+  // vertex projected once can be reused until then.
+  uint32_t serial;
 };
 
 ViewState& View();
+// Marks every projection made so far as stale.
+void ViewChanged();
 
 Transform ViewTransform(const Camera& c);
 // Computes the view transform, camera-to-world rotation, eye, side planes,
@@ -92,6 +100,12 @@ Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin);
 
 // Truncation towards zero that never overflows: NaN gives 0 and values are
 // held to +-500000 (damaged coordinates must not reach the fillers as UB).
-int TruncPixel(float v);
 // As TruncPixel, held to the int range the texel arithmetic can carry.
-int TruncClamp(float v, int limit);
+// Inline: the fillers call it twice per 32 pixels.
+inline int TruncClamp(float v, int limit) {
+  if (!(v == v)) return 0;
+  if (v > static_cast<float>(limit)) return limit;
+  if (v < -static_cast<float>(limit)) return -limit;
+  return static_cast<int>(v);
+}
+inline int TruncPixel(float v) { return TruncClamp(v, 500000); }

@@ -24,12 +24,13 @@ void PolygonGeometry(SceneModel* m, int polygonIndex) {
     }
   }
   if (!found) {
-    // The wrap-around triple; a collinear polygon keeps the zero normal and
-    // so never passes the back-face test.
+    // The wrap-around triple takes no window: a thin but bent polygon still
+    // gets its normal (else it is never drawn and the ball falls through it).
+    // Only a truly collinear polygon keeps the zero normal, which never
+    // passes the back-face test.
     Vec3 e1 = Normalise(Corner(*m, p, mm - 1) - Corner(*m, p, mm - 2));
     Vec3 e2 = Normalise(Corner(*m, p, 0) - Corner(*m, p, mm - 1));
-    float d = Dot(e1, e2);
-    if (-0.999f < d && d < 0.999f) normal = Normalise(Cross(e1, e2));
+    normal = Normalise(Cross(e1, e2));
   }
   Plane& pl = m->planes[static_cast<size_t>(p.plane)];
   pl.normal = normal;

@@ -70,7 +70,11 @@ bool Read(ByteReader& in, int variant, const TextureTable& tex, SceneModel* m) {
   if (!in.ok()) return false;
   if (variant >= 1 && !in.skip(40)) return false;
   const size_t vertexBytes = variant == 3 ? 13 : 12;
-  if (!ModelHeaderPlausible(hd, in.left(), vertexBytes)) return false;
+  // H0, H6 and H7 are never read; H2 only by the first variant (the later
+  // ones keep one pair per vertex).
+  unsigned used = kObjectHeaderWords & ~kHeaderWord(7);
+  if (variant >= 1) used &= ~kHeaderWord(2);
+  if (!ModelHeaderPlausible(hd, in.left(), vertexBytes, used)) return false;
   const int nv = hd.h[1];
   const int nt = variant >= 1 ? nv : hd.h[2];
   if (!ModelAllocate(m, ModelCounts{nv, nt, hd.h[3], hd.h[4], hd.h[5], hd.h[8], hd.h[9]})) return false;

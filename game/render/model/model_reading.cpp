@@ -23,12 +23,15 @@ bool ReadGroupPolygons(ByteReader& in, SceneModel* m, PolygonGroup* g, CornerTex
   return true;
 }
 
-bool ModelHeaderPlausible(const ModelHeader& hd, size_t left, size_t vertexBytes) {
-  for (int i = 1; i < 10; ++i)
-    if (i != 6 && hd.h[i] < 0) return false;
-  auto fits = [left](int32_t n, size_t each) { return static_cast<size_t>(n) <= left / each; };
-  return fits(hd.h[1], vertexBytes) && fits(hd.h[2], 8) && fits(hd.h[3], 1) && fits(hd.h[4], 4) &&
-         fits(hd.h[5], 2) && fits(hd.h[8], 4) && fits(hd.h[9], 12);
+bool ModelHeaderPlausible(const ModelHeader& hd, size_t left, size_t vertexBytes, unsigned usedWords) {
+  // The least bytes one item of each count takes (0: no room checked).
+  const size_t each[10] = {0, vertexBytes, 8, 1, 4, 2, 0, 0, 4, 12};
+  for (int i = 0; i < 10; ++i) {
+    if (!(usedWords & kHeaderWord(i))) continue;
+    if (hd.h[i] < 0) return false;
+    if (each[i] && static_cast<size_t>(hd.h[i]) > left / each[i]) return false;
+  }
+  return true;
 }
 
 bool ReadSpritePoints(ByteReader& in, uint32_t count, float halfWidth, float height, int pointRoom, SceneModel* m,

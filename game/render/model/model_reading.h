@@ -22,12 +22,16 @@ bool ReadGroupPolygons(ByteReader& in, SceneModel* m, PolygonGroup* g, CornerTex
 
 // The header counts of both formats (ten int32 values: H0..H9) checked
 // against the bytes that follow, so a damaged count never asks for more
-// memory than the data could fill. False when a count is negative or cannot
-// fit.
+// memory than the data could fill. Only the words the format reads are
+// checked (`usedWords`, bit i for Hi): an unused word may hold anything.
+// False when a used count is negative or cannot fit.
 struct ModelHeader {
   int32_t h[10];
 };
-bool ModelHeaderPlausible(const ModelHeader& hd, size_t bytesLeft, size_t vertexBytes);
+constexpr unsigned kHeaderWord(int i) { return 1u << i; }
+// OBJB reads every count but H0 and H6.
+constexpr unsigned kObjectHeaderWords = 0x3FFu & ~kHeaderWord(0) & ~kHeaderWord(6);
+bool ModelHeaderPlausible(const ModelHeader& hd, size_t bytesLeft, size_t vertexBytes, unsigned usedWords);
 
 // Reads `count` sprite points (x, y, z each) of the given size into the
 // model and sets the record's first point and count. False when they would

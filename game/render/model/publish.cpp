@@ -24,4 +24,5 @@ void PublishModel(SceneModel* m) {
     if (m->grid.builtFrom != m->geometryVersion) BuildGroundGrid(m);
   }
   g_published = p;
+  ViewChanged();
 }

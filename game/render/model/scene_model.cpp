@@ -71,6 +71,7 @@ bool GroupBox(const SceneModel& m, const PolygonGroup& g, Vec3* mn, Vec3* mx) {
 }
 
 void TransformGroup(SceneModel* m, const PolygonGroup& g, const Transform& t) {
+  ViewChanged();
   std::vector<uint8_t> done(m->vertices.size(), 0);
   for (int p = g.firstPolygon; p < g.firstPolygon + g.polygonCount; ++p) {
     const ModelPolygon& poly = m->polygons[static_cast<size_t>(p)];

@@ -81,6 +81,15 @@ struct GroundGrid {
   std::vector<int32_t> items;
 };
 
+// Boxes of runs of kDrawChunk consecutive polygons, so that drawing can
+// pass over a run that lies wholly outside the view without touching its
+// polygons. Built on first drawing after the geometry changed.
+constexpr int kDrawChunk = 32;
+struct DrawChunks {
+  uint64_t builtFrom = ~0ull;  // the model's geometry version
+  std::vector<Vec3> boxMin, boxMax;  // per chunk: polygons [c * kDrawChunk, (c + 1) * kDrawChunk)
+};
+
 struct SceneModel {
   int polygonFirst = 0, polygonEnd = 0;
   int vertexFirst = 0, vertexEnd = 0;
@@ -104,6 +113,7 @@ struct SceneModel {
   // Bumped by every change of the polygons' geometry.
   uint64_t geometryVersion = 0;
   GroundGrid grid;
+  DrawChunks chunks;
 };
 
 struct ModelCounts {

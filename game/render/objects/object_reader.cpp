@@ -71,14 +71,14 @@ bool Read(ByteReader& in, const TextureTable& tex, SceneModel* m) {
   for (int32_t& v : hd.h) v = in.i32();
   // Each string pair holds at least its two terminators.
   if (!in.ok() || hd.h[7] < 0 || static_cast<size_t>(hd.h[7]) > in.left() / 2 ||
-      !ModelHeaderPlausible(hd, in.left(), 12))
+      !ModelHeaderPlausible(hd, in.left(), 12, kObjectHeaderWords))
     return false;
   const char* lastTexture = nullptr;
   for (int64_t i = 0; i < static_cast<int64_t>(hd.h[7]) * 2; ++i) {
     lastTexture = in.str();
     if (!lastTexture) return false;
   }
-  if (!ModelHeaderPlausible(hd, in.left(), 12)) return false;
+  if (!ModelHeaderPlausible(hd, in.left(), 12, kObjectHeaderWords)) return false;
   if (!ModelAllocate(m, ModelCounts{hd.h[1], hd.h[2], hd.h[3], hd.h[4], hd.h[5], hd.h[8], hd.h[9]})) return false;
   for (auto& v : m->vertices) {
     float xyz[3] = {in.f32(), in.f32(), in.f32()};

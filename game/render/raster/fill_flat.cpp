@@ -7,22 +7,24 @@ namespace {
 // kBlend: average with the target; kTest: strict depth test; kWrite: store r.
 template <bool kBlend, bool kTest, bool kWrite>
 struct FlatSpan {
+  static constexpr bool kUV = false, kTwo = false, kLit = false;
   uint16_t colour;
+  int targetWidth;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
-    int x0, x1, skip;
-    if (!ClipSpan(xl, xr, Raster().target.width, &x0, &x1, &skip)) return;
-    float r = L.r, dr = 0;
-    if (kTest) {
-      dr = (R.r - L.r) / static_cast<float>(width);
-      r += dr * static_cast<float>(skip);
+    const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
+    if (!kTest) {
+      for (int x = xl < 0 ? 0 : xl; x <= last; ++x) row[x] = kBlend ? Average(colour, row[x]) : colour;
+      return;
     }
-    for (int x = x0; x <= x1; ++x) {
-      if (!kTest || z[x] < r) {
-        if (kWrite) z[x] = r;
-        row[x] = kBlend ? Average(colour, row[x]) : colour;
-      }
-      if (kTest) r += dr;
+    // Depth steps pixel by pixel from the span's left end, also through
+    // columns left of the target, so a clipped span tests the same depths.
+    const float dr = (R.r - L.r) / static_cast<float>(width);
+    float r = L.r;
+    for (int x = xl; x <= last; ++x, r += dr) {
+      if (x < 0 || !(z[x] < r)) continue;
+      if (kWrite) z[x] = r;
+      row[x] = kBlend ? Average(colour, row[x]) : colour;
     }
   }
 };
@@ -30,7 +32,7 @@ struct FlatSpan {
 template <bool kBlend, bool kTest, bool kWrite>
 void Flat(const ScreenVertex* v, int n) {
   if (kTest && !Raster().zbuffer) return;
-  FlatSpan<kBlend, kTest, kWrite> span{Raster().flatColour};
+  FlatSpan<kBlend, kTest, kWrite> span{Raster().flatColour, Raster().target.width};
   WalkPolygon(v, n, span);
 }
 

@@ -33,6 +33,11 @@ inline uint16_t Nearest(const Tex& t, uint32_t u, uint32_t v) { return t.texels[
 
 // The 2x2 block from the texel under (u, v), weighted by the 10-bit
 // fractions; kShift 20 gives the full colour, 21 half of it.
+// Red and blue of a texel side by side in one 64-bit word (red in the low
+// half), so one multiply weights both: a channel's weighted sum stays below
+// 2^25 and never reaches the other half.
+inline uint64_t RedBlue(uint16_t c) { return static_cast<uint64_t>(c >> 11) | static_cast<uint64_t>(c & 31) << 32; }
+
 template <int kShift>
 inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
   const uint32_t i = TexelIndex(t, u, v);
@@ -40,9 +45,9 @@ inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
                  d = t.texels[(i + t.width + 1) & t.mask];
   const uint32_t fu = u & 0x3FF, fv = v & 0x3FF;
   const uint32_t wa = (1024 - fu) * (1024 - fv), wb = fu * (1024 - fv), wc = (1024 - fu) * fv, wd = fu * fv;
-  const uint32_t r = (RedOf(a) * wa + RedOf(b) * wb + RedOf(c) * wc + RedOf(d) * wd) >> kShift;
+  const uint64_t rb = RedBlue(a) * wa + RedBlue(b) * wb + RedBlue(c) * wc + RedBlue(d) * wd;
   const uint32_t g = (GreenOf(a) * wa + GreenOf(b) * wb + GreenOf(c) * wc + GreenOf(d) * wd) >> kShift;
-  const uint32_t bl = (BlueOf(a) * wa + BlueOf(b) * wb + BlueOf(c) * wc + BlueOf(d) * wd) >> kShift;
+  const uint32_t r = static_cast<uint32_t>(rb & 0xFFFFFFFFu) >> kShift, bl = static_cast<uint32_t>(rb >> 32) >> kShift;
   return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
 }
 
@@ -55,52 +60,80 @@ struct Pixel {
 
 // Op: kDepth (needs the z-buffer), kTwo (second coordinate pair), kLit, and
 // Draw(dst, z, r, pixel, tex1, tex2).
+//
+// The span is cut into blocks of 32 pixels from its left end, whether or not
+// that end lies inside the target, and every value is stepped pixel by pixel
+// through the columns left of the target too, so a span the target clips
+// draws exactly the pixels the whole span would. A full block takes its end
+// values 32 pixels ahead and steps by (end - start) >> 5; the last, shorter
+// block of n pixels takes them at the span's end (n pixels ahead) and steps
+// by (end - start) / n. Taken 32 pixels ahead, a short span whose depth
+// falls fast would reach behind the eye and run its texels backwards.
 template <class Op>
 struct TexSpan {
+  static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
+  int targetWidth;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
-    int x0, x1, skip;
-    if (!ClipSpan(xl, xr, Raster().target.width, &x0, &x1, &skip)) return;
+    const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
     const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
     const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
     const int dI = Op::kLit ? (R.I - L.I) / width : 0;
-    const float s = static_cast<float>(skip);
-    float r = L.r + dr * s, ur = L.ur + du * s, vr = L.vr + dv * s;
-    float a5 = L.a5r + da5 * s, a6 = L.a6r + da6 * s;
+    float r = L.r, ur = L.ur, vr = L.vr, a5 = Op::kTwo ? L.a5r : 0, a6 = Op::kTwo ? L.a6r : 0;
     Pixel p{};
-    p.I = L.I + dI * skip;
+    p.I = Op::kLit ? L.I : 0;
     int ue = 0, ve = 0, u2e = 0, v2e = 0;
-    for (int x = x0; x <= x1;) {
-      const int n = x1 - x + 1 < 32 ? x1 - x + 1 : 32;
+    for (int x = xl; x <= last;) {
+      const int n = xr - x + 1 < 32 ? xr - x + 1 : 32;
+      const float ahead = static_cast<float>(n);
       const int us = Fixed(ur, r), vs = Fixed(vr, r);
       const int u2s = Op::kTwo ? Fixed(a5, r) : 0, v2s = Op::kTwo ? Fixed(a6, r) : 0;
-      const float r32 = r + 32 * dr;
-      ur += 32 * du;
-      vr += 32 * dv;
+      const float rEnd = r + ahead * dr;
+      ur += ahead * du;
+      vr += ahead * dv;
       if (Op::kTwo) {
-        a5 += 32 * da5;
-        a6 += 32 * da6;
+        a5 += ahead * da5;
+        a6 += ahead * da6;
       }
-      if (r32 != 0.0f) {  // otherwise the previous block's end values stay
-        ue = Fixed(ur, r32);
-        ve = Fixed(vr, r32);
+      if (rEnd != 0.0f) {  // otherwise the previous block's end values stay
+        ue = Fixed(ur, rEnd);
+        ve = Fixed(vr, rEnd);
         if (Op::kTwo) {
-          u2e = Fixed(a5, r32);
-          v2e = Fixed(a6, r32);
+          u2e = Fixed(a5, rEnd);
+          v2e = Fixed(a6, rEnd);
         }
       }
-      const int su = static_cast<int>((static_cast<int64_t>(ue) - us) >> 5);
-      const int sv = static_cast<int>((static_cast<int64_t>(ve) - vs) >> 5);
-      const int su2 = Op::kTwo ? static_cast<int>((static_cast<int64_t>(u2e) - u2s) >> 5) : 0;
-      const int sv2 = Op::kTwo ? static_cast<int>((static_cast<int64_t>(v2e) - v2s) >> 5) : 0;
+      auto step = [n](int end, int start) {
+        const int64_t d = static_cast<int64_t>(end) - start;
+        if (n == 32) return static_cast<int>(d >> 5);
+        // The same quotient; a 32-bit division is several times quicker.
+        return d >= INT32_MIN && d <= INT32_MAX ? static_cast<int32_t>(d) / n : static_cast<int>(d / n);
+      };
+      const int su = step(ue, us), sv = step(ve, vs);
+      const int su2 = Op::kTwo ? step(u2e, u2s) : 0, sv2 = Op::kTwo ? step(v2e, v2s) : 0;
       p.u = static_cast<uint32_t>(us);
       p.v = static_cast<uint32_t>(vs);
       p.u2 = static_cast<uint32_t>(u2s);
       p.v2 = static_cast<uint32_t>(v2s);
-      for (int i = 0; i < n; ++i, ++x) {
-        Op::Draw(row + x, z ? z + x : nullptr, r, p, t1, t2);
+      // Columns left of the target: stepped, not drawn (r by repeated adds,
+      // as drawing would step it).
+      const int hidden = x < 0 ? (-x < n ? -x : n) : 0;
+      for (int i = 0; i < hidden; ++i) r += dr;
+      p.u += static_cast<uint32_t>(su) * static_cast<uint32_t>(hidden);
+      p.v += static_cast<uint32_t>(sv) * static_cast<uint32_t>(hidden);
+      if (Op::kTwo) {
+        p.u2 += static_cast<uint32_t>(su2) * static_cast<uint32_t>(hidden);
+        p.v2 += static_cast<uint32_t>(sv2) * static_cast<uint32_t>(hidden);
+      }
+      if (Op::kLit) p.I += dI * hidden;
+      x += hidden;
+      const int shown = n - hidden < last - x + 1 ? n - hidden : last - x + 1;
+      uint16_t* d = row + x;
+      float* zp = Op::kDepth ? z + x : nullptr;
+      for (int i = 0; i < shown; ++i) {
+        Op::Draw(d + i, Op::kDepth ? zp + i : nullptr, r, p, t1, t2);
         r += dr;
         p.u += static_cast<uint32_t>(su);
         p.v += static_cast<uint32_t>(sv);
@@ -110,6 +143,7 @@ struct TexSpan {
         }
         if (Op::kLit) p.I += dI;
       }
+      x += n - hidden;
     }
   }
 };
@@ -169,7 +203,7 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1)};
+  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1), rv.target.width};
   WalkPolygon(v, n, span);
 }
 

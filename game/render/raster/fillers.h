@@ -17,12 +17,3 @@ void FillBilinearLit(const ScreenVertex* v, int n);        // half filtered texe
 void FillNearestLit(const ScreenVertex* v, int n);         // half texel + light, depth
 void FillWater(const ScreenVertex* v, int n);              // only where nothing was drawn this frame
 void FillTwoTexture(const ScreenVertex* v, int n);         // half slot 1 + half slot 2, depth
-
-// Columns of a span clipped to the target: [*x0, *x1] inclusive; *skip is
-// the number of pixels cut off at the left. False when nothing is left.
-inline bool ClipSpan(int xl, int xr, int width, int* x0, int* x1, int* skip) {
-  *skip = xl < 0 ? -xl : 0;
-  *x0 = xl + *skip;
-  *x1 = xr < width - 1 ? xr : width - 1;
-  return *x0 <= *x1;
-}

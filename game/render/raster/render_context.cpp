@@ -113,14 +113,20 @@ void ContextSetTargetPixels(RenderContext* c, void* pixels) {
   Raster().target.pixels = pixels;
 }
 
-void ContextSelectTarget(RenderContext* c, int kind, void* pointer) {
+void ContextSetSecondBuffer(RenderContext* c, void* pixels) { c->surfaceSecond = pixels; }
+
+bool ContextSelectTarget(RenderContext* c, int kind, void* pointer) {
+  void* pixels = nullptr;
   switch (kind) {
-    case 0: ContextSetTargetPixels(c, c->surfacePixels); break;
-    case 1: ContextSetTargetPixels(c, c->surfaceSecond); break;
-    case 2: ContextSetTargetPixels(c, c->savedTarget.pixels); break;
-    case 3: ContextSetTargetPixels(c, pointer); break;
-    default: break;
+    case 0: pixels = c->surfacePixels; break;
+    case 1: pixels = c->surfaceSecond; break;
+    case 2: pixels = c->savedTarget.pixels; break;
+    case 3: pixels = pointer; break;
+    default: return false;
   }
+  if (!pixels) return false;
+  ContextSetTargetPixels(c, pixels);
+  return true;
 }
 
 bool ContextAllocZBuffer(RenderContext* c) {

@@ -68,9 +68,15 @@ void ContextSelectTexture2(RenderContext* c, int index);
 void ContextSelectSpriteTexture(RenderContext* c, int index);
 void ContextSetTarget(RenderContext* c, void* pixels, int width, int height, int bpp);
 void ContextSetTargetPixels(RenderContext* c, void* pixels);
+// The view surface's second buffer (as large as the target), which target
+// kind 1 selects; null takes it away.
+void ContextSetSecondBuffer(RenderContext* c, void* pixels);
 // Kind 0 the view surface, 1 its second buffer, 2 the pixels set up with
-// the target, 3 the given pointer; other kinds do nothing.
-void ContextSelectTarget(RenderContext* c, int kind, void* pointer);
+// the target, 3 the given pointer; other kinds do nothing. A kind whose
+// pixels are missing (no second buffer, a null pointer) is refused and the
+// target stays as it was, so no routine ever writes through null. True when
+// the target changed.
+bool ContextSelectTarget(RenderContext* c, int kind, void* pointer);
 // (height + 1) rows of width floats; false (and no depth) when it cannot be had.
 bool ContextAllocZBuffer(RenderContext* c);
 void ContextClearZBuffer(RenderContext* c);

@@ -1,6 +1,8 @@
 // Course drawing: back faces, hidden groups, the sky strip, the putting grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/draw_model.h"
 #include "game/render/draw/green_grid.h"
@@ -10,6 +12,7 @@
 #include "game/render/model/hole_model_reader.h"
 #include "game/render/model/publish.h"
 #include "game/render/raster/colour.h"
+#include "game/render/raster/fillers.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {
@@ -110,6 +113,26 @@ TEST_F(OneQuad, UntexturedGroupUnderTheTexturedModeIsFlatWithDepth) {
   EXPECT_EQ(ctx.flags, 67);
 }
 
+TEST_F(OneQuad, DrawingAGroupClearsWaterAndSetsVertexLightAfterwards) {
+  const Bytes set = WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20))});
+  ASSERT_TRUE(TextureReadSet(&textures, set.data(), set.size(), false));
+  Load(true);
+  model.groups[0].texture = 0;
+  struct Case {
+    const char* name;
+    int before, after;
+  };
+  for (const Case c : {Case{"fair", 67, 67}, {"water", 67, 67}, {"green", 67, 67}, {"fair", 3, 67},
+                       {"water", 323, 67}, {"green", 3, 67}}) {
+    SCOPED_TRACE(c.name);
+    model.groups[0].nameHash = NameHash(c.name);
+    ContextSetMode(&ctx, 2, c.before);
+    DrawGroup(&ctx, model, model.groups[0]);
+    EXPECT_EQ(ctx.flags, c.after) << c.before;
+    EXPECT_EQ(ctx.filler, FillBilinearLit);
+  }
+}
+
 TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
   Load(true);
   model.groups[0].texture = 3;  // the table is empty
@@ -154,6 +177,15 @@ TEST_F(OneQuad, GridLinesAreClippedAndDrawn) {
   EXPECT_EQ(Drawn(), 0);
 }
 
+// A 480 x 190 "mountain" strip whose every texel differs and none is 0.
+bool LoadStrip(TextureTable* t) {
+  SpecImage strip{"mountain", 480, 190, {}, {}};
+  for (int y = 0; y < 190; ++y)
+    for (int x = 0; x < 480; ++x) strip.pixels.push_back(static_cast<uint16_t>(x * 131 + y * 7 + 1));
+  const Bytes set = WriteTextureSet(22, {strip});
+  return TextureReadSet(t, set.data(), set.size(), false);
+}
+
 TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, 1}), 0);
   EXPECT_EQ(SkyStartColumn(Vec3{0, 0, -1}), 240);
@@ -161,11 +193,7 @@ TEST(SkyStrip, HeadingPicksTheColumns) {
   EXPECT_EQ(SkyStartColumn(Vec3{1, 0, 0}), 360);
 
   TextureTable t;
-  SpecImage strip{"mountain", 480, 190, {}, {}};
-  for (int y = 0; y < 190; ++y)
-    for (int x = 0; x < 480; ++x) strip.pixels.push_back(static_cast<uint16_t>(x * 131 + y * 7 + 1));
-  const Bytes set = WriteTextureSet(22, {strip});
-  ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), false));
+  ASSERT_TRUE(LoadStrip(&t));
   std::vector<uint16_t> px(240 * 320, 0);
   Viewport vp = ViewportNew();
   RenderContext ctx;
@@ -177,12 +205,47 @@ TEST(SkyStrip, HeadingPicksTheColumns) {
   auto texel = [&t](int row, int col) { return t.entries[0].texels[static_cast<size_t>(row * 480 + col)]; };
   EXPECT_EQ(px[319 * 240 + 0], texel(0, 240));
   EXPECT_EQ(px[130 * 240 + 239], texel(189, 479));
-  EXPECT_EQ(px[129 * 240], 0);  // above row 130: untouched
+  // Not looking down: the upright strip above, its last row meeting the
+  // mirrored copy's first.
+  EXPECT_EQ(px[129 * 240], texel(189, 240));
+  EXPECT_EQ(px[0], texel(60, 240));
   // Looking steeply down: the top rows show the strip from row k on.
   CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, Vec3{0, -2.5f, 1});
   DrawSkyStrip(&ctx, cam, 0);
   EXPECT_EQ(px[0], texel(13, 0));  // k = |int(-2.5)| * 6.5 = 13; heading +z
   EXPECT_EQ(px[176 * 240 + 5], texel(189, 5));
+}
+
+TEST(SkyStrip, EveryRowOfEveryViewIsSky) {
+  TextureTable t;
+  ASSERT_TRUE(LoadStrip(&t));
+  auto texel = [&t](int row, int col) { return t.entries[0].texels[static_cast<size_t>(row * 480 + col)]; };
+  struct Case {
+    int height;
+    float dy;  // of target - eye, looking along -z
+  };
+  // Level, uphill, just short of steep, steep, very steep (k = 130 leaves a
+  // gap between the two copies), on the 296-row, 321-row and a taller view.
+  for (const Case c : {Case{320, 0.0f}, {320, 3.0f}, {320, -0.89f}, {320, -2.5f}, {320, -20.0f}, {296, 0.5f},
+                       {321, -25.0f}, {420, -1.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.height << " " << c.dy);
+    std::vector<uint16_t> px(240 * static_cast<size_t>(c.height), 0);  // no strip texel is 0
+    Viewport vp = ViewportNew();
+    RenderContext ctx;
+    ContextInit(&ctx, &t, &vp);
+    ContextSetTarget(&ctx, px.data(), 240, c.height, 16);
+    Camera cam{};
+    CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, Vec3{0, c.dy, -10});
+    DrawSkyStrip(&ctx, cam, 0);
+    EXPECT_EQ(std::count(px.begin(), px.end(), 0), 0);
+    // The mirrored rows stay where they are laid out; a short view loses
+    // the rows past its bottom.
+    if (c.dy > -0.9f || c.dy <= -10) {
+      EXPECT_EQ(px[130 * 240], texel(189, 240));
+    }
+    const int last = std::min(c.height, 320) - 1;
+    EXPECT_EQ(px[static_cast<size_t>(last) * 240], texel(319 - last, 240));
+  }
 }
 
 TEST(GreenGridSampling, PointsLieOnTheGreen) {

@@ -5,6 +5,7 @@
 #include "game/render/draw/view_mode.h"
 #include "game/render/draw/view_size.h"
 #include "game/render/model/publish.h"
+#include "game/render/raster/fillers.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {
@@ -132,8 +133,42 @@ TEST(ViewSizes, SettingsAndTheTargetTheyGive) {
   EXPECT_EQ(Raster().target.pixels, other.data());
   ContextSelectTarget(&ctx, 2, nullptr);
   EXPECT_EQ(Raster().target.pixels, px.data());
-  ContextSelectTarget(&ctx, 7, other.data());
+  EXPECT_FALSE(ContextSelectTarget(&ctx, 7, other.data()));
   EXPECT_EQ(Raster().target.pixels, px.data());
+}
+
+TEST(ViewSize, TargetKindsWithoutPixelsAreRefusedAndNothingIsWrittenThroughNull) {
+  Viewport vp = ViewportNew();
+  RenderContext ctx;
+  ContextInit(&ctx, nullptr, &vp);
+  ViewSize out;
+  ASSERT_TRUE(ViewSizeForSetting(2, ViewSize{}, &out));
+  std::vector<uint16_t> px(240 * 321, 0), second(240 * 321, 0);
+  ConfigureView(&ctx, &vp, px.data(), out);
+  ContextSetMode(&ctx, 1, 0);
+  ContextSetFlatColour(&ctx, 0xFFFF);
+  const ScreenVertex tri[3] = {{10, 10, 1, 0, 0, 0, 0, 0, 0}, {10, 100, 1, 0, 0, 0, 0, 0, 0}, {100, 10, 1, 0, 0, 0, 0, 0, 0}};
+
+  // No second buffer yet: kind 1 and a null kind 3 leave the target alone.
+  EXPECT_FALSE(ContextSelectTarget(&ctx, 1, nullptr));
+  EXPECT_FALSE(ContextSelectTarget(&ctx, 3, nullptr));
+  EXPECT_EQ(Raster().target.pixels, px.data());
+  ctx.filler(tri, 3);
+  EXPECT_EQ(px[20 * 240 + 20], 0xFFFF);
+
+  // With one, kind 1 draws into it, and kind 0 goes back to the surface.
+  ContextSetSecondBuffer(&ctx, second.data());
+  ASSERT_TRUE(ContextSelectTarget(&ctx, 1, nullptr));
+  ctx.filler(tri, 3);
+  EXPECT_EQ(second[20 * 240 + 20], 0xFFFF);
+  ASSERT_TRUE(ContextSelectTarget(&ctx, 0, nullptr));
+  EXPECT_EQ(Raster().target.pixels, px.data());
+
+  // A target whose pixels are null (set so directly) draws nothing.
+  ContextSetTargetPixels(&ctx, nullptr);
+  ctx.filler(tri, 3);
+  ContextSetFlatColour(&ctx, 0);
+  for (void (*f)(const ScreenVertex*, int) : {FillFlat, FillBilinearLit, FillWater}) f(tri, 3);
 }
 
 }  // namespace

@@ -44,6 +44,19 @@ TEST(PlaneRule, CollinearTriangleHasZeroNormal) {
   EXPECT_TRUE(m.planes[0].normal == (Vec3{0, 0, 0}));
 }
 
+TEST(PlaneRule, ThinBentTriangleGetsItsNormalFromTheWrapAroundTriple) {
+  // A sliver of terrain: every turn is within the 0.999 window, yet the
+  // triangle is not collinear, so it must face up and be ground.
+  SceneModel m = Build({{0, 0, 0}, {10, 0, -0.2f}, {20, 0, 0}, {30, 0, 30}}, {{{0, 2, 1}}});
+  ASSERT_EQ(m.polygons.size(), 1u);
+  EXPECT_NEAR(m.planes[0].normal.y, 1, 1e-5);
+  EXPECT_NEAR(m.planes[0].d, 0, 1e-6);
+  PublishModel(&m);
+  GroundHit hit;
+  EXPECT_TRUE(GroundQuery(10, -0.1f, -1, &hit));
+  EXPECT_NEAR(hit.point.y, 0, 1e-5);
+}
+
 TEST(PlaneRule, FirstBendingTripleGivesTheNormal) {
   // Corners 0-1-2 are collinear; 1-2-3 bends; normal faces +y for this order.
   SceneModel m = Build({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, -2}, {0, 0, -2}}, {{{0, 1, 2, 3, 4}}});

@@ -107,6 +107,29 @@ TEST(HoleModel, DamagedFilesAreRefused) {
   EXPECT_TRUE(m.polygons.empty());  // a refused model is released
 }
 
+TEST(HoleModel, UnusedHeaderWordsMayHoldAnything) {
+  const TextureTable tex = OneTexture();
+  for (int v = 0; v < 4; ++v) {
+    SCOPED_TRACE(v);
+    SpecHeader h = HeaderFor(Small(), v);
+    h.h[0] = -5;
+    h.h[6] = -6;
+    h.h[7] = -7;
+    if (v >= 1) h.h[2] = 1 << 30;  // these variants keep one pair per vertex
+    const Bytes b = WriteHoleModel(Small(), v, &h);
+    SceneModel m;
+    ASSERT_TRUE(ReadHoleModel(b.data(), b.size(), v, tex, &m, nullptr));
+    EXPECT_EQ(m.polygons.size(), 3u);
+    EXPECT_EQ(m.texCoords.size(), 5u);
+  }
+  // The first variant reads its pairs from the file, so H2 counts there.
+  SpecHeader h = HeaderFor(Small(), 0);
+  h.h[2] = 1 << 30;
+  SceneModel m;
+  const Bytes b = WriteHoleModel(Small(), 0, &h);
+  EXPECT_FALSE(ReadHoleModel(b.data(), b.size(), 0, tex, &m, nullptr));
+}
+
 TEST(HoleModel, PolygonsThePoolCannotHoldAreSkippedAndNotCounted) {
   SceneSpec s = Small();
   SpecPolygon big;
