@@ -54,12 +54,15 @@ case $mode in
       rel=$(dirname "${p#"$build"/}")
       out=$src/$rel/corpus_$n tmp=$build/fuzz-merge/$n
       [ -d "$build/fuzz-corpus/$n" ] || continue
-      rm -rf "$tmp" && mkdir -p "$tmp"
+      rm -rf "$tmp" && mkdir -p "$tmp" "$out"
       "$p" -merge=1 "$tmp" "$out" "$build/fuzz-corpus/$n" >"$build/fuzz-logs/$n.merge.log" 2>&1
       # Inputs equal to a checked-in seed are run anyway; keep one copy.
       for s in "$(dirname "$p")/seeds_$n"/*; do
         [ -f "$s" ] && [ ! -f "$out/$(basename "$s")" ] && rm -f "$tmp/$(sha1sum <"$s" | cut -c1-40)"
       done
+      # Large inputs stay out: the seeds hold the large cases, and every
+      # committed input runs in each `make test`.
+      find "$tmp" -type f -size +16k -delete
       rm -rf "$out" && mkdir -p "$out" && cp "$tmp"/* "$out"/ 2>/dev/null || true
       echo "$n: $(ls "$out" | wc -l) files, $(du -sk "$out" | cut -f1) KiB in ${out#"$src"/}"
     done ;;
