@@ -8,8 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play serve bench fuzz clean install-desktop
-
+.PHONY: all deps configure build asan test play serve bench fuzz fuzz-build fuzz-merge clean install-desktop
 
 all: build
 
@@ -43,15 +42,6 @@ play: build
 	$(BUILD)/tools/cedev/cedev init --device $(DEVICE)
 	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
 
-# Installs the game from the desktop as a new player does: the handheld goes
-# into its cradle, the installer helper installs and cleans, the account setup
-# registers the score account.
-DESKTOP ?= $(BUILD)/desktop
-install-desktop: build
-	$(BUILD)/tools/cedev/cedev cradle --no-autostart --device $(DEVICE) --desktop $(DESKTOP)
-	$(BUILD)/tools/lodestep-run/lodestep-run --desktop $(DESKTOP) --device $(DEVICE)
-	TEEL_DESKTOP=$(DESKTOP) $(BUILD)/desktop/setup/TallyoSetup
-
 # The score server on loopback with its data under build/: HTTP on
 # SERVE_PORT, the FTP update area on SERVE_FTP_PORT, the SQLite file unless
 # DATABASE=postgresql://... is given. Ctrl-C stops both.
@@ -64,17 +54,36 @@ serve: deps $(BUILD)/build.ninja
 	$(BUILD)/server/program/tallyo-server --data $(SERVE_DATA) --port $(SERVE_PORT) \
 	    --ftp-port $(SERVE_FTP_PORT) $(if $(DATABASE),--database '$(DATABASE)')
 
+# Installs the game from the desktop as a new player does: the handheld goes
+# into its cradle, the installer helper installs and cleans, the account setup
+# registers the score account.
+DESKTOP ?= $(BUILD)/desktop
+install-desktop: build
+	$(BUILD)/tools/cedev/cedev cradle --no-autostart --device $(DEVICE) --desktop $(DESKTOP)
+	$(BUILD)/tools/lodestep-run/lodestep-run --desktop $(DESKTOP) --device $(DEVICE)
+	TEEL_DESKTOP=$(DESKTOP) $(BUILD)/desktop/setup/TallyoSetup
+
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
 	    echo "== $$b"; "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true || exit 1; done
 
-# Coverage-guided fuzzing with clang's libFuzzer; FUZZ_SECONDS per target.
+# Coverage-guided fuzzing with clang's libFuzzer: FUZZ_SECONDS (or FUZZ_RUNS
+# executions) per program, FUZZ_JOBS at a time, FUZZ_TARGETS a name filter.
+# Each corpus grows in $(FUZZ_BUILD)/fuzz-corpus; `make fuzz-merge` minimises
+# them into the corpus_<name>/ folders the tests start from.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+FUZZ_JOBS    ?= 1
+FUZZ_RUNS    ?= -1
+FUZZ_TARGETS ?=
+fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_LIBFUZZER=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $$(find $(FUZZ_BUILD)/fuzz -type f -perm -u+x -name 'fuzz_*' | sort); do \
-	    echo "== $$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) $$(dirname $$f)/seeds_$$(basename $$f) || exit 1; done
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+
+fuzz: fuzz-build
+	bash fuzz/campaign.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RUNS) '$(FUZZ_TARGETS)'
+
+fuzz-merge: fuzz-build
+	bash fuzz/campaign.sh merge $(FUZZ_BUILD) '$(FUZZ_TARGETS)'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -49,10 +49,12 @@ endfunction()
 
 # teel_add_fuzz(NAME SOURCES f.cpp LIBS l [SEEDS dir-or-files...] [RUNS n])
 # A fuzz target defines LLVMFuzzerTestOneInput. With TEEL_LIBFUZZER it is a
-# libFuzzer binary (make fuzz); otherwise it links our small driver, which
-# runs every seed and then RUNS deterministic mutations of them, and is
-# registered as a test, so `make test` runs it under the sanitizers too.
-# The seeds are copied next to the binary as seeds_<name>/.
+# libFuzzer binary (make fuzz; the target fuzz_all builds every one);
+# otherwise it links our small driver, which runs every seed and then RUNS
+# deterministic mutations of them, and is registered as a test, so
+# `make test` runs it under the sanitizers too. The seeds, and the minimised
+# corpus a campaign left in corpus_<name>/ beside the CMakeLists.txt, are
+# copied next to the binary as seeds_<name>/.
 function(teel_add_fuzz name)
   cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS;SEEDS" ${ARGN})
   if(NOT F_RUNS)
@@ -60,7 +62,7 @@ function(teel_add_fuzz name)
   endif()
   set(seed_dir ${CMAKE_CURRENT_BINARY_DIR}/seeds_${name})
   file(MAKE_DIRECTORY ${seed_dir})
-  foreach(s ${F_SEEDS})
+  foreach(s ${F_SEEDS} ${CMAKE_CURRENT_SOURCE_DIR}/corpus_${name})
     if(IS_DIRECTORY ${s})
       file(GLOB seed_files ${s}/*)
       file(COPY ${seed_files} DESTINATION ${seed_dir})
@@ -73,6 +75,10 @@ function(teel_add_fuzz name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
+    if(NOT TARGET fuzz_all)
+      add_custom_target(fuzz_all)
+    endif()
+    add_dependencies(fuzz_all ${name})
   else()
     add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
