@@ -11,6 +11,14 @@ foreach(up "../.." "../../..")
   endif()
 endforeach()
 find_package(Threads REQUIRED)
+
+# cpp-httplib (the test servers, the score server, the load generator):
+# Debian builds its shared library with TLS, zlib and brotli switched on, so
+# every user must compile the header with the same switches, which
+# pkg-config gives; without them the classes' layouts differ from the
+# library's and its constructors write past the objects.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 find_package(benchmark QUIET)
 
 # Adds every immediate sub-folder of the current folder that has a
