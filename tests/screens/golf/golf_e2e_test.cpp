@@ -2,8 +2,6 @@
 // scripted human taps the swing panel only, and the trace tells what the
 // round did (shots, rests, hole outs, the end of the round, the screens).
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,51 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/support/game_run_fixture.h"
 #include "tests/screens/golf/scripted_human.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int RunCommand(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class GolfRound : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/teel-golf-e2e-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        device = dir / "device";
-        ASSERT_EQ(RunCommand(cedev + " init --device " + device.string() + " > /dev/null"), 0);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::vector<std::string> Run(const std::string& script) {
-        {
-            std::ofstream out(dir / "script.txt");
-            out << script;
-        }
-        EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " +
-                             (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() + " teeline2"),
-                  0);
-        std::vector<std::string> lines;
-        std::ifstream in(dir / "trace.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-        std::vector<std::string> picked;
-        for (const std::string& line : lines)
-            if (line.rfind(prefix, 0) == 0) picked.push_back(line);
-        return picked;
-    }
-
-    const std::string cedev = std::string(TEEL_BINARY_DIR) + "/tools/cedev/cedev";
-    fs::path dir;
-    fs::path device;
-};
+class GolfRound : public GameRunTest {};
 
 // Title: practice; page one: the course (0 the first, 1 the next) and the
 // ticked holes; next; page two: start.
