@@ -35,9 +35,8 @@ TALLYO_EXPORT int TallyoDeleteDatabase(const ce::WCHAR* name);
 TALLYO_EXPORT ce::WCHAR* TallyoGetUsernames(void);
 TALLYO_EXPORT void TallyoGetDatabaseInfo(TallyoDatabase db, ce::WCHAR* user, ce::WCHAR* password,
                                          uint32_t* section_count);
-TALLYO_EXPORT TallyoSection TallyoOpenSection(TallyoDatabase db, uint16_t section_id, int create,
-                                              const ce::WCHAR* name, uint16_t item_size,
-                                              const ce::WCHAR* description);
+TALLYO_EXPORT TallyoSection TallyoOpenSection(TallyoDatabase db, uint16_t section_id, int create, const ce::WCHAR* name,
+                                              uint16_t item_size, const ce::WCHAR* description);
 TALLYO_EXPORT void TallyoCloseSection(TallyoDatabase db, TallyoSection section);
 TALLYO_EXPORT int TallyoDeleteSection(TallyoDatabase db, uint16_t section_id);
 TALLYO_EXPORT uint16_t* TallyoGetAllSectionID(TallyoDatabase db, uint16_t** ids);
@@ -55,8 +54,8 @@ TALLYO_EXPORT ce::WCHAR* TallyoEncryptPassword(const ce::WCHAR* password);
 
 // Remote entry points: input length and bytes, output length and buffer,
 // and the stream back to the desktop (may be absent).
-TALLYO_EXPORT int SyncWithCradle(uint32_t input_length, const uint8_t* input, uint32_t* output_length,
-                                 uint8_t** output, RapiStream* stream);
+TALLYO_EXPORT int SyncWithCradle(uint32_t input_length, const uint8_t* input, uint32_t* output_length, uint8_t** output,
+                                 RapiStream* stream);
 TALLYO_EXPORT int SetAccountInformation(uint32_t input_length, const uint8_t* input, uint32_t* output_length,
                                         uint8_t** output, RapiStream* stream);
 TALLYO_EXPORT int CreateDefaultDatabase(uint32_t input_length, const uint8_t* input, uint32_t* output_length,

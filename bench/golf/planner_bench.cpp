@@ -54,7 +54,9 @@ void BM_Plan(benchmark::State& state) {
   }
   state.counters["test_shots_per_plan"] = plans ? static_cast<double>(shots) / static_cast<double>(plans) : 0.0;
 }
-BENCHMARK(BM_Plan)->ArgNames({"row", "tee0_fair1_green2"})->ArgsProduct({{0, 1}, {0, 1, 2}})
+BENCHMARK(BM_Plan)
+    ->ArgNames({"row", "tee0_fair1_green2"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -44,8 +44,8 @@ void BM_CopyLibraryToHandheld(benchmark::State& state) {
   Cradled c;
   std::vector<char> bytes(size_t(state.range(0)), 'x');
   for (auto _ : state) {
-    ce::HANDLE f = rapi::CeCreateFile(u"\\Windows\\TallyoCE.dll.new", ce::GENERIC_WRITE, 0, nullptr,
-                                      ce::CREATE_ALWAYS, 0, nullptr);
+    ce::HANDLE f = rapi::CeCreateFile(u"\\Windows\\TallyoCE.dll.new", ce::GENERIC_WRITE, 0, nullptr, ce::CREATE_ALWAYS,
+                                      0, nullptr);
     ce::DWORD written = 0;
     rapi::CeWriteFile(f, bytes.data(), ce::DWORD(bytes.size()), &written, nullptr);
     rapi::CeCloseHandle(f);

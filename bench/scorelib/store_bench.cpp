@@ -44,8 +44,7 @@ void BM_ListAndRead500(benchmark::State& state) {
     TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
     TallyoSection s = TallyoOpenSection(db, 112, 0, u"Teeline2", 30, u"");
     uint32_t* ids = TallyoGetAllItemID(s, nullptr);
-    for (int i = 0; i < kItems; ++i)
-      benchmark::DoNotOptimize(TallyoGetItemData(s, ids[i], data, header));
+    for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(TallyoGetItemData(s, ids[i], data, header));
     std::free(ids);
     TallyoCloseSection(db, s);
     TallyoCloseDatabase(db);

@@ -25,8 +25,9 @@ void BM_SyncRound500(benchmark::State& state) {
   tallyo_test::FakeScoreServer server;
   server.SetAnswer([](const tallyo_test::SeenRequest& r) {
     std::string verb = r.Verb();
-    return verb == "GETINFO" ? "OK" + tallyo_test::Hex({0}) : verb == "SEND" ? std::string("OK")
-                                                                            : "OK" + tallyo_test::Hex({0, 4});
+    return verb == "GETINFO" ? "OK" + tallyo_test::Hex({0})
+           : verb == "SEND"  ? std::string("OK")
+                             : "OK" + tallyo_test::Hex({0, 4});
   });
   server.Start();
   tallyo_test::SeedAccount(u"bob", u"pw");
@@ -37,8 +38,9 @@ void BM_SyncRound500(benchmark::State& state) {
     server.Forget();
     state.ResumeTiming();
     if (int code = TallyoSync(0, tallyo_test::kSection); code != 0) {
-      state.SkipWithError(("sync failed: " + std::to_string(code) + " after " +
-                           std::to_string(server.Seen().size()) + " requests").c_str());
+      state.SkipWithError(
+          ("sync failed: " + std::to_string(code) + " after " + std::to_string(server.Seen().size()) + " requests")
+              .c_str());
       break;
     }
   }

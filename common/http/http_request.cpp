@@ -46,17 +46,14 @@ bool Request(std::string_view url, std::string_view verb, const void* body, size
              std::vector<uint8_t>* answer) {
   answer->clear();
   UrlTarget target;
-  if (!SplitUrl(url, &target) || target.host.empty())
-    return false;
+  if (!SplitUrl(url, &target) || target.host.empty()) return false;
   GlobalInit();
   CURL* curl = curl_easy_init();
-  if (!curl)
-    return false;
+  if (!curl) return false;
   std::string full = "http://" + target.host + ":" + std::to_string(target.port) + target.path;
   std::string method(verb);
   curl_slist* headers = curl_slist_append(nullptr, kAcceptHeader);
-  if (method == "POST")
-    headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+  if (method == "POST") headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
   // The request goes out in one piece, never as a 100-continue handshake.
   headers = curl_slist_append(headers, "Expect:");
 
@@ -74,17 +71,14 @@ bool Request(std::string_view url, std::string_view verb, const void* body, size
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(length));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, length ? body : "");
   }
-  if (method != "POST")
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
-  if (method == "GET" && length == 0)
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+  if (method == "GET" && length == 0) curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
 
   CURLcode rc = curl_easy_perform(curl);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
   // A full answer buffer stops the transfer on purpose: that is still an answer.
-  if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && answer->size() == kAnswerCapacity))
-    return true;
+  if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && answer->size() == kAnswerCapacity)) return true;
   answer->clear();
   return false;
 }

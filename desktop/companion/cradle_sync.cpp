@@ -15,10 +15,14 @@ namespace {
 
 int InvocationCode(ce::DWORD error) {
   switch (error) {
-    case ce::ERROR_FILE_NOT_FOUND: return 0;
-    case rapi::ERROR_CALL_NOT_IMPLEMENTED: return 1;
-    case rapi::ERROR_EXCEPTION_IN_SERVICE: return 2;
-    default: return int(error);
+    case ce::ERROR_FILE_NOT_FOUND:
+      return 0;
+    case rapi::ERROR_CALL_NOT_IMPLEMENTED:
+      return 1;
+    case rapi::ERROR_EXCEPTION_IN_SERVICE:
+      return 2;
+    default:
+      return int(error);
   }
 }
 

@@ -10,11 +10,11 @@
 namespace tallyo_pc {
 
 struct CradleResult {
-  int code = 0;                // invocation failures: 0, 1, 2 or the error
-  bool ended = false;          // the closing message arrived
-  int32_t status = 0;          // its status (-1, -2, -3)
-  int requests = 0;            // requests performed
-  int refused = 0;             // requests for another host, not performed
+  int code = 0;        // invocation failures: 0, 1, 2 or the error
+  bool ended = false;  // the closing message arrived
+  int32_t status = 0;  // its status (-1, -2, -3)
+  int requests = 0;    // requests performed
+  int refused = 0;     // requests for another host, not performed
 };
 
 CradleResult CradleSync(const CompanionConfig& config);

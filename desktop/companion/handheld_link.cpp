@@ -8,8 +8,7 @@ namespace tallyo_pc {
 bool ConnectHandheld() {
   rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, rapi::E_FAIL};
   if (!rapi::Succeeded(rapi::CeRapiInitEx(&init))) return false;
-  bool ok = desk::WaitForSingleObject(init.heRapiInit, 5000) == ce::WAIT_OBJECT_0 &&
-            rapi::Succeeded(init.hrRapiInit);
+  bool ok = desk::WaitForSingleObject(init.heRapiInit, 5000) == ce::WAIT_OBJECT_0 && rapi::Succeeded(init.hrRapiInit);
   if (!ok) rapi::CeRapiUninit();
   return ok;
 }

@@ -51,8 +51,8 @@ int main() {
   ce::Trace("tallyopc update %d", update);
   if (update != 0) return 0;
   CradleResult sync = CradleSync(config);
-  std::printf("TallyoPC: cradle sync: %d requests relayed, %d refused, end status %d%s\n", sync.requests,
-              sync.refused, sync.status, sync.ended ? "" : " (no closing message)");
+  std::printf("TallyoPC: cradle sync: %d requests relayed, %d refused, end status %d%s\n", sync.requests, sync.refused,
+              sync.status, sync.ended ? "" : " (no closing message)");
   ce::Trace("tallyopc sync requests=%d refused=%d ended=%d status=%d code=%d", sync.requests, sync.refused,
             sync.ended ? 1 : 0, sync.status, sync.code);
   return 0;

@@ -51,8 +51,7 @@ bool LocalEvidence(const std::u16string& path, Evidence* e) {
 
 bool ReadProcessor(std::u16string* value) {
   ce::HKEY key = nullptr;
-  if (rapi::CeRegOpenKeyEx(ce::HKEY_LOCAL_MACHINE, u"SOFTWARE\\Apps\\ORVANE Tallyo", 0, 0, &key) != 0)
-    return false;
+  if (rapi::CeRegOpenKeyEx(ce::HKEY_LOCAL_MACHINE, u"SOFTWARE\\Apps\\ORVANE Tallyo", 0, 0, &key) != 0) return false;
   char16_t data[64] = {};
   ce::DWORD type = 0, size = sizeof data - 2;
   bool ok = rapi::CeRegQueryValueEx(key, u"Processor", nullptr, &type, reinterpret_cast<ce::BYTE*>(data), &size) ==
@@ -94,12 +93,12 @@ bool CopyToHandheld(const std::u16string& desktopFile, const ce::FILETIME& t) {
   const char16_t* fresh = u"\\Windows\\TallyoCE.dll.new";
   const char16_t* old = u"\\Windows\\TallyoCE.dll.old";
   const char16_t* target = u"\\Windows\\TallyoCE.dll";
-  ce::HANDLE h = rapi::CeCreateFile(fresh, ce::GENERIC_WRITE, 0, nullptr, ce::CREATE_ALWAYS,
-                                    ce::FILE_ATTRIBUTE_NORMAL, nullptr);
+  ce::HANDLE h =
+      rapi::CeCreateFile(fresh, ce::GENERIC_WRITE, 0, nullptr, ce::CREATE_ALWAYS, ce::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == ce::INVALID_HANDLE_VALUE) return false;
   ce::DWORD written = 0;
-  bool ok = rapi::CeWriteFile(h, bytes.data(), ce::DWORD(bytes.size()), &written, nullptr) &&
-            written == bytes.size() && rapi::CeSetFileTime(h, &t, &t, &t);
+  bool ok = rapi::CeWriteFile(h, bytes.data(), ce::DWORD(bytes.size()), &written, nullptr) && written == bytes.size() &&
+            rapi::CeSetFileTime(h, &t, &t, &t);
   ok = ok && rapi::CeGetFileSize(h, nullptr) == bytes.size();
   rapi::CeCloseHandle(h);
   if (!ok) {
@@ -121,18 +120,30 @@ bool CopyToHandheld(const std::u16string& desktopFile, const ce::FILETIME& t) {
 
 const char* UpdateOutcome(int result) {
   switch (result) {
-    case 0: return "everything is current";
-    case 1: return "updated; the handheld syncs at its next cradling";
-    case -1: return "no handheld answered";
-    case -2: return "the score library is not on the handheld";
-    case -3: return "the handheld has no \"Processor\" value";
-    case -4: return "no score library is built for the handheld's processor";
-    case -5: return "TallyoPC.exe is not on the FTP area, or the area cannot be reached";
-    case -6: return "the handheld's library is not on the FTP area";
-    case -7: return "the download of TallyoPC.exe failed; the old copy stays";
-    case -8: return "the download of the library failed; the old copy stays";
-    case -9: return "the library could not be put on the handheld; the old copy stays";
-    default: return "unknown result";
+    case 0:
+      return "everything is current";
+    case 1:
+      return "updated; the handheld syncs at its next cradling";
+    case -1:
+      return "no handheld answered";
+    case -2:
+      return "the score library is not on the handheld";
+    case -3:
+      return "the handheld has no \"Processor\" value";
+    case -4:
+      return "no score library is built for the handheld's processor";
+    case -5:
+      return "TallyoPC.exe is not on the FTP area, or the area cannot be reached";
+    case -6:
+      return "the handheld's library is not on the FTP area";
+    case -7:
+      return "the download of TallyoPC.exe failed; the old copy stays";
+    case -8:
+      return "the download of the library failed; the old copy stays";
+    case -9:
+      return "the library could not be put on the handheld; the old copy stays";
+    default:
+      return "unknown result";
   }
 }
 
@@ -212,8 +223,10 @@ int UpdateCheck(const CompanionConfig& config, const std::u16string& modulePath,
     } else {
       bool copied = CopyToHandheld(temp, serverLibrary.time);
       DisconnectHandheld();
-      if (copied) updated = true;
-      else result = -9;
+      if (copied)
+        updated = true;
+      else
+        result = -9;
     }
   }
   desk::FtpClose(ftp);

@@ -17,18 +17,18 @@ namespace {
 
 // Copies as much of text as fits, always terminated.
 void CopyCut(char* dest, size_t size, const std::string& text) {
-    size_t n = std::min(text.size(), size - 1);
-    std::memcpy(dest, text.data(), n);
-    dest[n] = '\0';
+  size_t n = std::min(text.size(), size - 1);
+  std::memcpy(dest, text.data(), n);
+  dest[n] = '\0';
 }
 
 }  // namespace
 
 void ReadGamePaths() {
-    InstallDirW = ReadInstallDir();
-    // A directory too long for the buffers is cut off rather than overrun;
-    // the files under it are then simply not found.
-    std::string ansi = ce::WideToAnsi(InstallDirW);
-    CopyCut(DataDir, sizeof DataDir, ansi);
-    CopyCut(DataFilePath, sizeof DataFilePath, std::string(DataDir) + "\\teeline2.dat");
+  InstallDirW = ReadInstallDir();
+  // A directory too long for the buffers is cut off rather than overrun;
+  // the files under it are then simply not found.
+  std::string ansi = ce::WideToAnsi(InstallDirW);
+  CopyCut(DataDir, sizeof DataDir, ansi);
+  CopyCut(DataFilePath, sizeof DataFilePath, std::string(DataDir) + "\\teeline2.dat");
 }

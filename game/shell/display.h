@@ -11,22 +11,22 @@
 inline constexpr size_t kScreenBytes = kScreenWidth * kScreenHeight * 2;  // 153600
 
 // Copies pixels (240 x 320 RGB565, 480 bytes a row) to the device.
-using PresentRoutine = int (*)(uint32_t cxWidth, uint32_t cyHeight, int32_t cbxPitch, int32_t cbyPitch,
-                               uint32_t cBPP, uint32_t ffFormat, const uint16_t* pixels);
+using PresentRoutine = int (*)(uint32_t cxWidth, uint32_t cyHeight, int32_t cbxPitch, int32_t cbyPitch, uint32_t cBPP,
+                               uint32_t ffFormat, const uint16_t* pixels);
 
 struct GameDisplay {
-    uint32_t cxWidth;
-    uint32_t cyHeight;
-    int32_t cbxPitch;
-    int32_t cbyPitch;
-    uint32_t cBPP;
-    uint32_t ffFormat;
-    ce::GXKeyList keys;
-    uint32_t keyListMode;
-    uint32_t isDramBuffer;
-    uint16_t* backBuffer;
-    uint16_t* savedScreen;
-    PresentRoutine present;
+  uint32_t cxWidth;
+  uint32_t cyHeight;
+  int32_t cbxPitch;
+  int32_t cbyPitch;
+  uint32_t cBPP;
+  uint32_t ffFormat;
+  ce::GXKeyList keys;
+  uint32_t keyListMode;
+  uint32_t isDramBuffer;
+  uint16_t* backBuffer;
+  uint16_t* savedScreen;
+  PresentRoutine present;
 };
 
 extern GameDisplay Display;

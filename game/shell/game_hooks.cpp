@@ -9,11 +9,11 @@ ce::HWND GameWindow = nullptr;
 ce::RECT GameClientRect = {};
 
 void StartGameStateDefault(ce::HWND window) {
-    void* probe = std::malloc(kGameStateProbeBytes);
-    if (probe == nullptr) ReportError("Memory Not Enough");
-    std::free(probe);
-    GameWindow = window;
-    ce::GetClientRect(window, &GameClientRect);
+  void* probe = std::malloc(kGameStateProbeBytes);
+  if (probe == nullptr) ReportError("Memory Not Enough");
+  std::free(probe);
+  GameWindow = window;
+  ce::GetClientRect(window, &GameClientRect);
 }
 
 GameHooks GameHookSlots = {StartRecords, StartGameStateDefault, nullptr};

@@ -8,10 +8,10 @@
 inline constexpr size_t kGameStateProbeBytes = 3000000;
 
 struct GameHooks {
-    void (*loadScoreLibrary)();
-    // Start-up step of the game state; given the main window.
-    void (*startGameState)(ce::HWND window);
-    void (*releaseGameState)();
+  void (*loadScoreLibrary)();
+  // Start-up step of the game state; given the main window.
+  void (*startGameState)(ce::HWND window);
+  void (*releaseGameState)();
 };
 
 extern GameHooks GameHookSlots;

@@ -13,8 +13,8 @@ inline constexpr uint8_t kKeyPressed = 2;
 inline constexpr uint8_t kKeyReleased = 4;
 
 struct StylusPos {
-    int32_t x;
-    int32_t y;
+  int32_t x;
+  int32_t y;
 };
 
 extern uint8_t KeyStates[256];

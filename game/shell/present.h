@@ -9,8 +9,8 @@
 // cbxPitch / 2 pixels along a row and cbyPitch bytes (low bit cleared) from
 // line to line. Never writes more rows or columns than the panel has
 // (columns, rows: the panel's size, clipped to 240 x 320).
-void CopyPortrait(uint8_t* frame, int32_t cbxPitch, int32_t cbyPitch, const uint16_t* source,
-                  uint32_t columns = 240, uint32_t rows = 320);
+void CopyPortrait(uint8_t* frame, int32_t cbxPitch, int32_t cbyPitch, const uint16_t* source, uint32_t columns = 240,
+                  uint32_t rows = 320);
 
 // The present routine: GXBeginDraw, the copy, GXEndDraw. Returns the result
 // of GXEndDraw, or 0 when the device gave no frame buffer.

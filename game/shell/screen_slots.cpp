@@ -1,11 +1,11 @@
 // The game's screens, one row per screen number: this is where a screen's
 // operations and window procedure are plugged in.
-#include "game/shell/screen_table.h"
 #include "game/screens/congrats/congrats_screen.h"
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/scoreboard/scoreboard_screen.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/title/title_screen.h"
+#include "game/shell/screen_table.h"
 #include "game/shell/window_procs.h"
 
 namespace {
@@ -33,6 +33,6 @@ constexpr ce::WNDPROC kScreenProcs[kScreenCount] = {
 }  // namespace
 
 const ScreenLists& GameScreenLists() {
-    static const ScreenLists lists = {kScreenOps, kScreenProcs};
-    return lists;
+  static const ScreenLists lists = {kScreenOps, kScreenProcs};
+  return lists;
 }

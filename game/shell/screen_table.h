@@ -4,20 +4,20 @@
 
 #include <cstdint>
 
-#include "platform/ce/window/window.h"
 #include "game/shell/keys.h"
+#include "platform/ce/window/window.h"
 
 enum ScreenNumber : uint8_t {
-    kScreenTitle = 0,
-    kScreenPlayerSelect = 1,
-    kScreenTextEntry = 2,
-    kScreenGolf = 3,
-    kScreenRanking = 4,
-    kScreenScoreboard = 5,
-    kScreenCongratulation = 6,
-    kScreenPause = 7,
-    kScreenDialog = 8,
-    kScreenQuit = 9,
+  kScreenTitle = 0,
+  kScreenPlayerSelect = 1,
+  kScreenTextEntry = 2,
+  kScreenGolf = 3,
+  kScreenRanking = 4,
+  kScreenScoreboard = 5,
+  kScreenCongratulation = 6,
+  kScreenPause = 7,
+  kScreenDialog = 8,
+  kScreenQuit = 9,
 };
 inline constexpr int kScreenCount = 10;
 // As a target: go back to SavedScreen. As SavedScreen: none.
@@ -32,10 +32,10 @@ inline constexpr int kSwitchPush = 1;
 using ScreenInput = void (*)(StylusPos point, int32_t fromWindow, ce::UINT message);
 
 struct ScreenOps {
-    void (*enter)();
-    void (*leave)();
-    ScreenInput input;
-    void (*frame)();
+  void (*enter)();
+  void (*leave)();
+  ScreenInput input;
+  void (*frame)();
 };
 
 extern ScreenOps ScreenTable[kScreenCount];
@@ -50,8 +50,8 @@ extern StopChannelFn StopChannelRoutine;
 // Where FillScreenTable takes the operations and procedures from: the
 // game's own lists unless replaced (tests plug in their screens here).
 struct ScreenLists {
-    const ScreenOps* ops;
-    const ce::WNDPROC* wndProcs;
+  const ScreenOps* ops;
+  const ce::WNDPROC* wndProcs;
 };
 extern ScreenLists ScreenListSource;
 const ScreenLists& GameScreenLists();

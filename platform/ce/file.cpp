@@ -404,9 +404,8 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
     }
     ::closedir(d);
   }
-  std::sort(search->entries.begin(), search->entries.end(), [](const auto& a, const auto& b) {
-    return StrCmpIW(a.cFileName, b.cFileName) < 0;
-  });
+  std::sort(search->entries.begin(), search->entries.end(),
+            [](const auto& a, const auto& b) { return StrCmpIW(a.cFileName, b.cFileName) < 0; });
   if (search->entries.empty()) {
     delete search;
     SetLastError(ERROR_FILE_NOT_FOUND);

@@ -38,8 +38,8 @@ LONG RegDeleteValueW(HKEY key, LPCWSTR name);
 // Deletes the key with everything below it.
 LONG RegDeleteKeyW(HKEY root, LPCWSTR subKey);
 // nameChars: in, the buffer's size in characters; out, the name's length.
-LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD reserved, LPDWORD type,
-                   BYTE* data, LPDWORD size);
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD reserved, LPDWORD type, BYTE* data,
+                   LPDWORD size);
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD reserved, LPWSTR keyClass,
                    LPDWORD classChars, void* lastWrite);
 

@@ -54,23 +54,42 @@ int HeadlessBox(ce::HWND, ce::LPCWSTR, ce::LPCWSTR, ce::UINT type) {
 
 GtkMessageType IconOf(ce::UINT type) {
   switch (type & 0xF0) {
-    case ce::MB_ICONERROR: return GTK_MESSAGE_ERROR;
-    case ce::MB_ICONQUESTION: return GTK_MESSAGE_QUESTION;
-    case ce::MB_ICONWARNING: return GTK_MESSAGE_WARNING;
-    default: return GTK_MESSAGE_INFO;
+    case ce::MB_ICONERROR:
+      return GTK_MESSAGE_ERROR;
+    case ce::MB_ICONQUESTION:
+      return GTK_MESSAGE_QUESTION;
+    case ce::MB_ICONWARNING:
+      return GTK_MESSAGE_WARNING;
+    default:
+      return GTK_MESSAGE_INFO;
   }
 }
 
 void AddButtons(GtkWidget* box, ce::UINT type) {
-  struct B { const char* label; int id; };
+  struct B {
+    const char* label;
+    int id;
+  };
   std::vector<B> buttons;
   switch (type & ce::MB_TYPEMASK) {
-    case ce::MB_OKCANCEL: buttons = {{"OK", ce::IDOK}, {"Cancel", ce::IDCANCEL}}; break;
-    case ce::MB_ABORTRETRYIGNORE: buttons = {{"Abort", ce::IDABORT}, {"Retry", ce::IDRETRY}, {"Ignore", ce::IDIGNORE}}; break;
-    case ce::MB_YESNOCANCEL: buttons = {{"Yes", ce::IDYES}, {"No", ce::IDNO}, {"Cancel", ce::IDCANCEL}}; break;
-    case ce::MB_YESNO: buttons = {{"Yes", ce::IDYES}, {"No", ce::IDNO}}; break;
-    case ce::MB_RETRYCANCEL: buttons = {{"Retry", ce::IDRETRY}, {"Cancel", ce::IDCANCEL}}; break;
-    default: buttons = {{"OK", ce::IDOK}}; break;
+    case ce::MB_OKCANCEL:
+      buttons = {{"OK", ce::IDOK}, {"Cancel", ce::IDCANCEL}};
+      break;
+    case ce::MB_ABORTRETRYIGNORE:
+      buttons = {{"Abort", ce::IDABORT}, {"Retry", ce::IDRETRY}, {"Ignore", ce::IDIGNORE}};
+      break;
+    case ce::MB_YESNOCANCEL:
+      buttons = {{"Yes", ce::IDYES}, {"No", ce::IDNO}, {"Cancel", ce::IDCANCEL}};
+      break;
+    case ce::MB_YESNO:
+      buttons = {{"Yes", ce::IDYES}, {"No", ce::IDNO}};
+      break;
+    case ce::MB_RETRYCANCEL:
+      buttons = {{"Retry", ce::IDRETRY}, {"Cancel", ce::IDCANCEL}};
+      break;
+    default:
+      buttons = {{"OK", ce::IDOK}};
+      break;
   }
   for (auto& b : buttons) gtk_dialog_add_button(GTK_DIALOG(box), b.label, b.id);
 }

@@ -82,8 +82,7 @@ ce::DWORD WaitForSingleObject(ce::HANDLE object, ce::DWORD milliseconds) {
   return WaitForMultipleObjects(1, &object, ce::FALSE, milliseconds);
 }
 
-ce::DWORD WaitForMultipleObjects(ce::DWORD count, const ce::HANDLE* objects, ce::BOOL waitAll,
-                                 ce::DWORD milliseconds) {
+ce::DWORD WaitForMultipleObjects(ce::DWORD count, const ce::HANDLE* objects, ce::BOOL waitAll, ce::DWORD milliseconds) {
   if (count == 0 || !objects || waitAll) return ce::WAIT_FAILED;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   std::unique_lock<std::mutex> hold(g_lock);
@@ -94,7 +93,8 @@ ce::DWORD WaitForMultipleObjects(ce::DWORD count, const ce::HANDLE* objects, ce:
       if (!s) return ce::WAIT_FAILED;
       if (Take(s)) return ce::WAIT_OBJECT_0 + i;
     }
-    if (milliseconds == ce::INFINITE) g_changed.wait(hold);
+    if (milliseconds == ce::INFINITE)
+      g_changed.wait(hold);
     else if (g_changed.wait_until(hold, deadline) == std::cv_status::timeout &&
              std::chrono::steady_clock::now() >= deadline) {
       for (ce::DWORD i = 0; i < count; ++i)

@@ -15,7 +15,6 @@ ce::BOOL ResetEvent(ce::HANDLE event);
 // WAIT_TIMEOUT or WAIT_FAILED. Real time.
 ce::DWORD WaitForSingleObject(ce::HANDLE object, ce::DWORD milliseconds);
 // Events only; WAIT_OBJECT_0 + index of the first signalled one.
-ce::DWORD WaitForMultipleObjects(ce::DWORD count, const ce::HANDLE* objects, ce::BOOL waitAll,
-                                 ce::DWORD milliseconds);
+ce::DWORD WaitForMultipleObjects(ce::DWORD count, const ce::HANDLE* objects, ce::BOOL waitAll, ce::DWORD milliseconds);
 
 }  // namespace desk

@@ -166,8 +166,8 @@ bool FtpGetFile(FtpConnection* ftp, const std::string& path, ce::LPCWSTR desktop
   std::error_code ec;
   uint64_t got = fs::file_size(part, ec);
   if (Failed(ftp, rc, path) || !written || ec || got != expectedSize) {
-    if (rc == CURLE_OK) t_failure = "ftp " + path + ": " + std::to_string(got) + " bytes arrived of " +
-                                    std::to_string(expectedSize);
+    if (rc == CURLE_OK)
+      t_failure = "ftp " + path + ": " + std::to_string(got) + " bytes arrived of " + std::to_string(expectedSize);
     ce::Trace("ftp-get %s failed: %s", path.c_str(), t_failure.c_str());
     fs::remove(part, ec);
     return false;

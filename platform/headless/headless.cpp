@@ -88,19 +88,34 @@ bool NextEvent(host::Event* out) {
     const ScriptEvent& e = S().events[S().next++];
     *out = host::Event{};
     switch (e.action) {
-      case Action::Down: out->kind = host::EventKind::StylusDown; break;
-      case Action::Up: out->kind = host::EventKind::StylusUp; break;
-      case Action::Move: out->kind = host::EventKind::StylusMove; break;
-      case Action::KeyDown: out->kind = host::EventKind::KeyDown; break;
-      case Action::KeyUp: out->kind = host::EventKind::KeyUp; break;
+      case Action::Down:
+        out->kind = host::EventKind::StylusDown;
+        break;
+      case Action::Up:
+        out->kind = host::EventKind::StylusUp;
+        break;
+      case Action::Move:
+        out->kind = host::EventKind::StylusMove;
+        break;
+      case Action::KeyDown:
+        out->kind = host::EventKind::KeyDown;
+        break;
+      case Action::KeyUp:
+        out->kind = host::EventKind::KeyUp;
+        break;
       case Action::Text: {
         out->kind = host::EventKind::Text;
         out->text = Utf8ToWide(e.text);
         break;
       }
-      case Action::Quit: out->kind = host::EventKind::Close; break;
-      case Action::Shot: Shot(e.text); continue;
-      case Action::Answer: continue;  // read by the next message box
+      case Action::Quit:
+        out->kind = host::EventKind::Close;
+        break;
+      case Action::Shot:
+        Shot(e.text);
+        continue;
+      case Action::Answer:
+        continue;  // read by the next message box
     }
     out->x = e.x;
     out->y = e.y;

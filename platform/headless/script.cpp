@@ -9,19 +9,23 @@
 namespace ce::headless {
 
 namespace {
-struct Name { const char* name; int value; };
+struct Name {
+  const char* name;
+  int value;
+};
 
 constexpr Name kKeys[] = {
-    {"up", VK_UP}, {"down", VK_DOWN}, {"left", VK_LEFT}, {"right", VK_RIGHT},
-    {"a", VK_APP1}, {"b", VK_APP2}, {"c", VK_APP3}, {"start", VK_RETURN},
+    {"up", VK_UP},        {"down", VK_DOWN}, {"left", VK_LEFT},     {"right", VK_RIGHT},
+    {"a", VK_APP1},       {"b", VK_APP2},    {"c", VK_APP3},        {"start", VK_RETURN},
     {"enter", VK_RETURN}, {"back", VK_BACK}, {"escape", VK_ESCAPE},
 };
 constexpr Name kAnswers[] = {
-    {"ok", IDOK}, {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
-    {"ignore", IDIGNORE}, {"yes", IDYES}, {"no", IDNO},
+    {"ok", IDOK},         {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
+    {"ignore", IDIGNORE}, {"yes", IDYES},       {"no", IDNO},
 };
 
-template <size_t N> int Lookup(const Name (&table)[N], const std::string& s) {
+template <size_t N>
+int Lookup(const Name (&table)[N], const std::string& s) {
   for (auto& n : table)
     if (s == n.name) return n.value;
   return 0;

@@ -30,8 +30,8 @@ struct ScriptEvent {
   Action action = Action::Quit;
   int x = 0, y = 0;
   int vk = 0;
-  int answer = 0;      // IDOK...
-  std::string text;    // typed text (UTF-8) or the shot's file name
+  int answer = 0;    // IDOK...
+  std::string text;  // typed text (UTF-8) or the shot's file name
 };
 
 // Parses a script; events come back ordered by time (lines with the same

@@ -48,8 +48,10 @@ void InvokeBlock(Reader& in, uint32_t* result, uint32_t* error, std::vector<uint
   *error = 0;
   Writer w;
   // The export says how long its block is; never trust more than a reply holds.
-  if (output && outLength <= kMaxPayload / 2) w.Bytes(output, outLength);
-  else w.Bytes(nullptr, 0);
+  if (output && outLength <= kMaxPayload / 2)
+    w.Bytes(output, outLength);
+  else
+    w.Bytes(nullptr, 0);
   w.U32(outLength);
   *out = std::move(w.data());
   std::free(output);

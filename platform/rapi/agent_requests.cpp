@@ -38,8 +38,10 @@ void* Find(Session* s, uint32_t id, HandleKind kind) {
 }
 
 void CloseOne(const SessionHandle& h) {
-  if (h.kind == HandleKind::File) ce::CloseHandle(h.object);
-  else ce::RegCloseKey(static_cast<ce::HKEY>(h.object));
+  if (h.kind == HandleKind::File)
+    ce::CloseHandle(h.object);
+  else
+    ce::RegCloseKey(static_cast<ce::HKEY>(h.object));
 }
 
 void Fail(Reply* r, uint32_t error) {
@@ -59,8 +61,7 @@ void PutTime(Writer* w, const ce::FILETIME& t) {
 
 // Registry roots come as their well-known numbers, opened keys as handles.
 ce::HKEY KeyOf(Session* s, uint32_t value) {
-  if (value >= 0x80000000u && value <= 0x80000002u)
-    return reinterpret_cast<ce::HKEY>(static_cast<uintptr_t>(value));
+  if (value >= 0x80000000u && value <= 0x80000002u) return reinterpret_cast<ce::HKEY>(static_cast<uintptr_t>(value));
   return static_cast<ce::HKEY>(Find(s, value, HandleKind::Key));
 }
 
@@ -197,9 +198,9 @@ void RegistryOps(Session* s, uint32_t op, Reader& in, Reply* r) {
       if (s->handles.size() >= kMaxHandles) return regResult(ce::ERROR_NOT_ENOUGH_MEMORY);
       ce::HKEY opened = nullptr;
       ce::DWORD disposition = 0;
-      ce::LONG rc = a ? ce::RegCreateKeyExW(root, name.c_str(), 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, &opened,
-                                            &disposition)
-                      : ce::RegOpenKeyExW(root, name.c_str(), 0, ce::KEY_ALL_ACCESS, &opened);
+      ce::LONG rc =
+          a ? ce::RegCreateKeyExW(root, name.c_str(), 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, &opened, &disposition)
+            : ce::RegOpenKeyExW(root, name.c_str(), 0, ce::KEY_ALL_ACCESS, &opened);
       regResult(rc);
       if (rc == ce::ERROR_SUCCESS) {
         r->out.U32(AddHandle(s, HandleKind::Key, opened));
@@ -284,10 +285,14 @@ void HandleRequest(Session* session, uint32_t op, const std::vector<uint8_t>& pa
                    uint32_t* error, std::vector<uint8_t>* reply) {
   Reader in(payload.data(), payload.size());
   Reply r;
-  if (op >= kOpCreateFile && op <= kOpFindAll) FileOps(session, op, in, &r);
-  else if (op >= kOpRegOpenKey && op <= kOpRegEnumValue) RegistryOps(session, op, in, &r);
-  else if (op == kOpInvoke) InvokeBlock(in, &r.result, &r.error, &r.out.data());
-  else Fail(&r, kBadRequest);
+  if (op >= kOpCreateFile && op <= kOpFindAll)
+    FileOps(session, op, in, &r);
+  else if (op >= kOpRegOpenKey && op <= kOpRegEnumValue)
+    RegistryOps(session, op, in, &r);
+  else if (op == kOpInvoke)
+    InvokeBlock(in, &r.result, &r.error, &r.out.data());
+  else
+    Fail(&r, kBadRequest);
   *result = r.result;
   *error = r.error;
   *reply = std::move(r.out.data());

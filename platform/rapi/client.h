@@ -45,11 +45,10 @@ HRESULT CeRapiGetError();
 
 // Files (handheld paths).
 using CE_FIND_DATA = ce::WIN32_FIND_DATAW;
-ce::HANDLE CeCreateFile(ce::LPCWSTR path, ce::DWORD access, ce::DWORD share, void* security,
-                        ce::DWORD disposition, ce::DWORD flags, ce::HANDLE templateFile);
+ce::HANDLE CeCreateFile(ce::LPCWSTR path, ce::DWORD access, ce::DWORD share, void* security, ce::DWORD disposition,
+                        ce::DWORD flags, ce::HANDLE templateFile);
 ce::BOOL CeReadFile(ce::HANDLE file, void* buffer, ce::DWORD toRead, ce::LPDWORD read, void* overlapped);
-ce::BOOL CeWriteFile(ce::HANDLE file, const void* buffer, ce::DWORD toWrite, ce::LPDWORD written,
-                     void* overlapped);
+ce::BOOL CeWriteFile(ce::HANDLE file, const void* buffer, ce::DWORD toWrite, ce::LPDWORD written, void* overlapped);
 ce::BOOL CeCloseHandle(ce::HANDLE handle);
 ce::BOOL CeGetFileTime(ce::HANDLE file, ce::FILETIME* created, ce::FILETIME* accessed, ce::FILETIME* written);
 ce::BOOL CeSetFileTime(ce::HANDLE file, const ce::FILETIME* created, const ce::FILETIME* accessed,
@@ -64,19 +63,17 @@ ce::BOOL CeFindNextFile(ce::HANDLE search, CE_FIND_DATA* data);
 ce::BOOL CeFindClose(ce::HANDLE search);
 
 // Registry (HKEY_LOCAL_MACHINE and the other roots of platform/ce).
-ce::LONG CeRegOpenKeyEx(ce::HKEY root, ce::LPCWSTR subKey, ce::DWORD options, ce::DWORD access,
-                        ce::HKEY* result);
-ce::LONG CeRegCreateKeyEx(ce::HKEY root, ce::LPCWSTR subKey, ce::DWORD reserved, ce::LPWSTR keyClass,
-                          ce::DWORD options, ce::DWORD access, void* security, ce::HKEY* result,
-                          ce::LPDWORD disposition);
+ce::LONG CeRegOpenKeyEx(ce::HKEY root, ce::LPCWSTR subKey, ce::DWORD options, ce::DWORD access, ce::HKEY* result);
+ce::LONG CeRegCreateKeyEx(ce::HKEY root, ce::LPCWSTR subKey, ce::DWORD reserved, ce::LPWSTR keyClass, ce::DWORD options,
+                          ce::DWORD access, void* security, ce::HKEY* result, ce::LPDWORD disposition);
 ce::LONG CeRegCloseKey(ce::HKEY key);
-ce::LONG CeRegQueryValueEx(ce::HKEY key, ce::LPCWSTR name, ce::LPDWORD reserved, ce::LPDWORD type,
-                           ce::BYTE* data, ce::LPDWORD size);
-ce::LONG CeRegSetValueEx(ce::HKEY key, ce::LPCWSTR name, ce::DWORD reserved, ce::DWORD type,
-                         const ce::BYTE* data, ce::DWORD size);
+ce::LONG CeRegQueryValueEx(ce::HKEY key, ce::LPCWSTR name, ce::LPDWORD reserved, ce::LPDWORD type, ce::BYTE* data,
+                           ce::LPDWORD size);
+ce::LONG CeRegSetValueEx(ce::HKEY key, ce::LPCWSTR name, ce::DWORD reserved, ce::DWORD type, const ce::BYTE* data,
+                         ce::DWORD size);
 ce::LONG CeRegDeleteValue(ce::HKEY key, ce::LPCWSTR name);
-ce::LONG CeRegEnumValue(ce::HKEY key, ce::DWORD index, ce::LPWSTR name, ce::LPDWORD nameChars,
-                        ce::LPDWORD reserved, ce::LPDWORD type, ce::BYTE* data, ce::LPDWORD size);
+ce::LONG CeRegEnumValue(ce::HKEY key, ce::DWORD index, ce::LPWSTR name, ce::LPDWORD nameChars, ce::LPDWORD reserved,
+                        ce::LPDWORD type, ce::BYTE* data, ce::LPDWORD size);
 
 // The byte stream of a stream-mode invocation: the handheld entry point's
 // RapiStream on the other end. Read waits for at least one byte (or the

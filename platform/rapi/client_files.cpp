@@ -173,8 +173,8 @@ ce::HANDLE CeFindFirstFile(ce::LPCWSTR pattern, CE_FIND_DATA* data) {
     CE_FIND_DATA e{};
     std::u16string name;
     if (!in.U32(&e.dwFileAttributes) || !GetTime(in, &e.ftCreationTime) || !GetTime(in, &e.ftLastAccessTime) ||
-        !GetTime(in, &e.ftLastWriteTime) || !in.U32(&e.nFileSizeHigh) || !in.U32(&e.nFileSizeLow) ||
-        !in.Text(&name) || name.size() >= size_t(ce::MAX_PATH))
+        !GetTime(in, &e.ftLastWriteTime) || !in.U32(&e.nFileSizeHigh) || !in.U32(&e.nFileSizeLow) || !in.Text(&name) ||
+        name.size() >= size_t(ce::MAX_PATH))
       break;
     std::copy(name.begin(), name.end(), e.cFileName);
     search->entries.push_back(e);

@@ -21,7 +21,7 @@ struct AgentStream {
   const AgentStreamOps* ops;
 };
 
-using AgentEntryPoint = int (*)(uint32_t inputLength, const uint8_t* input, uint32_t* outputLength,
-                                uint8_t** output, AgentStream* stream);
+using AgentEntryPoint = int (*)(uint32_t inputLength, const uint8_t* input, uint32_t* outputLength, uint8_t** output,
+                                AgentStream* stream);
 
 }  // extern "C"

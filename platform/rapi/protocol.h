@@ -32,25 +32,25 @@ constexpr uint32_t kMaxText = 1024;
 
 enum Op : uint32_t {
   kOpHello = 1,
-  kOpCreateFile = 10,    // path, access, share, disposition, attributes -> handle
-  kOpReadFile = 11,      // handle, bytes wanted -> bytes
-  kOpWriteFile = 12,     // handle, bytes -> count written
-  kOpCloseHandle = 13,   // handle
-  kOpGetFileTime = 14,   // handle -> 3 FILETIME
-  kOpSetFileTime = 15,   // handle, 3 FILETIME (each with a present flag)
-  kOpGetFileSize = 16,   // handle -> size
-  kOpDeleteFile = 17,    // path
-  kOpMoveFile = 18,      // from, to
+  kOpCreateFile = 10,         // path, access, share, disposition, attributes -> handle
+  kOpReadFile = 11,           // handle, bytes wanted -> bytes
+  kOpWriteFile = 12,          // handle, bytes -> count written
+  kOpCloseHandle = 13,        // handle
+  kOpGetFileTime = 14,        // handle -> 3 FILETIME
+  kOpSetFileTime = 15,        // handle, 3 FILETIME (each with a present flag)
+  kOpGetFileSize = 16,        // handle -> size
+  kOpDeleteFile = 17,         // path
+  kOpMoveFile = 18,           // from, to
   kOpGetFileAttributes = 19,  // path -> attributes
   kOpCreateDirectory = 20,    // path
-  kOpFindAll = 21,       // pattern -> count, find records (bounded)
-  kOpRegOpenKey = 30,    // root, sub-key, create flag -> key handle
-  kOpRegCloseKey = 31,   // key
-  kOpRegQueryValue = 32, // key, name -> type, data
-  kOpRegSetValue = 33,   // key, name, type, data
-  kOpRegDeleteValue = 34,  // key, name
-  kOpRegEnumValue = 35,  // key, index -> name, type, data
-  kOpInvoke = 40,        // library, function, stream flag, input -> result, output
+  kOpFindAll = 21,            // pattern -> count, find records (bounded)
+  kOpRegOpenKey = 30,         // root, sub-key, create flag -> key handle
+  kOpRegCloseKey = 31,        // key
+  kOpRegQueryValue = 32,      // key, name -> type, data
+  kOpRegSetValue = 33,        // key, name, type, data
+  kOpRegDeleteValue = 34,     // key, name
+  kOpRegEnumValue = 35,       // key, index -> name, type, data
+  kOpInvoke = 40,             // library, function, stream flag, input -> result, output
 };
 
 // Handles a connection may hold at once (files, keys, searches).

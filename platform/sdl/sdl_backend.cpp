@@ -28,12 +28,15 @@ State& S() {
   return s;
 }
 
-struct KeyMap { SDL_Keycode key; int vk; };
+struct KeyMap {
+  SDL_Keycode key;
+  int vk;
+};
 constexpr KeyMap kKeys[] = {
-    {SDLK_UP, VK_UP}, {SDLK_DOWN, VK_DOWN}, {SDLK_LEFT, VK_LEFT}, {SDLK_RIGHT, VK_RIGHT},
-    {SDLK_z, VK_APP1}, {SDLK_x, VK_APP2}, {SDLK_c, VK_APP3}, {SDLK_RETURN, VK_RETURN},
-    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_BACKSPACE, VK_BACK}, {SDLK_ESCAPE, VK_ESCAPE},
-    {SDLK_DELETE, VK_DELETE}, {SDLK_HOME, VK_HOME}, {SDLK_END, VK_END}, {SDLK_TAB, VK_TAB},
+    {SDLK_UP, VK_UP},           {SDLK_DOWN, VK_DOWN},      {SDLK_LEFT, VK_LEFT},     {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_z, VK_APP1},          {SDLK_x, VK_APP2},         {SDLK_c, VK_APP3},        {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_BACKSPACE, VK_BACK}, {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_DELETE, VK_DELETE},
+    {SDLK_HOME, VK_HOME},       {SDLK_END, VK_END},        {SDLK_TAB, VK_TAB},
 };
 
 void Show() {
@@ -55,7 +58,9 @@ bool NextEvent(host::Event* out) {
   while (SDL_PollEvent(&e)) {
     *out = host::Event{};
     switch (e.type) {
-      case SDL_QUIT: out->kind = host::EventKind::Close; return true;
+      case SDL_QUIT:
+        out->kind = host::EventKind::Close;
+        return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -125,8 +130,7 @@ const host::Backend kBackend = {
 const host::Backend* Create(int scale, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error)
-      *error = std::string("cannot open the display (") + SDL_GetError() +
-               "); `cedev run --headless` runs without one";
+      *error = std::string("cannot open the display (") + SDL_GetError() + "); `cedev run --headless` runs without one";
     return nullptr;
   }
   // Without a display SDL may fall back to a driver that shows nothing; that
@@ -139,8 +143,8 @@ const host::Backend* Create(int scale, std::string* error) {
     return nullptr;
   }
   S().scale = scale;
-  S().window = SDL_CreateWindow("Teeline2 handheld", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kW * scale, kH * scale, SDL_WINDOW_SHOWN);
+  S().window = SDL_CreateWindow("Teeline2 handheld", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW * scale,
+                                kH * scale, SDL_WINDOW_SHOWN);
   if (S().window) S().renderer = SDL_CreateRenderer(S().window, -1, 0);
   if (S().window && !S().renderer) S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
   if (S().renderer)

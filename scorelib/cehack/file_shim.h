@@ -26,14 +26,14 @@ struct ShimStat {
 // The routine slots of the file layer; descriptors are small numbers.
 struct FileShim {
   int (*open)(const char16_t* path, int flags);                // descriptor or -1
-  int (*close)(int fd);                                         // 0 or -1
-  int64_t (*read)(int fd, void* buffer, size_t count);          // bytes read or -1
-  int64_t (*write)(int fd, const void* buffer, size_t count);   // all bytes or -1
-  int64_t (*lseek)(int fd, int64_t offset, int whence);         // new position or -1
-  int (*stat)(const char16_t* path, ShimStat* out);             // 0 or -1
-  int (*fstat)(int fd, ShimStat* out);                          // 0 or -1
-  int (*fsync)(int fd);                                         // always 0
-  int (*unlink)(const char16_t* path);                          // 0 or -1
+  int (*close)(int fd);                                        // 0 or -1
+  int64_t (*read)(int fd, void* buffer, size_t count);         // bytes read or -1
+  int64_t (*write)(int fd, const void* buffer, size_t count);  // all bytes or -1
+  int64_t (*lseek)(int fd, int64_t offset, int whence);        // new position or -1
+  int (*stat)(const char16_t* path, ShimStat* out);            // 0 or -1
+  int (*fstat)(int fd, ShimStat* out);                         // 0 or -1
+  int (*fsync)(int fd);                                        // always 0
+  int (*unlink)(const char16_t* path);                         // 0 or -1
 };
 
 extern const FileShim kFileShim;

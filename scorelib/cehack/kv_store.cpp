@@ -27,10 +27,20 @@ thread_local bool t_found_damage = false;
 
 bool IsDamage(int error) {
   switch (error) {
-    case GDBM_BLOCK_SIZE_ERROR: case GDBM_BAD_MAGIC_NUMBER: case GDBM_BYTE_SWAPPED:
-    case GDBM_BAD_FILE_OFFSET: case GDBM_FILE_EOF: case GDBM_NEED_RECOVERY: case GDBM_DIR_OVERFLOW:
-    case GDBM_BAD_BUCKET: case GDBM_BAD_HEADER: case GDBM_BAD_AVAIL: case GDBM_BAD_HASH_TABLE:
-    case GDBM_BAD_DIR_ENTRY: case GDBM_BUCKET_CACHE_CORRUPTED: case GDBM_BAD_HASH_ENTRY:
+    case GDBM_BLOCK_SIZE_ERROR:
+    case GDBM_BAD_MAGIC_NUMBER:
+    case GDBM_BYTE_SWAPPED:
+    case GDBM_BAD_FILE_OFFSET:
+    case GDBM_FILE_EOF:
+    case GDBM_NEED_RECOVERY:
+    case GDBM_DIR_OVERFLOW:
+    case GDBM_BAD_BUCKET:
+    case GDBM_BAD_HEADER:
+    case GDBM_BAD_AVAIL:
+    case GDBM_BAD_HASH_TABLE:
+    case GDBM_BAD_DIR_ENTRY:
+    case GDBM_BUCKET_CACHE_CORRUPTED:
+    case GDBM_BAD_HASH_ENTRY:
       return true;
     default:
       return false;
@@ -54,32 +64,26 @@ KvStore* KvOpen(const std::string& path, KvOpenMode mode, int block_size) {
 }
 
 void KvClose(KvStore* store) {
-  if (!store)
-    return;
+  if (!store) return;
   gdbm_close(store->file);
   delete store;
 }
 
 bool KvFetch(KvStore* store, const std::string& key, std::string* value) {
   datum d = gdbm_fetch(store->file, AsDatum(key));
-  if (!d.dptr)
-    return false;
+  if (!d.dptr) return false;
   *value = Take(d);
   return true;
 }
 
-bool KvExists(KvStore* store, const std::string& key) {
-  return gdbm_exists(store->file, AsDatum(key)) != 0;
-}
+bool KvExists(KvStore* store, const std::string& key) { return gdbm_exists(store->file, AsDatum(key)) != 0; }
 
 bool KvStoreValue(KvStore* store, const std::string& key, const std::string& value, KvStoreMode mode) {
   int how = mode == KvStoreMode::kReplace ? GDBM_REPLACE : GDBM_INSERT;
   return gdbm_store(store->file, AsDatum(key), AsDatum(value), how) == 0;
 }
 
-bool KvDelete(KvStore* store, const std::string& key) {
-  return gdbm_delete(store->file, AsDatum(key)) == 0;
-}
+bool KvDelete(KvStore* store, const std::string& key) { return gdbm_delete(store->file, AsDatum(key)) == 0; }
 
 std::vector<std::string> KvKeys(KvStore* store) {
   std::vector<std::string> keys;

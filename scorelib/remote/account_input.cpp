@@ -6,8 +6,7 @@ AccountRecord SplitAccountInput(const uint8_t* input, uint32_t length) {
   std::u16string text;
   for (uint32_t i = 0; input && i + 1 < length; i += 2) {
     char16_t c = static_cast<char16_t>(input[i] | input[i + 1] << 8);
-    if (c == 0)
-      break;
+    if (c == 0) break;
     text.push_back(c);
   }
   AccountRecord account;

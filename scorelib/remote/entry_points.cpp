@@ -30,8 +30,7 @@ extern "C" {
 
 int SyncWithCradle(uint32_t, const uint8_t*, uint32_t*, uint8_t**, RapiStream* stream) {
   uint32_t auto_sync = 0;
-  if (!stream || !ReadSettingNumber(u"AutoSync", &auto_sync) || auto_sync != 1)
-    return 0;
+  if (!stream || !ReadSettingNumber(u"AutoSync", &auto_sync) || auto_sync != 1) return 0;
   int32_t status = kCradleNoDatabase;
   std::vector<uint16_t> ids;
   int code = 0;
@@ -46,8 +45,7 @@ int SyncWithCradle(uint32_t, const uint8_t*, uint32_t*, uint8_t**, RapiStream* s
   // A failing section does not stop the others; a broken stream makes the
   // rest fail at once without touching it.
   RelayChannel channel{stream, false};
-  for (uint16_t id : ids)
-    SyncSection(id, RelayTransport(&channel));
+  for (uint16_t id : ids) SyncSection(id, RelayTransport(&channel));
   uint8_t payload[4];
   PutU32(payload, static_cast<uint32_t>(status));
   WriteStreamMessage(stream, kMessageEnd, payload, sizeof payload);
@@ -57,14 +55,12 @@ int SyncWithCradle(uint32_t, const uint8_t*, uint32_t*, uint8_t**, RapiStream* s
 int SetAccountInformation(uint32_t input_length, const uint8_t* input, uint32_t* output_length, uint8_t** output,
                           RapiStream*) {
   AccountRecord account = SplitAccountInput(input, input_length);
-  if (output)
-    *output = nullptr;
+  if (output) *output = nullptr;
   int code = 0;
   TallyoDatabaseRec* db = OpenDatabase(&code);
   bool stored = db && StoreAccount(db, account);
   CloseDatabase(db);
-  if (output_length)
-    *output_length = stored ? 0 : static_cast<uint32_t>(-1);
+  if (output_length) *output_length = stored ? 0 : static_cast<uint32_t>(-1);
   return stored ? 0 : -1;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/ce/mutex.h"
 #include "platform/ce/file.h"
+#include "platform/ce/mutex.h"
 #include "scorelib/cehack/file_shim.h"
 #include "scorelib/store/database_recovery.h"
 #include "scorelib/store/library_settings.h"
@@ -28,10 +28,8 @@ KvStore* AttachStore(const std::u16string& path) {
   if (g_shared.users == 0) {
     KvResetOpenFailure();
     g_shared.store = ShimOpenStore(path, /*create=*/false);
-    if (!g_shared.store)
-      g_shared.store = ShimOpenStore(path, /*create=*/true);
-    if (!g_shared.store)
-      return nullptr;
+    if (!g_shared.store) g_shared.store = ShimOpenStore(path, /*create=*/true);
+    if (!g_shared.store) return nullptr;
   }
   ++g_shared.users;
   return g_shared.store;
@@ -56,16 +54,14 @@ bool WaitDatabaseMutex(ce::HANDLE mutex) {
 
 int OpenParts(TallyoDatabaseRec* db) {
   db->mutex = CreateDatabaseMutex();
-  if (!db->mutex)
-    return TALLYO_NO_MUTEX;
+  if (!db->mutex) return TALLYO_NO_MUTEX;
   if (!WaitDatabaseMutex(db->mutex)) {
     ce::CloseHandle(db->mutex);
     db->mutex = nullptr;
     return TALLYO_MUTEX_TIMEOUT;
   }
   std::u16string folder;
-  if (!InstallFolder(&folder))
-    return TALLYO_NO_INSTDIR;
+  if (!InstallFolder(&folder)) return TALLYO_NO_INSTDIR;
   std::u16string path = folder + kDatabaseName + kDatabaseExtension;
   db->store = AttachStore(path);
   if (!db->store && KvOpenFoundDamage()) {
@@ -75,12 +71,10 @@ int OpenParts(TallyoDatabaseRec* db) {
     bool hasAccount = false;
     if (SetAsideDamaged(path, &salvaged, &hasAccount)) {
       db->store = AttachStore(path);
-      if (db->store && hasAccount)
-        KvStoreValue(db->store, kAccountKey, EncodeAccount(salvaged), KvStoreMode::kReplace);
+      if (db->store && hasAccount) KvStoreValue(db->store, kAccountKey, EncodeAccount(salvaged), KvStoreMode::kReplace);
     }
   }
-  if (!db->store)
-    return TALLYO_NO_STORE;
+  if (!db->store) return TALLYO_NO_STORE;
   Bytes value;
   if (KvFetch(db->store, kAccountKey, &value)) {
     db->has_account = true;
@@ -88,8 +82,8 @@ int OpenParts(TallyoDatabaseRec* db) {
   }
   if (KvFetch(db->store, kSectionListKey, &value)) {
     for (size_t i = 0; i + 1 < value.size(); i += 2)
-      db->section_ids.push_back(static_cast<uint16_t>(static_cast<uint8_t>(value[i]) |
-                                                      static_cast<uint8_t>(value[i + 1]) << 8));
+      db->section_ids.push_back(
+          static_cast<uint16_t>(static_cast<uint8_t>(value[i]) | static_cast<uint8_t>(value[i + 1]) << 8));
   }
   return TALLYO_OPENED;
 }
@@ -107,10 +101,8 @@ TallyoDatabaseRec* OpenDatabase(int* code) {
 }
 
 void CloseDatabase(TallyoDatabaseRec* db) {
-  if (!db)
-    return;
-  if (db->store)
-    DetachStore();
+  if (!db) return;
+  if (db->store) DetachStore();
   if (db->mutex) {
     ce::ReleaseMutex(db->mutex);
     ce::CloseHandle(db->mutex);
@@ -133,21 +125,16 @@ bool StoreSectionList(TallyoDatabaseRec* db) {
   return KvStoreValue(db->store, kSectionListKey, value, KvStoreMode::kReplace);
 }
 
-DatabaseLock::DatabaseLock() : mutex_(CreateDatabaseMutex()) {
-  held_ = mutex_ && WaitDatabaseMutex(mutex_);
-}
+DatabaseLock::DatabaseLock() : mutex_(CreateDatabaseMutex()) { held_ = mutex_ && WaitDatabaseMutex(mutex_); }
 
 DatabaseLock::~DatabaseLock() {
-  if (held_)
-    ce::ReleaseMutex(mutex_);
-  if (mutex_)
-    ce::CloseHandle(mutex_);
+  if (held_) ce::ReleaseMutex(mutex_);
+  if (mutex_) ce::CloseHandle(mutex_);
 }
 
 ce::WCHAR* NewWideString(const std::u16string& text) {
   auto* out = static_cast<ce::WCHAR*>(std::malloc((text.size() + 1) * sizeof(ce::WCHAR)));
-  if (out)
-    CopyOut(text, out, text.size() + 1);
+  if (out) CopyOut(text, out, text.size() + 1);
   return out;
 }
 
@@ -163,23 +150,17 @@ using namespace tallyo;
 
 extern "C" {
 
-TallyoDatabase TallyoOpenDatabase(const ce::WCHAR*, int, const ce::WCHAR*) {
-  return OpenDatabase(&g_last_error);
-}
+TallyoDatabase TallyoOpenDatabase(const ce::WCHAR*, int, const ce::WCHAR*) { return OpenDatabase(&g_last_error); }
 
 void TallyoCloseDatabase(TallyoDatabase db) { CloseDatabase(db); }
 
 int TallyoGetLastError(void) { return g_last_error; }
 
 void TallyoGetDatabaseInfo(TallyoDatabase db, ce::WCHAR* user, ce::WCHAR* password, uint32_t* section_count) {
-  if (!db)
-    return;
-  if (user)
-    CopyOut(db->account.user, user, kUserNameUnits);
-  if (password)
-    CopyOut(db->account.password, password, kPasswordUnits);
-  if (section_count)
-    *section_count = static_cast<uint32_t>(db->section_ids.size());
+  if (!db) return;
+  if (user) CopyOut(db->account.user, user, kUserNameUnits);
+  if (password) CopyOut(db->account.password, password, kPasswordUnits);
+  if (section_count) *section_count = static_cast<uint32_t>(db->section_ids.size());
 }
 
 }  // extern "C"

@@ -11,8 +11,7 @@ extern "C" {
 
 ce::WCHAR* TallyoGetUsernames(void) {
   std::u16string folder;
-  if (!InstallFolder(&folder))
-    return nullptr;
+  if (!InstallFolder(&folder)) return nullptr;
   std::u16string one = folder + kDatabaseName + kDatabaseExtension;
   if (ce::GetFileAttributesW(one.c_str()) == ce::INVALID_FILE_ATTRIBUTES) {
     // A database an earlier version made under another name becomes the one.
@@ -29,12 +28,10 @@ ce::WCHAR* TallyoGetUsernames(void) {
 
 int TallyoDeleteDatabase(const ce::WCHAR* name) {
   std::u16string folder;
-  if (!name || !InstallFolder(&folder))
-    return 0;
+  if (!name || !InstallFolder(&folder)) return 0;
   // Not under an open database's feet: its later writes would go nowhere.
   DatabaseLock lock;
-  if (!lock.held())
-    return 0;
+  if (!lock.held()) return 0;
   return ce::DeleteFileW((folder + name + kDatabaseExtension).c_str()) ? 1 : 0;
 }
 

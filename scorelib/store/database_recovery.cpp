@@ -15,8 +15,8 @@ namespace {
 constexpr ce::DWORD kMaxSalvageBytes = 16u << 20;
 
 std::string ReadWhole(const std::u16string& path) {
-  ce::HANDLE f = ce::CreateFileW(path.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0,
-                                 nullptr);
+  ce::HANDLE f =
+      ce::CreateFileW(path.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
   if (f == ce::INVALID_HANDLE_VALUE) return {};
   ce::DWORD size = ce::GetFileSize(f, nullptr);
   std::string bytes;
@@ -64,8 +64,8 @@ bool SetAsideDamaged(const std::u16string& path, AccountRecord* account, bool* h
   ce::SYSTEMTIME now{};
   ce::GetSystemTime(&now);
   char stamp[64];
-  std::snprintf(stamp, sizeof stamp, ".damaged-%04u%02u%02u-%02u%02u%02u", now.wYear, now.wMonth, now.wDay,
-                now.wHour, now.wMinute, now.wSecond);
+  std::snprintf(stamp, sizeof stamp, ".damaged-%04u%02u%02u-%02u%02u%02u", now.wYear, now.wMonth, now.wDay, now.wHour,
+                now.wMinute, now.wSecond);
   std::u16string aside = path + ce::Utf8ToWide(stamp);
   // Two damages within one second get distinct names.
   for (int n = 2; n < 100 && ce::GetFileAttributesW(aside.c_str()) != ce::INVALID_FILE_ATTRIBUTES; ++n)
@@ -75,8 +75,8 @@ bool SetAsideDamaged(const std::u16string& path, AccountRecord* account, bool* h
                         " is damaged and could not be set aside; scores cannot be stored");
     return false;
   }
-  RecordDatabaseEvent("the score database was damaged: kept as " + ce::WideToUtf8(aside) +
-                      ", a fresh one started" + (*hasAccount ? ", the account kept" : ", the account was lost"));
+  RecordDatabaseEvent("the score database was damaged: kept as " + ce::WideToUtf8(aside) + ", a fresh one started" +
+                      (*hasAccount ? ", the account kept" : ", the account was lost"));
   return true;
 }
 

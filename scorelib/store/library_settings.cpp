@@ -13,8 +13,7 @@ const char16_t kKey[] = u"Software\\Apps\\ORVANE Tallyo";
 // Reads one value's bytes and type; false when the key or value is missing.
 bool ReadValue(const char16_t* value, ce::DWORD* type, std::vector<uint8_t>* data) {
   ce::HKEY key = nullptr;
-  if (ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, kKey, 0, ce::KEY_ALL_ACCESS, &key) != ce::ERROR_SUCCESS)
-    return false;
+  if (ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, kKey, 0, ce::KEY_ALL_ACCESS, &key) != ce::ERROR_SUCCESS) return false;
   ce::DWORD size = 0;
   bool ok = ce::RegQueryValueExW(key, value, nullptr, type, nullptr, &size) == ce::ERROR_SUCCESS;
   if (ok) {
@@ -31,13 +30,11 @@ bool ReadValue(const char16_t* value, ce::DWORD* type, std::vector<uint8_t>* dat
 bool ReadSettingString(const char16_t* value, std::u16string* out) {
   ce::DWORD type = 0;
   std::vector<uint8_t> data;
-  if (!ReadValue(value, &type, &data) || type != ce::REG_SZ)
-    return false;
+  if (!ReadValue(value, &type, &data) || type != ce::REG_SZ) return false;
   out->clear();
   for (size_t i = 0; i + 1 < data.size(); i += 2) {
     char16_t c = static_cast<char16_t>(data[i] | data[i + 1] << 8);
-    if (c == 0)
-      break;
+    if (c == 0) break;
     out->push_back(c);
   }
   return true;
@@ -47,8 +44,7 @@ bool ReadSettingNumber(const char16_t* value, uint32_t* out) {
   ce::DWORD type = 0;
   std::vector<uint8_t> data;
   // The first 32-bit word decides, whatever type the value was written as.
-  if (!ReadValue(value, &type, &data) || data.size() < 4)
-    return false;
+  if (!ReadValue(value, &type, &data) || data.size() < 4) return false;
   *out = data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
   return true;
 }
@@ -73,27 +69,21 @@ bool WriteSettingString(const char16_t* value, const std::u16string& text) {
 }
 
 bool InstallFolder(std::u16string* folder) {
-  if (!ReadSettingString(u"InstDir", folder))
-    return false;
-  if (folder->empty() || folder->back() != u'\\')
-    folder->push_back(u'\\');
+  if (!ReadSettingString(u"InstDir", folder)) return false;
+  if (folder->empty() || folder->back() != u'\\') folder->push_back(u'\\');
   return true;
 }
 
 void RegisterSectionName(uint16_t section_id, const char16_t* name) {
   std::u16string list;
-  if (!ReadSettingString(u"Sections", &list) || list == u".")
-    list.clear();
+  if (!ReadSettingString(u"Sections", &list) || list == u".") list.clear();
   std::u16string id;
-  for (char c : std::to_string(section_id))
-    id.push_back(static_cast<char16_t>(c));
+  for (char c : std::to_string(section_id)) id.push_back(static_cast<char16_t>(c));
   // Ids sit at every third place; framing the list in commas finds one
   // whether it is first, last or inside.
   std::u16string framed = u"," + list + u",";
-  if (!list.empty() && framed.find(u"," + id + u",") != std::u16string::npos)
-    return;
-  if (!list.empty())
-    list += u",";
+  if (!list.empty() && framed.find(u"," + id + u",") != std::u16string::npos) return;
+  if (!list.empty()) list += u",";
   list += id + u"," + (name ? std::u16string(name) : std::u16string()) + u",Y";
   WriteSettingString(u"Sections", list);
 }

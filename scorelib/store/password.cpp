@@ -16,16 +16,13 @@ constexpr size_t kHashLength = 13;
 }  // namespace
 
 extern "C" ce::WCHAR* TallyoEncryptPassword(const ce::WCHAR* password) {
-  if (!password)
-    return nullptr;
+  if (!password) return nullptr;
   std::string ansi = ce::WideToAnsi(password);
-  if (ansi.size() > kMaxAnsiBytes)
-    ansi.resize(kMaxAnsiBytes);
+  if (ansi.size() > kMaxAnsiBytes) ansi.resize(kMaxAnsiBytes);
   crypt_data work;
   std::memset(&work, 0, sizeof work);
   const char* hash = crypt_r(ansi.c_str(), kSalt, &work);
   // A failed hash (unsupported setting) is "*"-prefixed or null, never 13 characters of the DES form.
-  if (!hash || hash[0] == '*' || std::strlen(hash) != kHashLength)
-    return nullptr;
+  if (!hash || hash[0] == '*' || std::strlen(hash) != kHashLength) return nullptr;
   return tallyo::NewWideString(ce::AnsiToWide(hash));
 }

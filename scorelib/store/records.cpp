@@ -20,8 +20,7 @@ std::u16string GetText(const uint8_t* in, size_t bytes) {
   std::u16string text;
   for (size_t i = 0; i + 1 < bytes; i += 2) {
     char16_t c = static_cast<char16_t>(in[i] | in[i + 1] << 8);
-    if (c == 0)
-      break;
+    if (c == 0) break;
     text.push_back(c);
   }
   return text;
@@ -33,17 +32,12 @@ uint8_t* U8(Bytes& b) { return reinterpret_cast<uint8_t*>(b.data()); }
 }  // namespace
 
 void PutU32(uint8_t* out, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    out[i] = static_cast<uint8_t>(v >> (8 * i));
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-uint32_t GetU32(const uint8_t* in) {
-  return in[0] | in[1] << 8 | in[2] << 16 | static_cast<uint32_t>(in[3]) << 24;
-}
+uint32_t GetU32(const uint8_t* in) { return in[0] | in[1] << 8 | in[2] << 16 | static_cast<uint32_t>(in[3]) << 24; }
 
-Bytes SectionKey(uint16_t id) {
-  return Bytes{'S', static_cast<char>(id & 0xFF), static_cast<char>(id >> 8)};
-}
+Bytes SectionKey(uint16_t id) { return Bytes{'S', static_cast<char>(id & 0xFF), static_cast<char>(id >> 8)}; }
 
 Bytes ItemKey(uint16_t section_id, uint32_t item_id) {
   Bytes key = SectionKey(section_id);
@@ -61,8 +55,7 @@ bool IsKeyOfSection(const Bytes& key, uint16_t id) {
 }
 
 bool IsItemKeyOf(const Bytes& key, uint16_t section_id, uint32_t* item_id) {
-  if (key.size() != 8 || key[3] != '-' || !IsKeyOfSection(key, section_id))
-    return false;
+  if (key.size() != 8 || key[3] != '-' || !IsKeyOfSection(key, section_id)) return false;
   *item_id = GetU32(U8(key) + 4);
   return true;
 }
@@ -92,8 +85,7 @@ Bytes EncodeSectionHeader(const SectionHeader& h) {
 }
 
 bool DecodeSectionHeader(const Bytes& v, SectionHeader* h) {
-  if (v.size() < 12)
-    return false;
+  if (v.size() < 12) return false;
   h->item_size = GetU32(U8(v));
   h->item_count = GetU32(U8(v) + 4);
   h->next_id = GetU32(U8(v) + 8);
@@ -110,8 +102,7 @@ Bytes EncodeItem(const ItemHeader& h, const uint8_t* data, size_t item_size) {
 }
 
 bool DecodeItem(const Bytes& v, size_t item_size, ItemHeader* h, const uint8_t** data) {
-  if (v.size() < kItemHeaderSize + item_size)
-    return false;
+  if (v.size() < kItemHeaderSize + item_size) return false;
   h->time = GetU32(U8(v));
   h->flags = GetU32(U8(v) + 4);
   *data = U8(v) + kItemHeaderSize;

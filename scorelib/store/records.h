@@ -16,9 +16,9 @@ constexpr char kAccountKey[] = "SDBINFO";
 constexpr char kSectionListKey[] = "SI_LIST";
 
 constexpr size_t kAccountRecordSize = 550;
-constexpr size_t kUserNameBytes = 510;    // at most 254 characters and NUL
-constexpr size_t kUserNameUnits = 255;    // caller's buffer
-constexpr size_t kPasswordBytes = 40;     // at most 19 characters and NUL
+constexpr size_t kUserNameBytes = 510;  // at most 254 characters and NUL
+constexpr size_t kUserNameUnits = 255;  // caller's buffer
+constexpr size_t kPasswordBytes = 40;   // at most 19 characters and NUL
 constexpr size_t kPasswordUnits = 20;
 constexpr size_t kSectionHeaderSize = 524;
 constexpr size_t kDescriptionBytes = 512;  // at most 255 characters and NUL

@@ -12,9 +12,8 @@ TallyoTime PackTallyoTime(const CivilTime& t) {
 }
 
 CivilTime UnpackTallyoTime(TallyoTime p) {
-  return CivilTime{static_cast<int>(p >> 26) + 1990, static_cast<int>(p >> 22 & 15),
-                   static_cast<int>(p >> 17 & 31),   static_cast<int>(p >> 12 & 31),
-                   static_cast<int>(p >> 6 & 63),    static_cast<int>(p & 63)};
+  return CivilTime{static_cast<int>(p >> 26) + 1990, static_cast<int>(p >> 22 & 15), static_cast<int>(p >> 17 & 31),
+                   static_cast<int>(p >> 12 & 31),   static_cast<int>(p >> 6 & 63),  static_cast<int>(p & 63)};
 }
 
 TallyoTime CurrentTallyoTime() {
@@ -26,12 +25,15 @@ TallyoTime CurrentTallyoTime() {
 }  // namespace tallyo
 
 extern "C" int TallyoTimeToSystemTime(uint32_t time, ce::SYSTEMTIME* out) {
-  if (!out)
-    return 0;
+  if (!out) return 0;
   tallyo::CivilTime t = tallyo::UnpackTallyoTime(time);
-  *out = ce::SYSTEMTIME{static_cast<ce::WORD>(t.year),   static_cast<ce::WORD>(t.month),
-                        0,                               static_cast<ce::WORD>(t.day),
-                        static_cast<ce::WORD>(t.hour),   static_cast<ce::WORD>(t.minute),
-                        static_cast<ce::WORD>(t.second), 0};
+  *out = ce::SYSTEMTIME{static_cast<ce::WORD>(t.year),
+                        static_cast<ce::WORD>(t.month),
+                        0,
+                        static_cast<ce::WORD>(t.day),
+                        static_cast<ce::WORD>(t.hour),
+                        static_cast<ce::WORD>(t.minute),
+                        static_cast<ce::WORD>(t.second),
+                        0};
   return 0;
 }

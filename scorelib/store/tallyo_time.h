@@ -27,9 +27,9 @@ TallyoTime CurrentTallyoTime();
 
 // How an item takes part in synchronisation: the top three bits of its id.
 enum ItemKind : uint32_t {
-  kKindTwoWay = 0,     // exchanged by time stamp
-  kKindLocalOnly = 1,  // never sent
-  kKindSendOnce = 2,   // sent while not yet Synced
+  kKindTwoWay = 0,       // exchanged by time stamp
+  kKindLocalOnly = 1,    // never sent
+  kKindSendOnce = 2,     // sent while not yet Synced
   kKindServerOwned = 3,  // only received
 };
 inline ItemKind KindOf(uint32_t item_id) { return static_cast<ItemKind>(item_id >> 29); }

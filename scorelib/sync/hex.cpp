@@ -7,10 +7,8 @@ namespace {
 const char kDigits[] = "0123456789abcdef";
 
 int DigitValue(uint8_t c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 
@@ -24,19 +22,17 @@ void AppendHexBytes(std::string* out, const uint8_t* bytes, size_t count) {
 }
 
 void AppendHexU32(std::string* out, uint32_t value) {
-  uint8_t le[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                   static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+  uint8_t le[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+                   static_cast<uint8_t>(value >> 24)};
   AppendHexBytes(out, le, 4);
 }
 
 bool HexReader::Bytes(uint8_t* out, size_t count) {
-  if (count > left_ / 2)
-    return false;
+  if (count > left_ / 2) return false;
   for (size_t i = 0; i < count; ++i) {
     int hi = DigitValue(text_[2 * i]);
     int lo = DigitValue(text_[2 * i + 1]);
-    if (hi < 0 || lo < 0)
-      return false;
+    if (hi < 0 || lo < 0) return false;
     out[i] = static_cast<uint8_t>(hi << 4 | lo);
   }
   text_ += 2 * count;
@@ -46,8 +42,7 @@ bool HexReader::Bytes(uint8_t* out, size_t count) {
 
 bool HexReader::U32(uint32_t* value) {
   uint8_t le[4];
-  if (!Bytes(le, 4))
-    return false;
+  if (!Bytes(le, 4)) return false;
   *value = le[0] | le[1] << 8 | le[2] << 16 | static_cast<uint32_t>(le[3]) << 24;
   return true;
 }

@@ -28,11 +28,9 @@ std::vector<ce::WIN32_FIND_DATAW> FilesIn(const std::u16string& folder, const ch
   std::vector<ce::WIN32_FIND_DATAW> files;
   ce::WIN32_FIND_DATAW found{};
   ce::HANDLE search = ce::FindFirstFileW((folder + pattern).c_str(), &found);
-  if (search == ce::INVALID_HANDLE_VALUE)
-    return files;
+  if (search == ce::INVALID_HANDLE_VALUE) return files;
   do {
-    if (!(found.dwFileAttributes & ce::FILE_ATTRIBUTE_DIRECTORY))
-      files.push_back(found);
+    if (!(found.dwFileAttributes & ce::FILE_ATTRIBUTE_DIRECTORY)) files.push_back(found);
   } while (ce::FindNextFileW(search, &found));
   ce::FindClose(search);
   return files;
@@ -42,8 +40,7 @@ std::vector<ce::WIN32_FIND_DATAW> FilesIn(const std::u16string& folder, const ch
 // one time, its host file's modification time.
 bool SetNewsFileTime(const std::u16string& path, const NewsRecord& record) {
   std::string host;
-  if (!ce::HostPath(path.c_str(), &host))
-    return false;
+  if (!ce::HostPath(path.c_str(), &host)) return false;
   constexpr int64_t kUnixEpochSeconds = 11644473600;  // 1601 to 1970
   int64_t unix_seconds = static_cast<int64_t>(FileSeconds(record.time_high, record.time_low)) - kUnixEpochSeconds;
   auto when = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(unix_seconds)));
@@ -54,19 +51,16 @@ bool SetNewsFileTime(const std::u16string& path, const NewsRecord& record) {
 
 int Fetch(const Transport& t, const std::string& address, const std::u16string& folder, const NewsRecord& record) {
   std::vector<uint8_t> file;
-  if (!t.exchange(t, address + "/News/" + ce::WideToAnsi(record.name), false, "", 0, &file))
-    return kNewsNoAnswer;
+  if (!t.exchange(t, address + "/News/" + ce::WideToAnsi(record.name), false, "", 0, &file)) return kNewsNoAnswer;
   std::u16string path = folder + record.name;
   ce::HANDLE h = ce::CreateFileW(path.c_str(), ce::GENERIC_WRITE, 0, nullptr, ce::CREATE_ALWAYS,
                                  ce::FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == ce::INVALID_HANDLE_VALUE)
-    return kNewsWriteFailed;
+  if (h == ce::INVALID_HANDLE_VALUE) return kNewsWriteFailed;
   ce::DWORD written = 0;
   bool ok = ce::WriteFile(h, file.data(), static_cast<ce::DWORD>(file.size()), &written, nullptr) &&
             written == file.size() && ce::FlushFileBuffers(h);
   ce::CloseHandle(h);
-  if (!ok || !SetNewsFileTime(path, record))
-    return kNewsWriteFailed;
+  if (!ok || !SetNewsFileTime(path, record)) return kNewsWriteFailed;
   return kNewsOk;
 }
 
@@ -74,19 +68,15 @@ int Fetch(const Transport& t, const std::string& address, const std::u16string& 
 
 int SyncNews(const Transport& t) {
   std::u16string address16;
-  if (!ReadSettingString(u"NewsAddress", &address16))
-    return kNewsNoAnswer;
+  if (!ReadSettingString(u"NewsAddress", &address16)) return kNewsNoAnswer;
   std::string address = ce::WideToAnsi(address16);
   std::vector<uint8_t> answer;
-  if (!t.exchange(t, address + "/News.exe", true, kListBody, sizeof kListBody - 1, &answer))
-    return kNewsNoAnswer;
+  if (!t.exchange(t, address + "/News.exe", true, kListBody, sizeof kListBody - 1, &answer)) return kNewsNoAnswer;
   std::vector<NewsRecord> records;
-  if (int code = ParseNewsList(answer.data(), answer.size(), &records); code != kNewsListOk)
-    return code;
+  if (int code = ParseNewsList(answer.data(), answer.size(), &records); code != kNewsListOk) return code;
 
   std::u16string folder;
-  if (!InstallFolder(&folder))
-    return kNewsWriteFailed;
+  if (!InstallFolder(&folder)) return kNewsWriteFailed;
   folder += u"News\\";
   ce::CreateDirectoryW(folder.c_str(), nullptr);
   // Every file is first marked old; what the list still names is given its
@@ -103,16 +93,13 @@ int SyncNews(const Transport& t) {
     if (!old.empty()) {
       uint64_t local = FileSeconds(old[0].ftLastWriteTime.dwHighDateTime, old[0].ftLastWriteTime.dwLowDateTime);
       uint64_t listed = FileSeconds(record.time_high, record.time_low);
-      if (listed == local)
-        ce::MoveFileW(old_path.c_str(), (folder + record.name).c_str());
+      if (listed == local) ce::MoveFileW(old_path.c_str(), (folder + record.name).c_str());
       fetch = listed > local;
     }
     if (fetch)
-      if (int code = Fetch(t, address, folder, record); code != kNewsOk)
-        return code;
+      if (int code = Fetch(t, address, folder, record); code != kNewsOk) return code;
   }
-  for (const ce::WIN32_FIND_DATAW& f : FilesIn(folder, u"_.*"))
-    ce::DeleteFileW((folder + f.cFileName).c_str());
+  for (const ce::WIN32_FIND_DATAW& f : FilesIn(folder, u"_.*")) ce::DeleteFileW((folder + f.cFileName).c_str());
   return kNewsOk;
 }
 

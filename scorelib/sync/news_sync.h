@@ -8,10 +8,10 @@ namespace tallyo {
 
 enum NewsResult : int {
   kNewsOk = 0,
-  kNewsNoAnswer = -1,    // no answer (or a relay failure)
-  kNewsRefused = -2,     // the server answered "ER"
-  kNewsUnusable = -3,    // the list cannot be read
-  kNewsWriteFailed = -5, // a news file cannot be written
+  kNewsNoAnswer = -1,     // no answer (or a relay failure)
+  kNewsRefused = -2,      // the server answered "ER"
+  kNewsUnusable = -3,     // the list cannot be read
+  kNewsWriteFailed = -5,  // a news file cannot be written
 };
 
 int SyncNews(const Transport& transport);

@@ -31,12 +31,10 @@ std::string SendBody(const std::string& user, const std::string& password, const
   return body;
 }
 
-std::string ReceiveBody(const std::string& user, const std::string& password,
-                        const std::vector<uint32_t>& ids) {
+std::string ReceiveBody(const std::string& user, const std::string& password, const std::vector<uint32_t>& ids) {
   std::string body = Head("RECEIVE", user, password) + "&param=";
   AppendHexU32(&body, static_cast<uint32_t>(ids.size()));
-  for (uint32_t id : ids)
-    AppendHexU32(&body, id);
+  for (uint32_t id : ids) AppendHexU32(&body, id);
   body.push_back('\0');
   return body;
 }

@@ -26,7 +26,6 @@ struct SendList {
 // GETINFO only through the relay.
 std::string InfoBody(const std::string& user, const std::string& password);
 std::string SendBody(const std::string& user, const std::string& password, const SendList& list);
-std::string ReceiveBody(const std::string& user, const std::string& password,
-                        const std::vector<uint32_t>& ids);
+std::string ReceiveBody(const std::string& user, const std::string& password, const std::vector<uint32_t>& ids);
 
 }  // namespace tallyo

@@ -24,8 +24,7 @@ class OpenSection {
   explicit OpenSection(uint16_t id) {
     int code = 0;
     db_ = OpenDatabase(&code);
-    if (db_)
-      section_ = FindSection(db_, id);
+    if (db_) section_ = FindSection(db_, id);
   }
   ~OpenSection() {
     delete section_;
@@ -55,15 +54,13 @@ bool Exchange(const Transport& t, const Account& account, const std::string& bod
 // Step 3: what to send, and which server entries stay to be received.
 int DecideSend(uint16_t id, std::vector<ServerEntry>* server, SendList* send) {
   OpenSection open(id);
-  if (!open.section())
-    return kSyncNotUsable;
+  if (!open.section()) return kSyncNotUsable;
   TallyoSectionRec* section = open.section();
   send->item_size = section->header.item_size;
   ItemHeader header;
   std::vector<uint8_t> data;
   for (uint32_t item_id : ListItemIds(section)) {
-    if (!ReadItem(section, item_id, &header, &data))
-      return kSyncNotUsable;
+    if (!ReadItem(section, item_id, &header, &data)) return kSyncNotUsable;
     ItemKind kind = KindOf(item_id);
     bool unsynced = (header.flags & kFlagSynced) == 0;
     bool add = false;
@@ -95,13 +92,11 @@ int DecideSend(uint16_t id, std::vector<ServerEntry>* server, SendList* send) {
 // for sending keeps its mark clear, so that its new content goes next time.
 int MarkSent(uint16_t id, const SendList& sent) {
   OpenSection open(id);
-  if (!open.section())
-    return kSyncNotUsable;
+  if (!open.section()) return kSyncNotUsable;
   ItemHeader header;
   std::vector<uint8_t> data;
   for (size_t i = 0; i < sent.items.size(); ++i) {
-    if (!ReadItem(open.section(), sent.items[i].id, &header, &data))
-      return kSyncNotUsable;
+    if (!ReadItem(open.section(), sent.items[i].id, &header, &data)) return kSyncNotUsable;
     if (header.time != sent.items[i].time || data.size() != sent.item_size ||
         std::memcmp(data.data(), sent.DataOf(i), sent.item_size) != 0)
       continue;
@@ -113,26 +108,21 @@ int MarkSent(uint16_t id, const SendList& sent) {
 
 int StoreReceived(uint16_t id, const ReceivedItems& got) {
   OpenSection open(id);
-  if (!open.section())
-    return kSyncNotUsable;
+  if (!open.section()) return kSyncNotUsable;
   // The answer was checked against the size read before the exchange; the
   // section must still have it.
-  if (!got.items.empty() && open.section()->header.item_size != got.item_size)
-    return kSyncRefused;
+  if (!got.items.empty() && open.section()->header.item_size != got.item_size) return kSyncRefused;
   for (size_t i = 0; i < got.items.size(); ++i)
-    if (!StoreItem(open.section(), got.items[i].id, ItemHeader{got.items[i].time, kFlagSynced}, got.DataOf(i),
-                   true))
+    if (!StoreItem(open.section(), got.items[i].id, ItemHeader{got.items[i].time, kFlagSynced}, got.DataOf(i), true))
       return kSyncRefused;
   return kSyncOk;
 }
 
 int ReadAccount(uint16_t id, Account* account) {
   OpenSection open(id);
-  if (!open.section())
-    return kSyncNotUsable;
+  if (!open.section()) return kSyncNotUsable;
   const AccountRecord& a = open.db()->account;
-  if (a.password.empty() || open.section()->header.description.empty())
-    return kSyncNotUsable;
+  if (a.password.empty() || open.section()->header.description.empty()) return kSyncNotUsable;
   account->user = ce::WideToAnsi(a.user);
   account->password = ce::WideToAnsi(a.password);
   account->url = ce::WideToAnsi(open.section()->header.description);
@@ -144,8 +134,7 @@ int ReadAccount(uint16_t id, Account* account) {
 
 int SyncSection(uint16_t id, const Transport& t) {
   Account account;
-  if (int code = ReadAccount(id, &account); code != kSyncOk)
-    return code;
+  if (int code = ReadAccount(id, &account); code != kSyncOk) return code;
   const int no_answer = t.relay ? kSyncRefused : kSyncNoAnswer;
 
   std::vector<uint8_t> answer;
@@ -156,25 +145,18 @@ int SyncSection(uint16_t id, const Transport& t) {
     return kSyncRefused;
 
   SendList send;
-  if (int code = DecideSend(id, &server, &send); code != kSyncOk)
-    return code;
+  if (int code = DecideSend(id, &server, &send); code != kSyncOk) return code;
 
   if (!send.items.empty()) {
-    if (!Exchange(t, account, SendBody(account.user, account.password, send), true, &answer))
-      return no_answer;
-    if (AnswerStartsWith(answer, "ER"))
-      return kSyncRefused;
-    if (!AnswerStartsWith(answer, "OK"))
-      return kSyncNoAnswer;
-    if (int code = MarkSent(id, send); code != kSyncOk)
-      return code;
+    if (!Exchange(t, account, SendBody(account.user, account.password, send), true, &answer)) return no_answer;
+    if (AnswerStartsWith(answer, "ER")) return kSyncRefused;
+    if (!AnswerStartsWith(answer, "OK")) return kSyncNoAnswer;
+    if (int code = MarkSent(id, send); code != kSyncOk) return code;
   }
 
   std::vector<uint32_t> wanted;
-  for (const ServerEntry& e : server)
-    wanted.push_back(e.id);
-  if (!Exchange(t, account, ReceiveBody(account.user, account.password, wanted), true, &answer))
-    return no_answer;
+  for (const ServerEntry& e : server) wanted.push_back(e.id);
+  if (!Exchange(t, account, ReceiveBody(account.user, account.password, wanted), true, &answer)) return no_answer;
   ReceivedItems got;
   if (!AnswerStartsWith(answer, "OK") || !ParseReceiveAnswer(answer.data(), answer.size(), account.item_size, &got))
     return kSyncRefused;

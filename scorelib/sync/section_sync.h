@@ -10,9 +10,9 @@ namespace tallyo {
 
 enum SyncResult : int {
   kSyncOk = 0,
-  kSyncNoAnswer = -1,    // no answer, or an unexpected answer to SEND
-  kSyncRefused = -3,     // "ER", an unusable answer, or a failed relay
-  kSyncNotUsable = -4,   // database, account or section not usable
+  kSyncNoAnswer = -1,   // no answer, or an unexpected answer to SEND
+  kSyncRefused = -3,    // "ER", an unusable answer, or a failed relay
+  kSyncNotUsable = -4,  // database, account or section not usable
 };
 
 int SyncSection(uint16_t section_id, const Transport& transport);

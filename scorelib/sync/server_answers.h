@@ -38,7 +38,6 @@ bool ParseInfoAnswer(const uint8_t* answer, size_t length, std::vector<ServerEnt
 
 // RECEIVE after its "OK": count, item size, count x (id, time, data). Items
 // of another size than the section's are refused (unless there are none).
-bool ParseReceiveAnswer(const uint8_t* answer, size_t length, uint32_t section_item_size,
-                        ReceivedItems* out);
+bool ParseReceiveAnswer(const uint8_t* answer, size_t length, uint32_t section_item_size, ReceivedItems* out);
 
 }  // namespace tallyo

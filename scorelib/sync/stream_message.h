@@ -32,7 +32,6 @@ bool WriteStreamMessage(RapiStream* stream, uint32_t type, const void* payload, 
 
 // Reads one whole message; false on a stream failure, an early end, or a
 // length above `max_length`.
-bool ReadStreamMessage(RapiStream* stream, StreamMessage* message,
-                       uint32_t max_length = kMaxStreamMessage);
+bool ReadStreamMessage(RapiStream* stream, StreamMessage* message, uint32_t max_length = kMaxStreamMessage);
 
 }  // namespace tallyo

@@ -15,8 +15,7 @@ bool DirectExchange(const Transport&, const std::string& url, bool post, const v
 bool RelayExchange(const Transport& self, const std::string& url, bool post, const void* body, size_t length,
                    std::vector<uint8_t>* answer) {
   RelayChannel* channel = self.channel;
-  if (!channel || channel->broken)
-    return false;
+  if (!channel || channel->broken) return false;
   StreamMessage reply;
   // The desktop takes the URL with its NUL, then performs the request when
   // the body arrives, and answers with one message whose type is not looked at.

@@ -44,9 +44,15 @@ static void ClubHead(Image& img, const std::string& kind, double x, double y, do
   if (kind == "wood") {
     FillEllipse(img, x + w * 0.34, y + h * 0.78, w * 0.3, h * 0.17, c);
   } else if (kind == "iron") {
-    FillPolygon(img, {x + w * 0.5, y + h * 0.62, x + w * 0.08, y + h * 0.78, x + w * 0.1, y + h * 0.95, x + w * 0.55, y + h * 0.86}, c);
+    FillPolygon(
+        img,
+        {x + w * 0.5, y + h * 0.62, x + w * 0.08, y + h * 0.78, x + w * 0.1, y + h * 0.95, x + w * 0.55, y + h * 0.86},
+        c);
   } else if (kind == "wedge") {
-    FillPolygon(img, {x + w * 0.5, y + h * 0.6, x + w * 0.1, y + h * 0.66, x + w * 0.12, y + h * 0.95, x + w * 0.55, y + h * 0.85}, c);
+    FillPolygon(
+        img,
+        {x + w * 0.5, y + h * 0.6, x + w * 0.1, y + h * 0.66, x + w * 0.12, y + h * 0.95, x + w * 0.55, y + h * 0.85},
+        c);
   } else {  // putter: a flat blade
     FillRect(img, static_cast<int>(x + w * 0.08), static_cast<int>(y + h * 0.76), static_cast<int>(w * 0.55),
              std::max(2, static_cast<int>(h * 0.14)), c);
@@ -72,16 +78,18 @@ void DrawIcon(Image& img, const std::string& icon, double x, double y, double w,
     FillRoundRect(img, cx - s * 0.32, cy + s * 0.02, s * 0.64, s * 0.45, s * 0.2, c, c);
   } else if (icon == "chip") {
     StrokeRoundRect(img, cx - s * 0.42, cy - s * 0.38, s * 0.84, s * 0.56, 2, lw * 0.8, c);
-    FillRect(img, static_cast<int>(cx - s * 0.08), static_cast<int>(cy + s * 0.18), std::max(2, static_cast<int>(s * 0.16)),
-             static_cast<int>(s * 0.14), c);
+    FillRect(img, static_cast<int>(cx - s * 0.08), static_cast<int>(cy + s * 0.18),
+             std::max(2, static_cast<int>(s * 0.16)), static_cast<int>(s * 0.14), c);
     FillRect(img, static_cast<int>(cx - s * 0.3), static_cast<int>(cy + s * 0.32), static_cast<int>(s * 0.6),
              std::max(2, static_cast<int>(s * 0.1)), c);
   } else if (icon == "plus" || icon == "cross") {
     double a = icon == "plus" ? 0 : std::numbers::pi / 4, r = s * 0.38;
     for (int i = 0; i < 2; ++i, a += std::numbers::pi / 2)
-      DrawLine(img, cx - r * std::cos(a), cy - r * std::sin(a), cx + r * std::cos(a), cy + r * std::sin(a), lw * 1.2, c);
+      DrawLine(img, cx - r * std::cos(a), cy - r * std::sin(a), cx + r * std::cos(a), cy + r * std::sin(a), lw * 1.2,
+               c);
   } else if (icon == "menu") {
-    for (int i = -1; i <= 1; ++i) DrawLine(img, cx - s * 0.36, cy + i * s * 0.3, cx + s * 0.36, cy + i * s * 0.3, lw, c);
+    for (int i = -1; i <= 1; ++i)
+      DrawLine(img, cx - s * 0.36, cy + i * s * 0.3, cx + s * 0.36, cy + i * s * 0.3, lw, c);
   } else if (icon == "grid") {
     for (int i = -1; i <= 1; i += 2) {
       DrawLine(img, cx + i * s * 0.15, cy - s * 0.42, cx + i * s * 0.15, cy + s * 0.42, lw * 0.6, c);
@@ -107,9 +115,11 @@ void DrawIcon(Image& img, const std::string& icon, double x, double y, double w,
       DrawLine(img, cx + s * 0.2, cy + s * 0.05, cx + s * 0.42, cy + s * 0.05, lw * 0.8, c);
       FillPolygon(img, {cx + s * 0.5, cy + s * 0.05, cx + s * 0.36, cy - s * 0.07, cx + s * 0.36, cy + s * 0.17}, c);
     } else if (k == '1') {
-      ArcArrow(img, cx - s * 0.1, cy + s * 0.05, s * 0.4, -std::numbers::pi * 0.85, -std::numbers::pi * 0.15, lw * 0.8, c);
+      ArcArrow(img, cx - s * 0.1, cy + s * 0.05, s * 0.4, -std::numbers::pi * 0.85, -std::numbers::pi * 0.15, lw * 0.8,
+               c);
     } else if (k == '2') {
-      ArcArrow(img, cx - s * 0.1, cy + s * 0.05, s * 0.4, std::numbers::pi * 0.15, std::numbers::pi * 0.85, lw * 0.8, c);
+      ArcArrow(img, cx - s * 0.1, cy + s * 0.05, s * 0.4, std::numbers::pi * 0.15, std::numbers::pi * 0.85, lw * 0.8,
+               c);
     } else {
       DrawLine(img, cx - s * 0.45, cy + s * 0.42, cx + s * 0.4, cy + s * 0.42, lw * 0.7, c);
       FillPolygon(img, {cx + s * 0.5, cy + s * 0.42, cx + s * 0.36, cy + s * 0.32, cx + s * 0.36, cy + s * 0.52}, c);

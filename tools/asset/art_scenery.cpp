@@ -12,7 +12,8 @@ void Landscape(Image& img, ArtContext& ctx, int horizon) {
   const double clouds[][3] = {{50, 30, 1.0}, {175, 58, 0.8}, {110, 92, 0.6}, {215, 120, 0.5}};
   for (const auto& c : clouds)
     for (int k = 0; k < 4; ++k)
-      FillEllipse(img, c[0] + (k - 1.5) * 12 * c[2], c[1] - (k % 2) * 5 * c[2], 14 * c[2], 8 * c[2], WithAlpha(p["cloud"], 150));
+      FillEllipse(img, c[0] + (k - 1.5) * 12 * c[2], c[1] - (k % 2) * 5 * c[2], 14 * c[2], 8 * c[2],
+                  WithAlpha(p["cloud"], 150));
   // Far hills, then near hills, each a soft wave.
   for (int layer = 0; layer < 2; ++layer) {
     std::vector<double> xy;
@@ -20,7 +21,7 @@ void Landscape(Image& img, ArtContext& ctx, int horizon) {
     double base = horizon + (layer ? 8 : -6), amp = layer ? 6 : 10;
     for (int x = 0; x <= w; x += 4)
       xy.insert(xy.end(), {double(x), base - amp * std::sin(x * (layer ? 0.021 : 0.013) + layer * 2.0) -
-                                            amp * 0.5 * std::sin(x * 0.05 + 1.0)});
+                                          amp * 0.5 * std::sin(x * 0.05 + 1.0)});
     xy.insert(xy.end(), {double(w), double(horizon + 30), 0.0, double(horizon + 30)});
     FillPolygon(img, xy, c);
   }
@@ -30,7 +31,8 @@ void Landscape(Image& img, ArtContext& ctx, int horizon) {
   for (int i = 0; i < 12; ++i) {
     double x0 = w / 2.0 + (i - 6) * 26, x1 = w / 2.0 + (i - 6) * 90;
     if (i % 2)
-      FillPolygon(img, {x0, double(g0), x0 + 26, double(g0), x1 + 90, double(h), x1, double(h)}, WithAlpha(p["grass_stripe"], 60));
+      FillPolygon(img, {x0, double(g0), x0 + 26, double(g0), x1 + 90, double(h), x1, double(h)},
+                  WithAlpha(p["grass_stripe"], 60));
   }
 }
 

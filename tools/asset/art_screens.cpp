@@ -21,7 +21,8 @@ Image ArtTitle(const Def&, ArtContext& ctx, int w, int h) {
   DrawLine(img, 192, 197, 192, 166, 1.4, p["white"]);
   FillPolygon(img, {192, 166, 208, 171, 192, 176}, p["flag"]);
   // Ground shade behind the buttons and the version text.
-  for (int y = 262; y < h; ++y) FillRect(img, 0, y, w, 1, WithAlpha(p["band_bottom"], static_cast<uint8_t>(std::min(230, (y - 262) * 9))));
+  for (int y = 262; y < h; ++y)
+    FillRect(img, 0, y, w, 1, WithAlpha(p["band_bottom"], static_cast<uint8_t>(std::min(230, (y - 262) * 9))));
   return img;
 }
 

@@ -60,8 +60,8 @@ Image BannerText(const Def& d, ArtContext& ctx, int w, int h) {
 // Balls and sparkles drifting up the title; drawn blended, so they glow.
 Image Drift(const Def&, ArtContext& ctx, int w, int h) {
   Image img(w, h);
-  const double spots[][3] = {{18, 30, 4},  {220, 64, 3},  {30, 120, 2.5}, {212, 170, 4.5}, {10, 230, 3},
-                             {228, 262, 2}, {40, 300, 2}, {200, 12, 2},    {64, 200, 1.8},  {180, 110, 1.8}};
+  const double spots[][3] = {{18, 30, 4},   {220, 64, 3}, {30, 120, 2.5}, {212, 170, 4.5}, {10, 230, 3},
+                             {228, 262, 2}, {40, 300, 2}, {200, 12, 2},   {64, 200, 1.8},  {180, 110, 1.8}};
   for (const auto& s : spots) {
     FillEllipse(img, s[0], s[1], s[2], s[2], ctx.palette["white"]);
     FillEllipse(img, s[0] - s[2] * 0.3, s[1] - s[2] * 0.3, s[2] * 0.35, s[2] * 0.35, ctx.palette["cloud"]);
@@ -81,15 +81,17 @@ Image Panel(ArtContext& ctx, int w, int h, const char* title) {
 Image Loading(const Def&, ArtContext& ctx, int w, int h) {
   Image img = Panel(ctx, w, h, nullptr);
   CentredText(img, *ctx.bold, 12, w / 2, 10, "Loading...", ctx.palette["white"]);
-  for (int i = 0; i < 3; ++i) FillEllipse(img, w / 2.0 - 14 + i * 14, h - 14, 4, 4, i == 2 ? ctx.palette["gold"] : ctx.palette["white"]);
+  for (int i = 0; i < 3; ++i)
+    FillEllipse(img, w / 2.0 - 14 + i * 14, h - 14, 4, 4, i == 2 ? ctx.palette["gold"] : ctx.palette["white"]);
   return img;
 }
 
 Image About(const Def&, ArtContext& ctx, int w, int h) {
   const Palette& p = ctx.palette;
   Image img = Panel(ctx, w, h, "Teeline 2");
-  const char* lines[] = {"Version 1.01", "", "Golf for your pocket:", "pick a club, aim,", "tap to swing.", "",
-                         "Pictures, sounds and", "fonts made by the", "Teeline 2 team."};
+  const char* lines[] = {"Version 1.01",   "", "Golf for your pocket:", "pick a club, aim,",
+                         "tap to swing.",  "", "Pictures, sounds and",  "fonts made by the",
+                         "Teeline 2 team."};
   int y = 30;
   for (const char* l : lines) {
     CentredText(img, *ctx.regular, 10, w / 2, y, l, p["white"]);
@@ -112,14 +114,17 @@ Image Lie(const Def& d, ArtContext& ctx, int w, int h) {
   if (tex == "grass" || tex == "wild") {
     for (int i = 0; i < 9 + depth * 4; ++i) {
       double x = 3 + (i * 37 % (w - 6)), y0 = h - 3.0;
-      DrawLine(img, x, y0, x + (i % 3 - 1) * 2, y0 - 5 - depth * 3 - (i % 4), 1.0, Shade(ground, tex == "wild" ? 0.55 : 0.7));
+      DrawLine(img, x, y0, x + (i % 3 - 1) * 2, y0 - 5 - depth * 3 - (i % 4), 1.0,
+               Shade(ground, tex == "wild" ? 0.55 : 0.7));
     }
   } else if (tex == "sand") {
     for (int i = 0; i < 30; ++i) FillRect(img, 2 + i * 29 % (w - 4), 2 + i * 17 % (h - 4), 1, 1, Shade(ground, 0.8));
-    for (int i = 1; i < depth; ++i) StrokeEllipse(img, w / 2.0, h / 2.0, w / 2.0 - 4 * i, h / 2.0 - 3 * i, 1, Shade(ground, 0.75));
+    for (int i = 1; i < depth; ++i)
+      StrokeEllipse(img, w / 2.0, h / 2.0, w / 2.0 - 4 * i, h / 2.0 - 3 * i, 1, Shade(ground, 0.75));
   } else if (tex == "trees") {
     for (int i = 0; i < 4; ++i)
-      FillPolygon(img, {6.0 + i * 10, h - 4.0, 11.0 + i * 10, 5.0 + (i % 2) * 3, 16.0 + i * 10, h - 4.0}, Shade(ground, 0.6));
+      FillPolygon(img, {6.0 + i * 10, h - 4.0, 11.0 + i * 10, 5.0 + (i % 2) * 3, 16.0 + i * 10, h - 4.0},
+                  Shade(ground, 0.6));
   } else if (tex == "planks") {
     for (int x = 5; x < w; x += 6) FillRect(img, x, 2, 1, h - 4, Shade(ground, 0.7));
   } else if (tex == "tee") {
@@ -138,7 +143,8 @@ Image Lie(const Def& d, ArtContext& ctx, int w, int h) {
 // of the disc, a gauge face, straight gauges and the two position markers.
 Image Ring(const Def& d, ArtContext& ctx, int w, int h) {
   Image img(w, h);
-  StrokeEllipse(img, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, d.Num("line", 2), ctx.palette[d.Opt("colour", "white")]);
+  StrokeEllipse(img, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, d.Num("line", 2),
+                ctx.palette[d.Opt("colour", "white")]);
   return img;
 }
 
@@ -158,7 +164,8 @@ Image Disc(const Def& d, ArtContext& ctx, int w, int h) {
   Image img(w, h, p[d.Opt("bg", "band_bottom")]);
   for (int r = w / 2; r > 0; --r) {
     double t = 1.0 - r / (w / 2.0);
-    FillEllipse(img, w / 2.0, h / 2.0, r, r * double(h) / w, Mix(p[d.Opt("outer", "go_bottom")], p[d.Opt("inner", "gold")], t));
+    FillEllipse(img, w / 2.0, h / 2.0, r, r * double(h) / w,
+                Mix(p[d.Opt("outer", "go_bottom")], p[d.Opt("inner", "gold")], t));
   }
   return img;
 }
@@ -177,7 +184,8 @@ Image GaugeFace(const Def&, ArtContext& ctx, int w, int h) {
   for (int deg = 0; deg < 360; deg += 2) {
     double a = deg * kPi / 180;
     Rgba c = deg < 180 ? p["go_top"] : deg < 270 ? p["gold"] : p["flag"];
-    DrawLine(img, cx + (r - 8) * std::cos(a), cy + (r - 8) * std::sin(a), cx + r * std::cos(a), cy + r * std::sin(a), 2.2, c);
+    DrawLine(img, cx + (r - 8) * std::cos(a), cy + (r - 8) * std::sin(a), cx + r * std::cos(a), cy + r * std::sin(a),
+             2.2, c);
   }
   StrokeEllipse(img, cx, cy, r + 2, r + 2, 1.5, p["white"]);
   return img;
@@ -218,7 +226,8 @@ Image Gauge3d(const Def&, ArtContext& ctx, int w, int h) {
   for (int y = 0; y < h; ++y) {
     double t = y / double(h - 1), half = (0.25 + 0.75 * t) * w / 2;
     int i = std::min(1, static_cast<int>(t * 2));
-    FillRect(img, static_cast<int>(w / 2 - half), y, static_cast<int>(2 * half), 1, Mix(p[stops[2 - i]], p[stops[1 - i]], t * 2 - i));
+    FillRect(img, static_cast<int>(w / 2 - half), y, static_cast<int>(2 * half), 1,
+             Mix(p[stops[2 - i]], p[stops[1 - i]], t * 2 - i));
   }
   return img;
 }
@@ -273,15 +282,32 @@ ArtFn FindArt(const std::string& name) {
   static const struct {
     const char* name;
     ArtFn fn;
-  } kArt[] = {{"title", ArtTitle},        {"select", ArtSelect},     {"scorecard", ArtScoreCard},
-              {"highscores", ArtHighScores}, {"congratulations", ArtCongratulations},
-              {"rankingback", ArtRankingBack}, {"logo", Logo},       {"banner", Banner},
-              {"bannertext", BannerText}, {"drift", Drift},           {"loading", Loading},
-              {"about", About},           {"lie", Lie},               {"ring", Ring},
-              {"ticks", Ticks},           {"disc", Disc},             {"mask", Mask},
-              {"gaugeface", GaugeFace},   {"bar", Bar},               {"marker", Marker},
-              {"gauge3d", Gauge3d},       {"holecup", HoleCup},       {"msgpanel", MessagePanel},
-              {"frame", Frame},           {"windscale", WindScale},   {"badge", Badge}};
+  } kArt[] = {{"title", ArtTitle},
+              {"select", ArtSelect},
+              {"scorecard", ArtScoreCard},
+              {"highscores", ArtHighScores},
+              {"congratulations", ArtCongratulations},
+              {"rankingback", ArtRankingBack},
+              {"logo", Logo},
+              {"banner", Banner},
+              {"bannertext", BannerText},
+              {"drift", Drift},
+              {"loading", Loading},
+              {"about", About},
+              {"lie", Lie},
+              {"ring", Ring},
+              {"ticks", Ticks},
+              {"disc", Disc},
+              {"mask", Mask},
+              {"gaugeface", GaugeFace},
+              {"bar", Bar},
+              {"marker", Marker},
+              {"gauge3d", Gauge3d},
+              {"holecup", HoleCup},
+              {"msgpanel", MessagePanel},
+              {"frame", Frame},
+              {"windscale", WindScale},
+              {"badge", Badge}};
   for (const auto& a : kArt)
     if (name == a.name) return a.fn;
   return nullptr;

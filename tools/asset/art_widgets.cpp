@@ -25,7 +25,8 @@ Image ButtonFace(ArtContext& ctx, int w, int h, const std::string& scheme, bool 
     FillRect(img, 2, 1, w - 4, 1, Shade(bottom, 0.8));
   } else {
     FillRoundRect(img, 1, 1, w - 2, h - 2, radius - 1, top, bottom);
-    FillRect(img, static_cast<int>(radius), 1, w - 2 * static_cast<int>(radius), 1, Mix(top, {255, 255, 255, 255}, 0.6));
+    FillRect(img, static_cast<int>(radius), 1, w - 2 * static_cast<int>(radius), 1,
+             Mix(top, {255, 255, 255, 255}, 0.6));
   }
   return img;
 }
@@ -110,7 +111,8 @@ static bool PaintCheck(const Def& d, ArtContext& ctx, std::vector<Member>* out, 
   for (int i = 0; i < 2; ++i) {
     Image img(w, h);
     FillRoundRect(img, 0, 0, w, h, 3, p["check_edge"], p["check_edge"]);
-    FillRoundRect(img, 1, 1, w - 2, h - 2, 2, i ? p["pressed_top"] : p["check_face"], i ? p["pressed_bottom"] : p["check_face2"]);
+    FillRoundRect(img, 1, 1, w - 2, h - 2, 2, i ? p["pressed_top"] : p["check_face"],
+                  i ? p["pressed_bottom"] : p["check_face2"]);
     if (i) DrawIcon(img, "check", 2, 2, w - 4, h - 4, p["ink"]);
     out->push_back({d.names[i], EncodePicture(d.names[i], img)});
   }
@@ -124,12 +126,14 @@ static bool PaintLabel(const Def& d, ArtContext& ctx, std::vector<Member>* out, 
   Image img(w, h);
   if (d.Has("bg")) {
     Rgba bg = p[d.Opt("bg")];
-    FillRoundRect(img, 0, 0, w, h, d.Num("radius", h / 2.0), p[d.Opt("edge", d.Opt("bg"))], p[d.Opt("edge", d.Opt("bg"))]);
+    FillRoundRect(img, 0, 0, w, h, d.Num("radius", h / 2.0), p[d.Opt("edge", d.Opt("bg"))],
+                  p[d.Opt("edge", d.Opt("bg"))]);
     FillRoundRect(img, 1, 1, w - 2, h - 2, d.Num("radius", h / 2.0) - 1, Shade(bg, 1.12), Shade(bg, 0.9));
   }
   Typeface& face = d.Opt("weight") == "regular" ? *ctx.regular : *ctx.bold;
   double size = d.Num("font", h * 0.62);
-  if (d.Has("shadow")) DrawTextCentred(img, face, size, 1, 1, w, h, d.Opt("text"), p[d.Opt("shadow")], d.Num("narrow", 1.0));
+  if (d.Has("shadow"))
+    DrawTextCentred(img, face, size, 1, 1, w, h, d.Opt("text"), p[d.Opt("shadow")], d.Num("narrow", 1.0));
   DrawTextCentred(img, face, size, 0, 0, w, h, d.Opt("text"), p[d.Opt("colour", "ink")], d.Num("narrow", 1.0));
   out->push_back({d.names[0], EncodePicture(d.names[0], img)});
   return true;
@@ -202,9 +206,8 @@ bool MakeMembers(const Def& def, ArtContext& ctx, std::vector<Member>* out, std:
   static const struct {
     const char* kind;
     Fn fn;
-  } kPainters[] = {{"button", PaintButton}, {"check", PaintCheck},     {"label", PaintLabel},
-                   {"panel", PaintPanel},   {"menuitem", PaintMenuItem}, {"picture", PaintPicture},
-                   {"sound", PaintSound}};
+  } kPainters[] = {{"button", PaintButton},     {"check", PaintCheck},     {"label", PaintLabel}, {"panel", PaintPanel},
+                   {"menuitem", PaintMenuItem}, {"picture", PaintPicture}, {"sound", PaintSound}};
   for (const auto& p : kPainters)
     if (def.kind == p.kind) return p.fn(def, ctx, out, error);
   *error = def.where + ": unknown kind \"" + def.kind + "\"";

@@ -31,7 +31,8 @@ static bool SplitWords(const std::string& line, std::vector<std::string>* words,
       continue;
     }
     // "#" and a blank start a comment; "#RRGGBB" is a colour.
-    if (line[i] == '#' && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t' || line[i + 1] == '\r')) break;
+    if (line[i] == '#' && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t' || line[i + 1] == '\r'))
+      break;
     std::string w;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
       if (line[i] == '"') {

@@ -13,7 +13,7 @@ namespace asset {
 
 struct BlockMember {
   uint32_t hash = 0;
-  std::string name;  // empty when no known name has this hash
+  std::string name;             // empty when no known name has this hash
   size_t offset = 0, size = 0;  // within the block
 };
 

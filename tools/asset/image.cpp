@@ -125,9 +125,11 @@ bool InSegment(double px, double py, const void* p) {
 
 void FillRoundRect(Image& img, double x, double y, double w, double h, double r, Rgba top, Rgba bottom) {
   RoundRect s{x, y, w, h, std::min(r, std::min(w, h) / 2)};
-  for (int py = std::max(0, static_cast<int>(std::floor(y))); py < std::min(img.height, static_cast<int>(std::ceil(y + h))); ++py) {
+  for (int py = std::max(0, static_cast<int>(std::floor(y)));
+       py < std::min(img.height, static_cast<int>(std::ceil(y + h))); ++py) {
     Rgba c = Mix(top, bottom, h > 1 ? std::clamp((py + 0.5 - y) / h, 0.0, 1.0) : 0.0);
-    FillShape(img, static_cast<int>(std::floor(x)), py, static_cast<int>(std::ceil(x + w)), py + 1, InRoundRectShape, &s, c);
+    FillShape(img, static_cast<int>(std::floor(x)), py, static_cast<int>(std::ceil(x + w)), py + 1, InRoundRectShape,
+              &s, c);
   }
 }
 
@@ -163,15 +165,15 @@ void FillPolygon(Image& img, const std::vector<double>& xy, Rgba c) {
     y0 = std::min(y0, xy[i + 1]);
     y1 = std::max(y1, xy[i + 1]);
   }
-  FillShape(img, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)) + 1,
-            static_cast<int>(std::ceil(y1)) + 1, InPolygon, &xy, c);
+  FillShape(img, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1, InPolygon, &xy, c);
 }
 
 void DrawLine(Image& img, double x0, double y0, double x1, double y1, double lw, Rgba c) {
   Segment s{x0, y0, x1, y1, lw / 2};
-  FillShape(img, static_cast<int>(std::floor(std::min(x0, x1) - lw)), static_cast<int>(std::floor(std::min(y0, y1) - lw)),
-            static_cast<int>(std::ceil(std::max(x0, x1) + lw)) + 1, static_cast<int>(std::ceil(std::max(y0, y1) + lw)) + 1,
-            InSegment, &s, c);
+  FillShape(img, static_cast<int>(std::floor(std::min(x0, x1) - lw)),
+            static_cast<int>(std::floor(std::min(y0, y1) - lw)), static_cast<int>(std::ceil(std::max(x0, x1) + lw)) + 1,
+            static_cast<int>(std::ceil(std::max(y0, y1) + lw)) + 1, InSegment, &s, c);
 }
 
 }  // namespace asset

@@ -68,8 +68,7 @@ bool LoadArt(const std::string& dataFile, Art* art, std::string* error) {
       const uint8_t* p = m.data.data() + e.offset;
       bool raw = e.name.size() > 4 && e.name.compare(e.name.size() - 4, 4, ".raw") == 0;
       bool lle = e.name.size() > 4 && e.name.compare(e.name.size() - 4, 4, ".lle") == 0;
-      if ((raw && DecodeRaw(p, e.size, &img, &why)) || (lle && DecodeLle(p, e.size, &img, nullptr, &why)))
-      {
+      if ((raw && DecodeRaw(p, e.size, &img, &why)) || (lle && DecodeLle(p, e.size, &img, nullptr, &why))) {
         art->pics[e.name] = std::move(img);
         art->byBlock[m.name].push_back(e.name);
       }
@@ -78,8 +77,8 @@ bool LoadArt(const std::string& dataFile, Art* art, std::string* error) {
   return true;
 }
 
-constexpr uint16_t kWhite = 0xFFFF, kBlack = 0x0000, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0,
-                   kOrange = 0xFF00, kBlue = 0x001F;
+constexpr uint16_t kWhite = 0xFFFF, kBlack = 0x0000, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kOrange = 0xFF00,
+                   kBlue = 0x001F;
 
 Image Title(const Art& a, const FntText& def) {
   Image s(240, 320);
@@ -258,8 +257,8 @@ Image GolfPieces(const Art& a, const FntText& ver) {
   a.Draw(s, "powerpos.lle", 150, 252);
   a.Draw(s, "dirpos.lle", 170, 280);
   a.Draw(s, "mapline.lle", 210, 160);
-  const char* lies[] = {"tee", "fairway", "green", "gr", "forest", "bridge", "bunker-1", "bunker-2", "bunker-3",
-                        "rough-1", "rough-2", "rough-3", "wild-1", "wild-2", "wild-3"};
+  const char* lies[] = {"tee",      "fairway", "green",   "gr",      "forest", "bridge", "bunker-1", "bunker-2",
+                        "bunker-3", "rough-1", "rough-2", "rough-3", "wild-1", "wild-2", "wild-3"};
   for (int i = 0; i < 15; ++i) a.Draw(s, std::string("lie_") + lies[i] + ".lle", 2 + (i % 5) * 47, 58 + (i / 5) * 32);
   a.Draw(s, "msgpanel3.lle", 4, 293);
   std::string pause = "Click Any Place To Resume!";
@@ -291,7 +290,8 @@ Image Sheet(const Art& a, const std::vector<std::string>& names) {
   }
   Image s(width, y + rowH + gap);
   for (int j = 0; j < s.height; ++j)
-    for (int i = 0; i < s.width; ++i) s.At(i, j) = ((i / 8 + j / 8) % 2) ? Rgba{150, 150, 150, 255} : Rgba{200, 200, 200, 255};
+    for (int i = 0; i < s.width; ++i)
+      s.At(i, j) = ((i / 8 + j / 8) % 2) ? Rgba{150, 150, 150, 255} : Rgba{200, 200, 200, 255};
   for (size_t k = 0; k < names.size(); ++k) {
     const Image* p = a.Get(names[k]);
     if (p->width >= 240) continue;
@@ -315,17 +315,21 @@ bool WritePreviews(const std::string& dataFile, const std::string& fontDir, cons
     *error = "cannot load the fonts in " + fontDir;
     return false;
   }
-  const std::pair<const char*, Image> shots[] = {
-      {"title", Title(art, def)},           {"select-course", SelectCourse(art, def)},
-      {"select-players", SelectPlayers(art, def)}, {"scorecard", ScoreCard(art, verdana)},
-      {"highscores", HighScores(art, verdana)},    {"golf-panel", GolfPanel(art, def)},
-      {"golf-menu", GolfMenu(art, def)},           {"golf-pieces", GolfPieces(art, verdana)},
-      {"golf-about", GolfAbout(art)}};
+  const std::pair<const char*, Image> shots[] = {{"title", Title(art, def)},
+                                                 {"select-course", SelectCourse(art, def)},
+                                                 {"select-players", SelectPlayers(art, def)},
+                                                 {"scorecard", ScoreCard(art, verdana)},
+                                                 {"highscores", HighScores(art, verdana)},
+                                                 {"golf-panel", GolfPanel(art, def)},
+                                                 {"golf-menu", GolfMenu(art, def)},
+                                                 {"golf-pieces", GolfPieces(art, verdana)},
+                                                 {"golf-about", GolfAbout(art)}};
   for (const auto& [name, img] : shots)
     if (!WritePng(outDir + "/" + name + ".png", img, error)) return false;
   for (const auto& [block, names] : art.byBlock) {
     std::string leaf = block.substr(block.find_last_of("\\/") + 1);
-    if (!WritePng(outDir + "/sheet-" + leaf.substr(0, leaf.size() - 4) + ".png", Sheet(art, names), error)) return false;
+    if (!WritePng(outDir + "/sheet-" + leaf.substr(0, leaf.size() - 4) + ".png", Sheet(art, names), error))
+      return false;
   }
   if (const Image* c = art.Get("congry.raw")) {
     if (!WritePng(outDir + "/congratulations.png", *c, error)) return false;

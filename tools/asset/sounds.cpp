@@ -24,8 +24,10 @@ double NoteFrequency(const std::string& n) {
   if (n.size() < 2 || !kSteps.count(n[0])) return 0;
   int semis = kSteps.at(n[0]);
   size_t i = 1;
-  if (n[i] == '#') ++semis, ++i;
-  else if (n[i] == 'b') --semis, ++i;
+  if (n[i] == '#')
+    ++semis, ++i;
+  else if (n[i] == 'b')
+    --semis, ++i;
   if (i >= n.size() || n[i] < '0' || n[i] > '9') return 0;
   semis += (n[i] - '4') * 12;
   return 440.0 * std::pow(2.0, semis / 12.0);
@@ -38,18 +40,18 @@ Wave WaveNamed(const std::string& w) {
   return Wave::kSine;
 }
 
-void Kick(Samples& s, double t) {
-  AddNote(s, t, 0.09, 110, 0.55, Wave::kSine, {0.002, 0.08, 0.0, 0.02}, 0.25);
-}
+void Kick(Samples& s, double t) { AddNote(s, t, 0.09, 110, 0.55, Wave::kSine, {0.002, 0.08, 0.0, 0.02}, 0.25); }
 
 void Hat(Samples& s, double t, double amp) {
-  AddNoise(s, t, 0.04, Filter::kHighPass, 0.8, static_cast<uint32_t>(t * 1000) + 7,
-           [amp](double u) { return amp * std::exp(-u * 90); }, [](double) { return 4000.0; });
+  AddNoise(
+      s, t, 0.04, Filter::kHighPass, 0.8, static_cast<uint32_t>(t * 1000) + 7,
+      [amp](double u) { return amp * std::exp(-u * 90); }, [](double) { return 4000.0; });
 }
 
 void Snare(Samples& s, double t) {
-  AddNoise(s, t, 0.12, Filter::kBandPass, 0.9, static_cast<uint32_t>(t * 1000) + 11,
-           [](double u) { return 0.5 * std::exp(-u * 30); }, [](double) { return 1800.0; });
+  AddNoise(
+      s, t, 0.12, Filter::kBandPass, 0.9, static_cast<uint32_t>(t * 1000) + 11,
+      [](double u) { return 0.5 * std::exp(-u * 30); }, [](double) { return 1800.0; });
   AddNote(s, t, 0.03, 220, 0.2, Wave::kTriangle, {0.001, 0.03, 0, 0.02});
 }
 
@@ -124,34 +126,44 @@ bool Tune(const Def& d, ArtContext& ctx, Samples* out, std::string* error) {
 
 void Click(Samples& s) {
   AddNote(s, 0, 0.012, 2100, 0.8, Wave::kSine, {0.0005, 0.012, 0.0, 0.01});
-  AddNoise(s, 0, 0.012, Filter::kHighPass, 0.7, 3, [](double u) { return 0.5 * (1 - u / 0.012); },
-           [](double) { return 3000.0; });
+  AddNoise(
+      s, 0, 0.012, Filter::kHighPass, 0.7, 3, [](double u) { return 0.5 * (1 - u / 0.012); },
+      [](double) { return 3000.0; });
 }
 
 void Swoosh(Samples& s) {
   const double len = 0.55;
-  AddNoise(s, 0, len, Filter::kBandPass, 1.6, 21,
-           [len](double t) { double x = t / len; return std::pow(std::sin(kPi * x), 2) * (0.6 + 0.8 * x); },
-           [len](double t) { double x = t / len; return 500 + 2600 * std::sin(kPi * std::pow(x, 0.8)); });
+  AddNoise(
+      s, 0, len, Filter::kBandPass, 1.6, 21,
+      [len](double t) {
+        double x = t / len;
+        return std::pow(std::sin(kPi * x), 2) * (0.6 + 0.8 * x);
+      },
+      [len](double t) {
+        double x = t / len;
+        return 500 + 2600 * std::sin(kPi * std::pow(x, 0.8));
+      });
 }
 
 void Wind(Samples& s) {
   const double len = 3.2;
-  AddNoise(s, 0, len, Filter::kLowPass, 1.2, 77,
-           [len](double t) {
-             double gust = 0.45 + 0.55 * std::pow(std::sin(kPi * t / 1.3 + 0.4), 2);
-             return gust * std::sin(kPi * t / len);
-           },
-           [](double t) { return 380 + 420 * std::pow(std::sin(kPi * t / 1.3 + 0.4), 2); });
-  AddNoise(s, 0, len, Filter::kBandPass, 6.0, 78,
-           [len](double t) { return 0.25 * std::sin(kPi * t / len); },
-           [](double t) { return 700 + 250 * std::sin(t * 2.1); });
+  AddNoise(
+      s, 0, len, Filter::kLowPass, 1.2, 77,
+      [len](double t) {
+        double gust = 0.45 + 0.55 * std::pow(std::sin(kPi * t / 1.3 + 0.4), 2);
+        return gust * std::sin(kPi * t / len);
+      },
+      [](double t) { return 380 + 420 * std::pow(std::sin(kPi * t / 1.3 + 0.4), 2); });
+  AddNoise(
+      s, 0, len, Filter::kBandPass, 6.0, 78, [len](double t) { return 0.25 * std::sin(kPi * t / len); },
+      [](double t) { return 700 + 250 * std::sin(t * 2.1); });
 }
 
 void Bounce(Samples& s) {
   AddNote(s, 0, 0.1, 170, 0.9, Wave::kSine, {0.001, 0.1, 0.0, 0.03}, 0.3);
-  AddNoise(s, 0, 0.05, Filter::kLowPass, 0.7, 5, [](double t) { return 0.6 * std::exp(-t * 60); },
-           [](double) { return 900.0; });
+  AddNoise(
+      s, 0, 0.05, Filter::kLowPass, 0.7, 5, [](double t) { return 0.6 * std::exp(-t * 60); },
+      [](double) { return 900.0; });
 }
 
 void Bird(Samples& s) {
@@ -176,8 +188,9 @@ void Cup(Samples& s) {
 }
 
 void Splash(Samples& s) {
-  AddNoise(s, 0, 0.7, Filter::kLowPass, 0.9, 41, [](double t) { return std::min(1.0, t / 0.01) * std::exp(-t * 5); },
-           [](double t) { return 600 + 3400 * std::exp(-t * 6); });
+  AddNoise(
+      s, 0, 0.7, Filter::kLowPass, 0.9, 41, [](double t) { return std::min(1.0, t / 0.01) * std::exp(-t * 5); },
+      [](double t) { return 600 + 3400 * std::exp(-t * 6); });
   Noise when(99);
   for (int i = 0; i < 7; ++i) {
     double t = 0.25 + 0.6 * (when.Next() * 0.5 + 0.5), f = 350 + 300 * (when.Next() * 0.5 + 0.5);
@@ -210,15 +223,17 @@ void Wow(Samples& s) {
   }
   s = voices;
   // The murmur of the crowd under the voices.
-  AddNoise(s, 0.2, len - 0.2, Filter::kBandPass, 1.0, 55, [len](double t) { return 0.15 * std::sin(kPi * t / (len - 0.2)); },
-           [](double) { return 1200.0; });
+  AddNoise(
+      s, 0.2, len - 0.2, Filter::kBandPass, 1.0, 55, [len](double t) { return 0.15 * std::sin(kPi * t / (len - 0.2)); },
+      [](double) { return 1200.0; });
 }
 
 void Putt(Samples& s) {
   AddNote(s, 0, 0.006, 1250, 0.8, Wave::kSine, {0.0005, 0.006, 0.0, 0.05});
   AddNote(s, 0, 0.004, 2650, 0.35, Wave::kSine, {0.0005, 0.004, 0.0, 0.025});
-  AddNoise(s, 0, 0.01, Filter::kBandPass, 1.0, 9, [](double u) { return 0.4 * (1 - u / 0.01); },
-           [](double) { return 2000.0; });
+  AddNoise(
+      s, 0, 0.01, Filter::kBandPass, 1.0, 9, [](double u) { return 0.4 * (1 - u / 0.01); },
+      [](double) { return 2000.0; });
 }
 
 }  // namespace
@@ -226,8 +241,8 @@ void Putt(Samples& s) {
 bool MakeSound(const Def& d, ArtContext& ctx, Bytes* out, std::string* error) {
   using Plain = void (*)(Samples&);
   static const std::map<std::string, Plain> kRecipes = {{"click", Click},   {"swoosh", Swoosh}, {"wind", Wind},
-                                                          {"bounce", Bounce}, {"bird", Bird},     {"cup", Cup},
-                                                          {"splash", Splash}, {"wow", Wow},       {"putt", Putt}};
+                                                        {"bounce", Bounce}, {"bird", Bird},     {"cup", Cup},
+                                                        {"splash", Splash}, {"wow", Wow},       {"putt", Putt}};
   Samples s;
   std::string recipe = d.Opt("recipe");
   if (recipe == "tune") {

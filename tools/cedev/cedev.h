@@ -15,8 +15,8 @@ struct Args {
   bool headless = false;
   std::string script, capture, wav, trace, panel, scale;
   // cradle
-  int wait = 120;          // seconds the auto-start programs get
-  bool noSync = false;     // cradle without starting the auto-start programs
+  int wait = 120;       // seconds the auto-start programs get
+  bool noSync = false;  // cradle without starting the auto-start programs
 };
 
 int CmdInit(Args& args);

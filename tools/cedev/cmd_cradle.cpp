@@ -111,8 +111,7 @@ struct AutoStart {
 std::vector<AutoStart> AutoStartPrograms() {
   std::vector<AutoStart> list;
   ce::HKEY key = nullptr;
-  if (ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, kAutoStartKey, 0, ce::KEY_READ, &key) != ce::ERROR_SUCCESS)
-    return list;
+  if (ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, kAutoStartKey, 0, ce::KEY_READ, &key) != ce::ERROR_SUCCESS) return list;
   // A registry key holds few values; 256 bounds a damaged one.
   for (ce::DWORD i = 0; i < 256; ++i) {
     char16_t name[256];
@@ -157,8 +156,10 @@ void RunProgram(const AutoStart& program, int seconds) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  if (WIFEXITED(status)) std::printf("cedev: auto-start %s ended (exit %d)\n", program.name.c_str(), WEXITSTATUS(status));
-  else std::printf("cedev: auto-start %s ended by signal %d\n", program.name.c_str(), WTERMSIG(status));
+  if (WIFEXITED(status))
+    std::printf("cedev: auto-start %s ended (exit %d)\n", program.name.c_str(), WEXITSTATUS(status));
+  else
+    std::printf("cedev: auto-start %s ended by signal %d\n", program.name.c_str(), WTERMSIG(status));
 }
 
 std::string DesktopDir(const Args& args) { return args.desktop.empty() ? desk::DefaultDesktopRoot() : args.desktop; }

@@ -28,16 +28,15 @@ std::u16string Wide(const char* s) { return ce::Utf8ToWide(s); }
 
 bool SetValues() {
   ce::HKEY key;
-  if (ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, kGameKey, 0, nullptr, 0, ce::KEY_ALL_ACCESS,
-                          nullptr, &key, nullptr) != ce::ERROR_SUCCESS)
+  if (ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, kGameKey, 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, &key,
+                          nullptr) != ce::ERROR_SUCCESS)
     return false;
   std::u16string dir = kInstallDir;
   ce::DWORD version = kVersion;
-  bool ok = ce::RegSetValueExW(key, u"InstallDir", 0, ce::REG_SZ,
-                               reinterpret_cast<const ce::BYTE*>(dir.c_str()),
+  bool ok = ce::RegSetValueExW(key, u"InstallDir", 0, ce::REG_SZ, reinterpret_cast<const ce::BYTE*>(dir.c_str()),
                                ce::DWORD((dir.size() + 1) * 2)) == ce::ERROR_SUCCESS &&
-            ce::RegSetValueExW(key, u"VER", 0, ce::REG_DWORD,
-                               reinterpret_cast<const ce::BYTE*>(&version), 4) == ce::ERROR_SUCCESS;
+            ce::RegSetValueExW(key, u"VER", 0, ce::REG_DWORD, reinterpret_cast<const ce::BYTE*>(&version), 4) ==
+                ce::ERROR_SUCCESS;
   ce::RegCloseKey(key);
   return ok;
 }
@@ -59,8 +58,8 @@ bool SetLibraryValues() {
   };
   ce::DWORD on = 1;
   bool ok = (!missing(u"InstDir") || SetString(key, u"InstDir", kLibraryDir)) &&
-            (!missing(u"AutoSync") || ce::RegSetValueExW(key, u"AutoSync", 0, ce::REG_DWORD,
-                                                         reinterpret_cast<const ce::BYTE*>(&on), 4) == 0) &&
+            (!missing(u"AutoSync") ||
+             ce::RegSetValueExW(key, u"AutoSync", 0, ce::REG_DWORD, reinterpret_cast<const ce::BYTE*>(&on), 4) == 0) &&
             (!missing(u"NewsAddress") || SetString(key, u"NewsAddress", kNewsAddress)) &&
             (!missing(u"Processor") || SetString(key, u"Processor", kProcessor));
   ce::RegCloseKey(key);
@@ -104,7 +103,8 @@ int CmdInit(Args& args) {
       for (auto& e : fs::recursive_directory_iterator(from, ec)) {
         if (!e.is_regular_file()) continue;
         std::u16string rel = Wide(fs::relative(e.path(), from).string().c_str());
-        for (auto& c : rel) if (c == u'/') c = u'\\';
+        for (auto& c : rel)
+          if (c == u'/') c = u'\\';
         (CopyOne(e.path(), to + rel) ? copied : failed)++;
       }
     } else if (fs::is_regular_file(from, ec)) {

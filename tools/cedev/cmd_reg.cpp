@@ -13,10 +13,13 @@
 namespace cedev {
 
 namespace {
-struct TypeName { const char* name; ce::DWORD type; };
+struct TypeName {
+  const char* name;
+  ce::DWORD type;
+};
 constexpr TypeName kTypes[] = {
-    {"sz", ce::REG_SZ}, {"expand_sz", ce::REG_EXPAND_SZ}, {"dword", ce::REG_DWORD},
-    {"binary", ce::REG_BINARY}, {"multi_sz", ce::REG_MULTI_SZ}, {"none", ce::REG_NONE},
+    {"sz", ce::REG_SZ},         {"expand_sz", ce::REG_EXPAND_SZ}, {"dword", ce::REG_DWORD},
+    {"binary", ce::REG_BINARY}, {"multi_sz", ce::REG_MULTI_SZ},   {"none", ce::REG_NONE},
 };
 
 const char* NameOf(ce::DWORD type) {
@@ -38,7 +41,8 @@ std::string Format(ce::DWORD type, const std::vector<ce::BYTE>& data) {
     if (type != ce::REG_MULTI_SZ)
       while (!s.empty() && s.back() == 0) s.pop_back();
     else
-      for (auto& c : s) if (c == 0) c = u';';
+      for (auto& c : s)
+        if (c == 0) c = u';';
     return ce::WideToUtf8(s);
   }
   if (type == ce::REG_DWORD && data.size() == 4) {
@@ -54,15 +58,17 @@ std::string Format(ce::DWORD type, const std::vector<ce::BYTE>& data) {
   return hex;
 }
 
-bool Parse(const std::string& typeName, const std::string& text, ce::DWORD* type,
-           std::vector<ce::BYTE>* data) {
+bool Parse(const std::string& typeName, const std::string& text, ce::DWORD* type, std::vector<ce::BYTE>* data) {
   *type = 0xFFFFFFFF;
   for (auto& t : kTypes)
     if (typeName == t.name) *type = t.type;
   data->clear();
   if (*type == ce::REG_SZ || *type == ce::REG_EXPAND_SZ) {
     std::u16string s = ce::Utf8ToWide(text);
-    for (char16_t c : s) { data->push_back(ce::BYTE(c)); data->push_back(ce::BYTE(c >> 8)); }
+    for (char16_t c : s) {
+      data->push_back(ce::BYTE(c));
+      data->push_back(ce::BYTE(c >> 8));
+    }
     data->push_back(0);
     data->push_back(0);
     return true;
@@ -95,15 +101,17 @@ int Usage() {
 
 bool Open(const std::u16string& key, bool create, ce::HKEY* out) {
   if (create)
-    return ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0,
-                               ce::KEY_ALL_ACCESS, nullptr, out, nullptr) == ce::ERROR_SUCCESS;
-  return ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, key.c_str(), 0, ce::KEY_ALL_ACCESS, out) ==
-         ce::ERROR_SUCCESS;
+    return ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, out,
+                               nullptr) == ce::ERROR_SUCCESS;
+  return ce::RegOpenKeyExW(ce::HKEY_LOCAL_MACHINE, key.c_str(), 0, ce::KEY_ALL_ACCESS, out) == ce::ERROR_SUCCESS;
 }
 
 int Get(const std::u16string& key, const std::string& value) {
   ce::HKEY k;
-  if (!Open(key, false, &k)) { std::fprintf(stderr, "cedev: no key %s\n", ce::WideToUtf8(key).c_str()); return 1; }
+  if (!Open(key, false, &k)) {
+    std::fprintf(stderr, "cedev: no key %s\n", ce::WideToUtf8(key).c_str());
+    return 1;
+  }
   std::u16string name = ce::Utf8ToWide(value);
   ce::DWORD type = 0, size = 0;
   int rc = 1;
@@ -122,7 +130,10 @@ int Get(const std::u16string& key, const std::string& value) {
 
 int List(const std::u16string& key) {
   ce::HKEY k;
-  if (!Open(key, false, &k)) { std::fprintf(stderr, "cedev: no key %s\n", ce::WideToUtf8(key).c_str()); return 1; }
+  if (!Open(key, false, &k)) {
+    std::fprintf(stderr, "cedev: no key %s\n", ce::WideToUtf8(key).c_str());
+    return 1;
+  }
   for (ce::DWORD i = 0;; ++i) {
     char16_t name[256];
     ce::DWORD chars = 256, type = 0, size = 0;
@@ -163,8 +174,7 @@ int CmdReg(Args& args) {
     ce::HKEY k;
     if (!Open(key, true, &k)) return 1;
     std::u16string name = ce::Utf8ToWide(r[2]);
-    bool done = ce::RegSetValueExW(k, name.c_str(), 0, type, data.data(), ce::DWORD(data.size())) ==
-                ce::ERROR_SUCCESS;
+    bool done = ce::RegSetValueExW(k, name.c_str(), 0, type, data.data(), ce::DWORD(data.size())) == ce::ERROR_SUCCESS;
     ce::RegCloseKey(k);
     return done ? 0 : 1;
   }

@@ -16,7 +16,10 @@ namespace cedev {
 
 namespace {
 // Programs of the build, by name, and where the build puts them.
-struct Program { const char* name; const char* paths[3]; };
+struct Program {
+  const char* name;
+  const char* paths[3];
+};
 constexpr Program kPrograms[] = {
     {"teeline2", {"game/teeline2", "game/shell/teeline2", "teeline2"}},
 };
@@ -67,8 +70,7 @@ int CmdRun(Args& args) {
   }
   std::string program = Locate(args.rest[i]);
   if (program.empty()) {
-    std::fprintf(stderr, "cedev: no program %s in the build at %s\n", args.rest[i].c_str(),
-                 BuildDir().c_str());
+    std::fprintf(stderr, "cedev: no program %s in the build at %s\n", args.rest[i].c_str(), BuildDir().c_str());
     return 2;
   }
   if (!OpenDevice(args.device)) {
@@ -77,8 +79,10 @@ int CmdRun(Args& args) {
   }
   setenv("TEEL_DEVICE", ce::DeviceRoot().c_str(), 1);
   auto set = [](const char* name, const std::string& v) {
-    if (v.empty()) unsetenv(name);
-    else setenv(name, v.c_str(), 1);
+    if (v.empty())
+      unsetenv(name);
+    else
+      setenv(name, v.c_str(), 1);
   };
   set("TEEL_HEADLESS", headless ? "1" : "");
   set("TEEL_SCRIPT", script.empty() ? "" : Absolute(script));
@@ -103,7 +107,7 @@ int CmdRun(Args& args) {
     _exit(127);
   }
   g_child = pid;
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = Forward;
   sigemptyset(&sa.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);

@@ -24,7 +24,7 @@ struct InstallFile {
 
 // Items missing from the build are skipped: later work adds them.
 constexpr InstallFile kInstallFiles[] = {
-    {"data", "\\Vareded\\"},                              // data file, fonts, courses, objects
+    {"data", "\\Vareded\\"},                                 // data file, fonts, courses, objects
     {"scorelib/libTallyoCE.so", "\\Windows\\TallyoCE.dll"},  // the score library
     {"scorelib/TallyoCE.so", "\\Windows\\TallyoCE.dll"},
 };

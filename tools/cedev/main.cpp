@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
   reg->add_option("words", args.rest, "get|set|del|list KEY [VALUE [TYPE DATA]]")->required()->expected(2, 5);
   reg->callback([&] { command = CmdReg; });
 
-  auto* cradle = app.add_subcommand("cradle", "put the handheld in its cradle and run the desktop's auto-start programs");
+  auto* cradle =
+      app.add_subcommand("cradle", "put the handheld in its cradle and run the desktop's auto-start programs");
   cradle->add_option("--desktop", args.desktop, "the desktop folder (default build/desktop)");
   cradle->add_option("--wait", args.wait, "seconds the auto-start programs may run")->check(CLI::Range(1, 3600));
   cradle->add_flag("--no-autostart", args.noSync, "only start the device agent");

@@ -16,11 +16,11 @@ struct GroundTint {
 
 // The look of a sky strip; a course may bring its own in "EXTX".
 struct SkyLook {
-  Colour zenith, horizon;     // sky gradient, top to bottom
-  Colour ridge;               // far mountains
-  Colour hills;               // near wooded hills at the bottom
-  double clouds;              // 0 clear .. 1 overcast
-  double ridgeHeight;         // rows the far mountains rise
+  Colour zenith, horizon;  // sky gradient, top to bottom
+  Colour ridge;            // far mountains
+  Colour hills;            // near wooded hills at the bottom
+  double clouds;           // 0 clear .. 1 overcast
+  double ridgeHeight;      // rows the far mountains rise
 };
 SkyLook SkyLookNamed(const std::string& name);  // "hills", "lake"; others give "hills"
 

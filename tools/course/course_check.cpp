@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "game/media/hash/name_hash.h"
-#include "tools/course/chunk_file.h"
 #include "game/render/model/ground_query.h"
 #include "game/render/model/hole_model_reader.h"
 #include "game/render/model/texture_table.h"
+#include "tools/course/chunk_file.h"
 #include "tools/course/hole_chunk.h"
 #include "tools/course/le_bytes.h"
 #include "tools/course/object_library.h"
@@ -17,9 +17,9 @@ namespace course {
 
 namespace {
 
-const char* const kKnownNames[] = {"green", "fair",  "bunker", "rough",     "wild",      "forest",   "tg",
-                                   "bridge", "gr",   "water",  "swing",     "ball",      "shadow",   "holeflag",
-                                   "holecup", "tree1", "tree1_big", "tree2", "tree2_big", "tree3",   "bush"};
+const char* const kKnownNames[] = {"green",   "fair",  "bunker",    "rough", "wild",      "forest", "tg",
+                                   "bridge",  "gr",    "water",     "swing", "ball",      "shadow", "holeflag",
+                                   "holecup", "tree1", "tree1_big", "tree2", "tree2_big", "tree3",  "bush"};
 
 std::string WideText(const std::vector<uint8_t>& b, bool* terminated) {
   std::string s;
@@ -69,9 +69,7 @@ double Length(const HoleModel& m) {
 
 void CheckHole(const HoleModel& m, const std::vector<uint8_t>& chunk, const TextureTable& textures, int number, int par,
                double step, HoleReport* hr, std::vector<std::string>* problems) {
-  auto problem = [&](const std::string& what) {
-    problems->push_back("hole " + std::to_string(number) + ": " + what);
-  };
+  auto problem = [&](const std::string& what) { problems->push_back("hole " + std::to_string(number) + ": " + what); };
   hr->number = number;
   hr->par = par;
   hr->length = Length(m);
@@ -84,7 +82,8 @@ void CheckHole(const HoleModel& m, const std::vector<uint8_t>& chunk, const Text
       problem("group with an unknown material name " + name);
   }
   for (const auto& s : m.sprites)
-    if (KnownName(s.nameHash).rfind("tree", 0) == 0 || KnownName(s.nameHash) == "bush") hr->trees += int(s.points.size());
+    if (KnownName(s.nameHash).rfind("tree", 0) == 0 || KnownName(s.nameHash) == "bush")
+      hr->trees += int(s.points.size());
   if (m.route.size() < 2) return problem("route has fewer than 2 points");
   if (m.ob.size() < 3) problem("out-of-bounds polygon has fewer than 3 vertices");
   const float* rect = m.rect;  // z max, x min, z min, x max
@@ -148,8 +147,10 @@ void CheckHole(const HoleModel& m, const std::vector<uint8_t>& chunk, const Text
   };
   static const Range kRanges[] = {{3, 120, 220}, {4, 300, 450}, {5, 470, 560}};
   bool inRange = false;
-  for (const Range& r : kRanges) inRange = inRange || (par == r.par && hr->length >= r.lo - 1 && hr->length <= r.hi + 1);
-  if (!inRange) problem("length " + std::to_string(int(hr->length)) + " yards is out of range for par " + std::to_string(par));
+  for (const Range& r : kRanges)
+    inRange = inRange || (par == r.par && hr->length >= r.lo - 1 && hr->length <= r.hi + 1);
+  if (!inRange)
+    problem("length " + std::to_string(int(hr->length)) + " yards is out of range for par " + std::to_string(par));
   if (int(m.number) != number || int(m.par) != par) problem("header names another hole or par");
 }
 
@@ -180,7 +181,8 @@ CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep, co
   std::vector<uint8_t> b;
   if (get("PARS", &b)) {
     if (b.empty() || b.size() % 4 || b.size() > 72) rep.problems.push_back("\"PARS\" is not 1 to 18 pars");
-    for (size_t i = 0; i + 3 < b.size() && i < 72; i += 4) rep.pars.push_back(int(b[i] | b[i + 1] << 8 | b[i + 2] << 16 | b[i + 3] << 24));
+    for (size_t i = 0; i + 3 < b.size() && i < 72; i += 4)
+      rep.pars.push_back(int(b[i] | b[i + 1] << 8 | b[i + 2] << 16 | b[i + 3] << 24));
   }
   bool terminated;
   if (get("SNAM", &b)) {
@@ -192,16 +194,21 @@ CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep, co
     if (!terminated) rep.problems.push_back("\"LNAM\" is not NUL-terminated");
   }
   if (get("SERN", &b)) {
-    if (b.size() < 2) rep.problems.push_back("\"SERN\" is shorter than 2 bytes");
-    else rep.number = b[0] | b[1] << 8;
+    if (b.size() < 2)
+      rep.problems.push_back("\"SERN\" is shorter than 2 bytes");
+    else
+      rep.number = b[0] | b[1] << 8;
   }
   for (const char* tag : {"LOGO", "LOGF", "LOGM"}) {
     if (!get(tag, &b)) continue;
     int w = 0, h = 0;
     std::string why;
-    if (!CheckBitmap(b, &w, &h, &why)) rep.problems.push_back(std::string("\"") + tag + "\": " + why);
-    else if (tag[3] == 'O' && ((w + 1) / 2 * 2) * h * 2 > 30800) rep.problems.push_back("\"LOGO\" does not fit the 30800-byte preview");
-    else if (tag[3] != 'O' && b.size() > 2048) rep.problems.push_back(std::string("\"") + tag + "\" is larger than 2048 bytes");
+    if (!CheckBitmap(b, &w, &h, &why))
+      rep.problems.push_back(std::string("\"") + tag + "\": " + why);
+    else if (tag[3] == 'O' && ((w + 1) / 2 * 2) * h * 2 > 30800)
+      rep.problems.push_back("\"LOGO\" does not fit the 30800-byte preview");
+    else if (tag[3] != 'O' && b.size() > 2048)
+      rep.problems.push_back(std::string("\"") + tag + "\" is larger than 2048 bytes");
   }
   if (get("EXTX", &b)) {
     std::vector<TextureSetEntry> entries;
@@ -217,8 +224,10 @@ CourseReport CheckCourse(const std::vector<uint8_t>& file, double groundStep, co
     if (get(tag, &b)) {
       HoleModel m;
       std::string why;
-      if (!ReadHoleChunk(b.data(), b.size(), &m, &why)) rep.problems.push_back("hole " + std::to_string(i + 1) + ": " + why);
-      else CheckHole(m, b, textures, int(i + 1), rep.pars[i], groundStep, &hr, &rep.problems);
+      if (!ReadHoleChunk(b.data(), b.size(), &m, &why))
+        rep.problems.push_back("hole " + std::to_string(i + 1) + ": " + why);
+      else
+        CheckHole(m, b, textures, int(i + 1), rep.pars[i], groundStep, &hr, &rep.problems);
     }
     rep.holes.push_back(hr);
   }
@@ -237,8 +246,10 @@ std::vector<std::string> CheckObjectLibrary(const std::vector<uint8_t>& file) {
     if (g.name == "arrow" && !arrow) arrow = &g;
     if (g.name == "circle" && !circle) circle = &g;
   }
-  if (!arrow) problems.push_back("no \"arrow\" group");
-  else if (arrow->polygons.size() < 13) problems.push_back("\"arrow\" has fewer than 13 polygons");
+  if (!arrow)
+    problems.push_back("no \"arrow\" group");
+  else if (arrow->polygons.size() < 13)
+    problems.push_back("\"arrow\" has fewer than 13 polygons");
   if (!circle) problems.push_back("no \"circle\" group");
   return problems;
 }

@@ -19,13 +19,13 @@ constexpr double kFairSlopeLimit = 0.15;
 struct HoleReport {
   int number = 0;
   int par = 0;
-  double length = 0;         // along the route, yards (horizontal)
+  double length = 0;  // along the route, yards (horizontal)
   int triangles = 0;
   int vertices = 0;
   int trees = 0;
   std::map<std::string, int> groupTriangles;  // by group name
   double maxGreenSlope = 0, maxFairSlope = 0;
-  int groundGaps = 0;        // grid points of the rectangle with no ground
+  int groundGaps = 0;  // grid points of the rectangle with no ground
 };
 
 struct CourseReport {

@@ -11,9 +11,8 @@ bool ParseWater(const std::string& s, Water* w) {
   static const struct {
     const char* name;
     Water kind;
-  } kKinds[] = {{"none", Water::kNone},          {"creek", Water::kCreek},
-                {"pond-front", Water::kPondFront}, {"pond-left", Water::kPondLeft},
-                {"pond-right", Water::kPondRight}, {"lake", Water::kLake}};
+  } kKinds[] = {{"none", Water::kNone},          {"creek", Water::kCreek},          {"pond-front", Water::kPondFront},
+                {"pond-left", Water::kPondLeft}, {"pond-right", Water::kPondRight}, {"lake", Water::kLake}};
   for (const auto& k : kKinds)
     if (s == k.name) {
       *w = k.kind;
@@ -44,9 +43,12 @@ bool ParseCourseDef(const std::string& text, CourseDef* def, std::string* error)
     std::getline(in >> std::ws, rest);
     rest.erase(rest.find_last_not_of(" \t\r") + 1);
     std::istringstream values(rest);
-    if (key == "short") def->shortName = rest;
-    else if (key == "long") def->longName = rest;
-    else if (key == "sky") def->sky = rest;
+    if (key == "short")
+      def->shortName = rest;
+    else if (key == "long")
+      def->longName = rest;
+    else if (key == "sky")
+      def->sky = rest;
     else if (key == "number") {
       if (!(values >> def->number) || def->number < 0 || def->number > 65535) return fail("bad course number");
     } else if (key == "seed") {

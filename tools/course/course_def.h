@@ -16,17 +16,17 @@ enum class Water { kNone, kCreek, kPondFront, kPondLeft, kPondRight, kLake };
 struct HoleDef {
   int number = 0;
   int par = 4;
-  int yards = 0;            // along the route, tee to cup
-  int bend = 0;             // sideways offset of the dogleg, yards (+ is towards +x)
+  int yards = 0;  // along the route, tee to cup
+  int bend = 0;   // sideways offset of the dogleg, yards (+ is towards +x)
   Water water = Water::kNone;
-  int fairwayBunkers = 0;   // in the landing zone
+  int fairwayBunkers = 0;  // in the landing zone
   int greenBunkers = 0;
 };
 
 struct CourseDef {
   std::string shortName;
   std::string longName;
-  int number = 0;           // the course number of "SERN"
+  int number = 0;  // the course number of "SERN"
   uint32_t seed = 0;
   std::string sky = "hills";
   Colour water = {0.18, 0.42, 0.70};

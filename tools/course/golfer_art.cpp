@@ -27,7 +27,7 @@ double Rad(double d) { return d * M_PI / 180.0; }
 
 Texture Draw(const Pose& p) {
   Texture t(p.name, 64, 64);
-  const double px = 32, py = 31;      // shoulder centre
+  const double px = 32, py = 31;  // shoulder centre
   const double hipX = 32 + p.turn, hipY = 45;
   Stroke(t, hipX, hipY, 26, 62, 2.2, kTrousers);
   Stroke(t, hipX, hipY, 38, 62, 2.2, kTrousers);
@@ -47,20 +47,17 @@ Texture Draw(const Pose& p) {
 }
 
 const Pose kPoses[] = {
-    {"swing0", 0, 0, 0},          // address
-    {"swing1", 35, 70, 0.5},      // takeaway
-    {"swing2", 80, 150, 1},       // half way back
-    {"swing3", 125, 250, 1.5},    // top of the backswing
-    {"swing4", 55, 80, 0.5},      // coming down
-    {"swing5", -5, -5, -1},       // impact
-    {"swing6", -125, -250, -2},   // finish
-    {"putt0", 0, 0, 0},
-    {"putt1", 14, 14, 0},
-    {"putt2", -14, -14, 0},
-    {"putt3", -8, -8, 0},
-    {"swing_turn1", 60, 180, 0},  // club held upright
-    {"swing_turn2", 20, -35, 0},  // leaning on the club
-    {"swing_turn3", 30, 95, 0.5}, // practice waggle
+    {"swing0", 0, 0, 0},         // address
+    {"swing1", 35, 70, 0.5},     // takeaway
+    {"swing2", 80, 150, 1},      // half way back
+    {"swing3", 125, 250, 1.5},   // top of the backswing
+    {"swing4", 55, 80, 0.5},     // coming down
+    {"swing5", -5, -5, -1},      // impact
+    {"swing6", -125, -250, -2},  // finish
+    {"putt0", 0, 0, 0},           {"putt1", 14, 14, 0},        {"putt2", -14, -14, 0},
+    {"putt3", -8, -8, 0},         {"swing_turn1", 60, 180, 0},  // club held upright
+    {"swing_turn2", 20, -35, 0},                                // leaning on the club
+    {"swing_turn3", 30, 95, 0.5},                               // practice waggle
 };
 
 }  // namespace

@@ -15,15 +15,14 @@ constexpr int kSize = 64;
 
 // Each material's grain: the strength of fine (texel) and patchy noise.
 // Some materials add a pattern of their own on top.
-const double kGrain[kMaterialCount][2] = {
-    {0.04, 0.04}, {0.05, 0.04}, {0.06, 0.04}, {0.12, 0.10}, {0.16, 0.0},
-    {0.18, 0.0},  {0.05, 0.05}, {0.05, 0.0},  {0.14, 0.06}, {0.0, 0.07}};
+const double kGrain[kMaterialCount][2] = {{0.04, 0.04}, {0.05, 0.04}, {0.06, 0.04}, {0.12, 0.10}, {0.16, 0.0},
+                                          {0.18, 0.0},  {0.05, 0.05}, {0.05, 0.0},  {0.14, 0.06}, {0.0, 0.07}};
 
 Texture Paint(int m, uint32_t seed, Colour base) {
   Texture t(MaterialName(m), kSize, kSize);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      double fine = TiledNoise(seed, x, y, kSize);                      // texel grain
+      double fine = TiledNoise(seed, x, y, kSize);                       // texel grain
       double mid = TiledFbm(seed + 11, x / 8.0, y / 8.0, kSize / 8, 3);  // patches
       double gx = x, gy = y;
       Colour c = base;

@@ -12,14 +12,14 @@ namespace course {
 
 namespace {
 
-constexpr double kStrip = 25;     // yards from the grid's edge to the frame
+constexpr double kStrip = 25;      // yards from the grid's edge to the frame
 constexpr double kFrameStep = 60;  // yards between the frame's outer lines
 constexpr double kSideStep = 25;   // yards between the strip's outer vertices
 
 struct Apron {
   const HoleLayout& h;
   HoleMesh* mesh;
-  std::vector<double> X, Z;            // the frame's lines
+  std::vector<double> X, Z;               // the frame's lines
   std::map<std::pair<int, int>, int> at;  // frame vertex (i, k) -> mesh vertex
 
   // The land the hole's edge has nearest to p: forest stays forest, any
@@ -103,15 +103,15 @@ void AddApron(const HoleLayout& h, const std::vector<double>& xs, const std::vec
   a.Z.assign(lowZ.rbegin(), lowZ.rend());
   for (int k : sz) a.Z.push_back(zs[size_t(k)]);
   for (double z : Outward(zs.back(), 1)) a.Z.push_back(z);
-  const int x0 = int(lowX.size()), z0 = int(lowZ.size());  // frame index of the grid's first line
+  const int x0 = int(lowX.size()), z0 = int(lowZ.size());                // frame index of the grid's first line
   const int x1 = x0 + int(sx.size()) - 1, z1 = z0 + int(sz.size()) - 1;  // and its last
 
   // The strip along each side: the grid's edge vertices fanned to the
   // frame's first ring, kStrip out.
   struct Side {
-    bool alongX;        // the side runs along x (bottom, top) or z (left, right)
-    int fixedGrid;      // the grid line of the side
-    int ringFrame;      // the frame line of the ring outside it
+    bool alongX;    // the side runs along x (bottom, top) or z (left, right)
+    int fixedGrid;  // the grid line of the side
+    int ringFrame;  // the frame line of the ring outside it
   };
   const Side sides[4] = {{true, 0, z0 - 1}, {true, nz, z1 + 1}, {false, 0, x0 - 1}, {false, nx, x1 + 1}};
   for (const Side& s : sides) {

@@ -20,8 +20,8 @@ constexpr uint32_t kHoleHeaderSize = 80;
 std::vector<uint8_t> WriteHoleChunk(const HoleLayout& layout, const HoleMesh& mesh);
 
 struct HoleModel {
-  int variant = 3;  // 0..3 for "OBJY10".."OBJY13"
-  size_t modelOffset = 0;  // where the terrain model record starts in the chunk
+  int variant = 3;                          // 0..3 for "OBJY10".."OBJY13"
+  size_t modelOffset = 0;                   // where the terrain model record starts in the chunk
   uint32_t number = 0, par = 0, yards = 0;  // kept in the header's free bytes by our generator
   float rect[4] = {0, 0, 0, 0};             // z max, x min, z min, x max
   std::vector<std::array<float, 3>> route;

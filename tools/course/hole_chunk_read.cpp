@@ -93,8 +93,7 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
     polygons += count;
     if (!r.ok) return Bad(error, "group " + std::to_string(gi) + " is cut short");
   }
-  if (polygons != h[3] || corners != h[5])
-    return Bad(error, "polygon or corner totals differ from the model header");
+  if (polygons != h[3] || corners != h[5]) return Bad(error, "polygon or corner totals differ from the model header");
   if (!Plausible(r, h[8], 24)) return Bad(error, "sprite count larger than the chunk");
   int64_t points = 0;
   m->sprites.resize(size_t(h[8]));

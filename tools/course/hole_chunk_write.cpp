@@ -45,8 +45,16 @@ std::vector<uint8_t> WriteHoleChunk(const HoleLayout& layout, const HoleMesh& me
       ++sprites;
       points += s.points.size();
     }
-  const int32_t header[10] = {0, int32_t(mesh.vertices.size()), int32_t(mesh.vertices.size()), int32_t(polygons),
-                              int32_t(groups), int32_t(polygons * 3), 0, 0, int32_t(sprites), int32_t(points)};
+  const int32_t header[10] = {0,
+                              int32_t(mesh.vertices.size()),
+                              int32_t(mesh.vertices.size()),
+                              int32_t(polygons),
+                              int32_t(groups),
+                              int32_t(polygons * 3),
+                              0,
+                              0,
+                              int32_t(sprites),
+                              int32_t(points)};
   for (int32_t v : header) w.I32(v);
   w.Zeros(40);
   for (const MeshVertex& v : mesh.vertices) {
@@ -68,7 +76,7 @@ std::vector<uint8_t> WriteHoleChunk(const HoleLayout& layout, const HoleMesh& me
       w.U32(NameHash(MaterialName(m)));  // each material has its own texture
       w.U32(0);
       w.U32(0);
-      w.U32(0);                          // group flags: shown
+      w.U32(0);  // group flags: shown
       w.I16(int(count));
       for (size_t t = first; t < first + count; ++t) {
         w.U8(3);

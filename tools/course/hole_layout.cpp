@@ -154,8 +154,8 @@ double HoleLayout::HeightAt(Vec2 p) const {
   h = Lerp(teeLevel, h, SmoothStep(0, 6, std::hypot(tx, tz)));
   // Green: a gentle tilted plane with a little roll, eased into the ground.
   double gin = green.Inside(p);
-  double gh = RawHeight(green.centre) + greenSlope.x * (p.x - green.centre.x) +
-              greenSlope.z * (p.z - green.centre.z) + 0.12 * ValueNoise(seed + 31, p.x / 12.0, p.z / 12.0);
+  double gh = RawHeight(green.centre) + greenSlope.x * (p.x - green.centre.x) + greenSlope.z * (p.z - green.centre.z) +
+              0.12 * ValueNoise(seed + 31, p.x / 12.0, p.z / 12.0);
   h = Lerp(h, gh, SmoothStep(-18, -2, gin));
   // Bunkers: sunk below the ground, the lip kept level so the grass next to
   // them stays gentle.

@@ -33,23 +33,23 @@ struct Creek {
 struct HoleLayout {
   HoleDef def;
   uint32_t seed = 0;
-  std::vector<Vec2> corners;     // tee, dogleg corners, cup
+  std::vector<Vec2> corners;  // tee, dogleg corners, cup
   Vec2 tee{0, 0}, cup{0, 0};
-  double length = 0;             // along the corners
+  double length = 0;  // along the corners
   Blob green;
-  Vec2 greenSlope{0, 0};         // height change per yard on the green
+  Vec2 greenSlope{0, 0};  // height change per yard on the green
   std::vector<Blob> bunkers;
   std::vector<Blob> ponds;
   bool hasCreek = false;
   Creek creek;
-  double fairStart = 0;          // along-route distance where the fairway begins
+  double fairStart = 0;  // along-route distance where the fairway begins
   double fairHalf = 18;
-  double pathOffset = 40;        // the path's sideways offset from the route
-  double tilt = 0;               // height gain per yard towards +z
+  double pathOffset = 40;  // the path's sideways offset from the route
+  double tilt = 0;         // height gain per yard towards +z
   double obOffset = 70;
-  double rect[4] = {0, 0, 0, 0}; // CourseRect: z max, x min, z min, x max
-  std::vector<Vec2> ob;          // out-of-bounds polygon, closed
-  double waterLevel = -1000;    // none until the water is placed
+  double rect[4] = {0, 0, 0, 0};  // CourseRect: z max, x min, z min, x max
+  std::vector<Vec2> ob;           // out-of-bounds polygon, closed
+  double waterLevel = -1000;      // none until the water is placed
 
   // Along-route distance of the nearest route point and the distance to it.
   void RouteCoords(Vec2 p, double* along, double* away) const;

@@ -30,9 +30,9 @@ struct Grid {
     int i = int(fx), k = int(fz);
     double u = fx - i, v = fz - k;
     double h00 = H(i, k), h10 = H(i + 1, k), h01 = H(i, k + 1), h11 = H(i + 1, k + 1);
-    if (diagonal[k * nx + i]) return v >= u ? h00 + u * (h11 - h01) + v * (h01 - h00) : h00 + u * (h10 - h00) + v * (h11 - h10);
-    return u + v <= 1 ? h00 + u * (h10 - h00) + v * (h01 - h00)
-                      : h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
+    if (diagonal[k * nx + i])
+      return v >= u ? h00 + u * (h11 - h01) + v * (h01 - h00) : h00 + u * (h10 - h00) + v * (h11 - h10);
+    return u + v <= 1 ? h00 + u * (h10 - h00) + v * (h01 - h00) : h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
   }
 };
 
@@ -153,7 +153,8 @@ HoleMesh BuildHoleMesh(const HoleLayout& h) {
   for (size_t c = 0; c + 1 < h.corners.size(); ++c) {
     Vec2 a = h.corners[c], b = h.corners[c + 1];
     int n = std::max(1, int(std::round(std::hypot(b.x - a.x, b.z - a.z) / 10.0)));
-    for (int j = 0; j < n; ++j) mesh.route.push_back(onGround({Lerp(a.x, b.x, double(j) / n), Lerp(a.z, b.z, double(j) / n)}));
+    for (int j = 0; j < n; ++j)
+      mesh.route.push_back(onGround({Lerp(a.x, b.x, double(j) / n), Lerp(a.z, b.z, double(j) / n)}));
   }
   mesh.route.push_back(onGround(h.cup));
   return mesh;

@@ -83,8 +83,8 @@ bool LoadHoleScene(const std::vector<uint8_t>& file, int number, const std::vect
   std::vector<uint8_t> pars, extx, chunk;
   if (!GetChunk(file, "PARS", &pars, error)) return false;
   const int holes = int(pars.size() / 4);
-  if (number < 1 || number > holes) return Fail(error, "no hole " + std::to_string(number) + " (the course has " +
-                                                           std::to_string(holes) + ")");
+  if (number < 1 || number > holes)
+    return Fail(error, "no hole " + std::to_string(number) + " (the course has " + std::to_string(holes) + ")");
   out->par = pars[size_t(number - 1) * 4];
   if (!common.empty() && !ReadCommonTextures(common, &out->textures, error)) return false;
   // The course's own set adds to the common one or replaces its pixels.
@@ -139,8 +139,8 @@ ViewPlacement PlacementAt(const HoleScene& s, Spot spot) {
   in.pin = s.route.back();
   in.aim = spot == Spot::kGreen ? in.pin : Along(s.route, ball + std::min(length - ball, 230.0f));
   GroundHit hit;
-  in.ballOnGreen = GroundQuery(in.ball.x, in.ball.z, -1, &hit) &&
-                   s.model.groups[size_t(hit.group)].nameHash == NameHash("green");
+  in.ballOnGreen =
+      GroundQuery(in.ball.x, in.ball.z, -1, &hit) && s.model.groups[size_t(hit.group)].nameHash == NameHash("green");
   in.holeMin = {s.rect[1], s.model.boxMin.y, s.rect[2]};
   in.holeMax = {s.rect[3], s.model.boxMax.y, s.rect[0]};
   in.clampMin = in.holeMin + Vec3{0, 1, 0};

@@ -20,7 +20,7 @@ namespace course {
 struct HoleScene {
   TextureTable textures;
   SceneModel model;
-  SceneModel library;       // empty without an object library
+  SceneModel library;  // empty without an object library
   HoleObjects objects;
   bool haveObjects = false;
   float rect[4] = {0, 0, 0, 0};  // the course rectangle: z max, x min, z min, x max

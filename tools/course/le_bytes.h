@@ -14,8 +14,14 @@ struct ByteWriter {
   std::vector<uint8_t> bytes;
 
   void U8(uint32_t v) { bytes.push_back(uint8_t(v)); }
-  void U16(uint32_t v) { U8(v); U8(v >> 8); }
-  void U32(uint32_t v) { U16(v & 0xFFFF); U16(v >> 16); }
+  void U16(uint32_t v) {
+    U8(v);
+    U8(v >> 8);
+  }
+  void U32(uint32_t v) {
+    U16(v & 0xFFFF);
+    U16(v >> 16);
+  }
   void I16(int v) { U16(uint16_t(int16_t(v))); }
   void I32(int32_t v) { U32(uint32_t(v)); }
   void F32(float f) {
@@ -29,7 +35,10 @@ struct ByteWriter {
   }
   void Append(const std::vector<uint8_t>& more) { Raw(more.data(), more.size()); }
   // A zero-terminated ASCII string.
-  void Str(const std::string& s) { Raw(s.data(), s.size()); U8(0); }
+  void Str(const std::string& s) {
+    Raw(s.data(), s.size());
+    U8(0);
+  }
   // A zero-terminated UTF-16 text from Latin-1.
   void Wide(const std::string& latin1) {
     for (unsigned char c : latin1) U16(c);
@@ -52,8 +61,10 @@ struct ByteReader {
   bool Has(size_t n) const { return ok && n <= size - pos; }
   // Moves to an absolute offset; past the end, every later read fails.
   void Seek(size_t to) {
-    if (to > size) ok = false;
-    else pos = to;
+    if (to > size)
+      ok = false;
+    else
+      pos = to;
   }
   const uint8_t* Take(size_t n) {
     if (!Has(n)) {

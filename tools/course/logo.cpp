@@ -62,10 +62,22 @@ std::vector<uint8_t> WriteBmp4(int width, int height, const std::vector<Colour>&
 namespace {
 
 std::vector<Colour> Palette(const CourseDef& def) {
-  return {{0, 0, 0},          {1, 1, 1},          {0.20, 0.40, 0.82}, {0.45, 0.65, 0.92},
-          {0.75, 0.86, 0.97}, {0.50, 0.58, 0.70}, {0.15, 0.34, 0.14}, MaterialColour(kFair),
-          MaterialColour(kGreen), MaterialColour(kBunker), def.water, {def.water.r + 0.25, def.water.g + 0.25, def.water.b + 0.2},
-          {0.88, 0.14, 0.12}, {0.40, 0.26, 0.14}, def.logo, {0.35, 0.55, 0.22}};
+  return {{0, 0, 0},
+          {1, 1, 1},
+          {0.20, 0.40, 0.82},
+          {0.45, 0.65, 0.92},
+          {0.75, 0.86, 0.97},
+          {0.50, 0.58, 0.70},
+          {0.15, 0.34, 0.14},
+          MaterialColour(kFair),
+          MaterialColour(kGreen),
+          MaterialColour(kBunker),
+          def.water,
+          {def.water.r + 0.25, def.water.g + 0.25, def.water.b + 0.2},
+          {0.88, 0.14, 0.12},
+          {0.40, 0.26, 0.14},
+          def.logo,
+          {0.35, 0.55, 0.22}};
 }
 
 }  // namespace
@@ -97,7 +109,7 @@ std::vector<uint8_t> MakeLogo(const CourseDef& def) {
         if (tx * tx + ty * ty < 1) c = {0.13, 0.32, 0.13};
         if (std::abs(x - (12 + 15 * t)) < 1.5 && y > 40 + 3 * t && y < 50 + 3 * t) c = {0.40, 0.26, 0.14};
       }
-      if (x == 120 && y >= 30 && y <= 56) c = {1, 1, 1};           // pole
+      if (x == 120 && y >= 30 && y <= 56) c = {1, 1, 1};                                    // pole
       if (x > 120 && x < 132 && y >= 30 && y < 30 + (132 - x) / 2) c = {0.88, 0.14, 0.12};  // pennant
       if (x == 0 || y == 0 || x == W - 1 || y == H - 1) c = def.logo;
       px[size_t(y) * W + x] = c;

@@ -6,19 +6,7 @@
 
 namespace course {
 
-enum Material {
-  kGreen,
-  kFair,
-  kBunker,
-  kRough,
-  kWild,
-  kForest,
-  kTee,
-  kBridge,
-  kPath,
-  kWater,
-  kMaterialCount
-};
+enum Material { kGreen, kFair, kBunker, kRough, kWild, kForest, kTee, kBridge, kPath, kWater, kMaterialCount };
 
 // Ground is drawn lit as half the texel plus a grey addend of the vertex
 // intensity (about intensity / 510 of full scale); the green is drawn unlit,

@@ -12,9 +12,9 @@ struct Rng {
   uint64_t state;
   explicit Rng(uint64_t seed) : state(seed) {}
   uint64_t Next();
-  double Unit();                           // [0, 1)
-  double Range(double lo, double hi);      // [lo, hi)
-  int Int(int lo, int hi);                 // [lo, hi]
+  double Unit();                       // [0, 1)
+  double Range(double lo, double hi);  // [lo, hi)
+  int Int(int lo, int hi);             // [lo, hi]
   bool Chance(double p) { return Unit() < p; }
 };
 

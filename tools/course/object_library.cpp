@@ -36,15 +36,14 @@ constexpr float kArrowScale = 0.33f;
 
 void Arrow(std::vector<V3>* v, Part* part) {
   const float t = 0.8f;
-  *v = {{-1, t, 6},  {1, t, 6},   {1, t, -1},  {-1, t, -1},   {-1, 0, 6},    {1, 0, 6},
-        {1, 0, -1},  {-1, 0, -1}, {-3, t, -1}, {3, t, -1},    {0, t, -6},    {-3, 0, -1},
-        {3, 0, -1},  {0, 0, -6},  {-1.5f, t, -3.5f}, {1.5f, t, -3.5f}, {0, t, -1}};
-  part->polygons = {{0, 1, 2, 3},   {4, 5, 6, 7},  {0, 3, 7, 4},  {1, 5, 6, 2},   {0, 4, 5, 1},
-                    {11, 12, 13},   {8, 3, 7, 11}, {2, 9, 12, 6}, {8, 11, 13, 10}, {10, 14, 15},
-                    {14, 8, 16},    {15, 16, 9},   {14, 16, 15},  {9, 10, 13, 12}};
+  *v = {{-1, t, 6}, {1, t, 6},   {1, t, -1},        {-1, t, -1},      {-1, 0, 6}, {1, 0, 6},
+        {1, 0, -1}, {-1, 0, -1}, {-3, t, -1},       {3, t, -1},       {0, t, -6}, {-3, 0, -1},
+        {3, 0, -1}, {0, 0, -6},  {-1.5f, t, -3.5f}, {1.5f, t, -3.5f}, {0, t, -1}};
+  part->polygons = {{0, 1, 2, 3}, {4, 5, 6, 7},  {0, 3, 7, 4},  {1, 5, 6, 2},    {0, 4, 5, 1},
+                    {11, 12, 13}, {8, 3, 7, 11}, {2, 9, 12, 6}, {8, 11, 13, 10}, {10, 14, 15},
+                    {14, 8, 16},  {15, 16, 9},   {14, 16, 15},  {9, 10, 13, 12}};
   const V3 shaft = {0, 0.4f, 2.5f}, head = {0, 0.4f, -2.67f};
-  for (size_t i = 0; i < part->polygons.size(); ++i)
-    FaceOutwards(*v, &part->polygons[i], i < 5 ? shaft : head);
+  for (size_t i = 0; i < part->polygons.size(); ++i) FaceOutwards(*v, &part->polygons[i], i < 5 ? shaft : head);
   // The wind inset views the arrow from about 19 units away through the
   // course's lens; at a third of its modelled size it fills the 49 x 26
   // inset instead of spilling over the head-up display.
@@ -137,7 +136,8 @@ bool ReadObjectLibrary(const uint8_t* data, size_t size, ObjectLibrary* lib, std
     return false;
   };
   for (int i = 0; i < h[7] * 2 && r.ok; ++i) r.Str();
-  if (h[1] < 0 || size_t(h[1]) > size / 12 || h[2] < 0 || size_t(h[2]) > size / 8 || h[4] < 0 || size_t(h[4]) > size / 4)
+  if (h[1] < 0 || size_t(h[1]) > size / 12 || h[2] < 0 || size_t(h[2]) > size / 8 || h[4] < 0 ||
+      size_t(h[4]) > size / 4)
     return fail("counts larger than the file");
   lib->vertices.resize(size_t(h[1]));
   for (auto& p : lib->vertices)

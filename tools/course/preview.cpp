@@ -54,7 +54,8 @@ bool WriteHolePreview(const std::string& path, const HoleLayout& h, const HoleMe
   for (size_t i = 0; i + 1 < mesh.route.size(); ++i)
     for (double t = 0; t <= 1; t += 0.05) {
       int px, py;
-      toPixel(Lerp(mesh.route[i][0], mesh.route[i + 1][0], t), Lerp(mesh.route[i][2], mesh.route[i + 1][2], t), &px, &py);
+      toPixel(Lerp(mesh.route[i][0], mesh.route[i + 1][0], t), Lerp(mesh.route[i][2], mesh.route[i + 1][2], t), &px,
+              &py);
       put(px, py, {0.95, 0.9, 0.3});
     }
   int cx, cy;

@@ -19,8 +19,7 @@ double Profile(uint32_t seed, int x, int period, int octaves) {
 }  // namespace
 
 SkyLook SkyLookNamed(const std::string& name) {
-  if (name == "lake")
-    return {{0.20, 0.42, 0.78}, {0.96, 0.86, 0.74}, {0.46, 0.50, 0.66}, {0.18, 0.36, 0.26}, 0.45, 34};
+  if (name == "lake") return {{0.20, 0.42, 0.78}, {0.96, 0.86, 0.74}, {0.46, 0.50, 0.66}, {0.18, 0.36, 0.26}, 0.45, 34};
   return {{0.16, 0.38, 0.86}, {0.78, 0.88, 0.97}, {0.52, 0.60, 0.72}, {0.17, 0.38, 0.16}, 0.30, 46};
 }
 

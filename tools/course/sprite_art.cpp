@@ -35,22 +35,22 @@ Texture Shadow() {
 
 Texture Flag() {
   Texture t("holeflag", 32, 32);
-  Stroke(t, 8, 2, 8, 31, 0.9, {0.95, 0.95, 0.92});     // pole
-  for (int y = 2; y < 13; ++y) {                       // pennant, waving
+  Stroke(t, 8, 2, 8, 31, 0.9, {0.95, 0.95, 0.92});  // pole
+  for (int y = 2; y < 13; ++y) {                    // pennant, waving
     double reach = 22.0 * (1.0 - std::abs(y - 7.5) / 7.0);
     for (int x = 9; x < 9 + int(reach); ++x) {
       double wave = 0.9 + 0.1 * std::sin(x * 0.6);
       t.Set(x, y + int(std::sin(x * 0.35) * 1.2), Rgb565({0.92 * wave, 0.12, 0.10}));
     }
   }
-  Disc(t, 8, 2, 1.4, 1.4, {0.98, 0.84, 0.20});          // ball on the pole top
+  Disc(t, 8, 2, 1.4, 1.4, {0.98, 0.84, 0.20});  // ball on the pole top
   return t;
 }
 
 Texture Cup() {
   Texture t("holecup", 16, 16);
-  Disc(t, 8, 13, 7, 2.6, {0.92, 0.92, 0.90});           // white liner rim
-  Disc(t, 8, 13, 5.8, 1.9, {0.05, 0.06, 0.05});         // the hole
+  Disc(t, 8, 13, 7, 2.6, {0.92, 0.92, 0.90});    // white liner rim
+  Disc(t, 8, 13, 5.8, 1.9, {0.05, 0.06, 0.05});  // the hole
   return t;
 }
 

@@ -16,9 +16,7 @@ uint16_t Rgb565(Colour c) {
   return v == kKeyColour ? uint16_t(v ^ 0x0020) : v;
 }
 
-Colour Mix(Colour a, Colour b, double t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t)};
-}
+Colour Mix(Colour a, Colour b, double t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t)}; }
 Colour Scale(Colour c, double k) { return {c.r * k, c.g * k, c.b * k}; }
 
 void Stroke(Texture& t, double ax, double ay, double bx, double by, double radius, Colour c) {

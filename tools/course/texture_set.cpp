@@ -19,8 +19,7 @@ std::vector<uint8_t> WriteTextureSet(const std::vector<Texture>& images) {
   return w.bytes;
 }
 
-bool ReadTextureSet(const uint8_t* data, size_t size, std::vector<TextureSetEntry>* entries,
-                    std::string* error) {
+bool ReadTextureSet(const uint8_t* data, size_t size, std::vector<TextureSetEntry>* entries, std::string* error) {
   ByteReader r(data, size);
   if (r.U8() != kTextureSetMagic || r.U8() != kTextureSet16) {
     *error = "not a 16-bit texture set (magic 17, type 22)";

@@ -22,7 +22,6 @@ struct TextureSetEntry {
   int width, height;
 };
 // False with *error set when the bytes are not a whole type-22 set.
-bool ReadTextureSet(const uint8_t* data, size_t size, std::vector<TextureSetEntry>* entries,
-                    std::string* error);
+bool ReadTextureSet(const uint8_t* data, size_t size, std::vector<TextureSetEntry>* entries, std::string* error);
 
 }  // namespace course

@@ -56,14 +56,18 @@ int main(int argc, char** argv) {
   app.add_option("--device", device, "the device folder (default build/device)");
   const SectionId sectionId;
 
-  app.add_subcommand("account", "the stored account")->callback([&] { action = [] { return WithDatabase(ShowAccountAndEvents); }; });
+  app.add_subcommand("account", "the stored account")->callback([&] {
+    action = [] { return WithDatabase(ShowAccountAndEvents); };
+  });
   app.add_subcommand("sections", "the sections with their servers")->callback([&] {
     action = [] { return WithDatabase([](TallyoDatabase db) { return ShowSections(db), 0; }); };
   });
   auto* items = app.add_subcommand("items", "the items of a section");
   items->add_option("section", section, "section id (decimal or 0x hex)")->required()->check(sectionId);
   items->callback([&] { action = [&] { return ShowSectionItems(Section(section)); }; });
-  app.add_subcommand("dump", "account, sections and every item")->callback([&] { action = [] { return WithDatabase(Dump); }; });
+  app.add_subcommand("dump", "account, sections and every item")->callback([&] {
+    action = [] { return WithDatabase(Dump); };
+  });
   app.add_subcommand("events", "what the library recorded (a damaged database set aside, ...)")->callback([&] {
     action = [] { return ShowEvents(); };
   });

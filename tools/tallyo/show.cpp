@@ -23,8 +23,8 @@ std::string Date(uint32_t time) {
   ce::SYSTEMTIME st{};
   TallyoTimeToSystemTime(time, &st);
   char text[48];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", st.wYear, st.wMonth, st.wDay, st.wHour,
-                st.wMinute, st.wSecond);
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute,
+                st.wSecond);
   return text;
 }
 
@@ -38,8 +38,7 @@ std::string SectionName(uint16_t id) {
   ce::DWORD type = 0;
   bool ok = ce::RegQueryValueExW(key, u"Sections", nullptr, &type, reinterpret_cast<ce::BYTE*>(list), &size) == 0;
   ce::RegCloseKey(key);
-  if (!ok)
-    return "";
+  if (!ok) return "";
   std::vector<std::string> fields;
   std::string text = ce::WideToUtf8(list), field;
   for (char c : text + ",") {
@@ -51,8 +50,7 @@ std::string SectionName(uint16_t id) {
     }
   }
   for (size_t i = 0; i + 1 < fields.size(); i += 3)
-    if (fields[i] == std::to_string(id))
-      return fields[i + 1];
+    if (fields[i] == std::to_string(id)) return fields[i + 1];
   return "";
 }
 
@@ -89,14 +87,11 @@ bool ShowItems(TallyoDatabase db, uint16_t section_id) {
   TallyoGetDatabaseInfo(db, nullptr, nullptr, &listed);
   uint16_t* ids_listed = TallyoGetAllSectionID(db, nullptr);
   bool found = false;
-  for (uint32_t i = 0; ids_listed && i < listed; ++i)
-    found = found || ids_listed[i] == section_id;
+  for (uint32_t i = 0; ids_listed && i < listed; ++i) found = found || ids_listed[i] == section_id;
   std::free(ids_listed);
-  if (!found)
-    return false;
+  if (!found) return false;
   TallyoSection section = TallyoOpenSection(db, section_id, 0, u"", 0, u"");
-  if (!section)
-    return false;
+  if (!section) return false;
   uint16_t size = 0;
   uint32_t count = 0;
   TallyoGetSectionInfo(db, section_id, &size, nullptr, &count);
@@ -105,13 +100,11 @@ bool ShowItems(TallyoDatabase db, uint16_t section_id) {
   std::printf("section 0x%04x: %u items of %u bytes\n", section_id, count, size);
   for (uint32_t i = 0; ids && i < count; ++i) {
     uint8_t header[8] = {};
-    if (!TallyoGetItemData(section, ids[i], data.data(), header))
-      continue;
+    if (!TallyoGetItemData(section, ids[i], data.data(), header)) continue;
     uint32_t time = header[0] | header[1] << 8 | header[2] << 16 | uint32_t(header[3]) << 24;
     bool synced = header[4] & 1;
     std::printf("0x%08x  %s  %-7s %-12s ", ids[i], Date(time).c_str(), synced ? "synced" : "new", KindName(ids[i]));
-    for (uint8_t b : data)
-      std::printf("%02x", b);
+    for (uint8_t b : data) std::printf("%02x", b);
     std::printf("%s\n", GameItemNote(section_id, ids[i], data).c_str());
   }
   std::free(ids);
@@ -121,32 +114,48 @@ bool ShowItems(TallyoDatabase db, uint16_t section_id) {
 
 const char* OpenFailure(int code) {
   switch (code) {
-    case -100: return "the database mutex cannot be created";
-    case -101: return "another program is using the database (waited 3 seconds)";
-    case -102: return "the score library is not installed (no \"InstDir\")";
-    case -103: return "the database file cannot be opened or created";
-    default: return "unknown failure";
+    case -100:
+      return "the database mutex cannot be created";
+    case -101:
+      return "another program is using the database (waited 3 seconds)";
+    case -102:
+      return "the score library is not installed (no \"InstDir\")";
+    case -103:
+      return "the database file cannot be opened or created";
+    default:
+      return "unknown failure";
   }
 }
 
 const char* SyncOutcome(int code) {
   switch (code) {
-    case 0: return "done";
-    case -1: return "no answer from the server (or an unexpected answer to SEND)";
-    case -3: return "the server refused or sent an answer that cannot be used";
-    case -4: return "database, account or section not usable (is a password stored? does the section exist?)";
-    default: return "unknown result";
+    case 0:
+      return "done";
+    case -1:
+      return "no answer from the server (or an unexpected answer to SEND)";
+    case -3:
+      return "the server refused or sent an answer that cannot be used";
+    case -4:
+      return "database, account or section not usable (is a password stored? does the section exist?)";
+    default:
+      return "unknown result";
   }
 }
 
 const char* NewsOutcome(int code) {
   switch (code) {
-    case 0: return "done";
-    case -1: return "no answer from the news server";
-    case -2: return "the news server refused";
-    case -3: return "the news list cannot be read";
-    case -5: return "a news file cannot be written";
-    default: return "unknown result";
+    case 0:
+      return "done";
+    case -1:
+      return "no answer from the news server";
+    case -2:
+      return "the news server refused";
+    case -3:
+      return "the news list cannot be read";
+    case -5:
+      return "a news file cannot be written";
+    default:
+      return "unknown result";
   }
 }
 

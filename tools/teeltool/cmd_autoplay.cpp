@@ -26,110 +26,110 @@ namespace {
 constexpr int kFrameLimit = 3000000;
 
 struct HostCourse {
-    std::vector<unsigned char> course, library;
-    TextureTable textures;  // the physics needs no pictures
+  std::vector<unsigned char> course, library;
+  TextureTable textures;  // the physics needs no pictures
 };
 
 bool LoadFromCourse(void* user, int number, Hole* h, Ball* b) {
-    HostCourse* c = static_cast<HostCourse*>(user);
-    if (!BuildHoleFromCourse(c->course.data(), c->course.size(), number, c->library.data(), c->library.size(),
-                             c->textures, h))
-        return false;
-    ResetBall(b);
-    SetHole(b, *h);
-    PlaceBall(b, TeePosition(*h));
-    return true;
+  HostCourse* c = static_cast<HostCourse*>(user);
+  if (!BuildHoleFromCourse(c->course.data(), c->course.size(), number, c->library.data(), c->library.size(),
+                           c->textures, h))
+    return false;
+  ResetBall(b);
+  SetHole(b, *h);
+  PlaceBall(b, TeePosition(*h));
+  return true;
 }
 
 bool ReadPars(const std::vector<unsigned char>& course, uint8_t pars[kRoundMaxHoles], int* holes) {
-    uint32_t length = 0;
-    uint8_t* chunk = ReadChunkMemory(course.data(), static_cast<uint32_t>(course.size()), kTagPars, &length);
-    if (chunk == nullptr) return false;
-    *holes = static_cast<int>(length / 4 > kRoundMaxHoles ? kRoundMaxHoles : length / 4);
-    for (int i = 0; i < *holes; ++i) {
-        const uint32_t par = chunk[4 * i] | chunk[4 * i + 1] << 8;
-        pars[i] = static_cast<uint8_t>(par >= 3 && par <= 6 ? par : 4);
-    }
-    std::free(chunk);
-    return *holes > 0;
+  uint32_t length = 0;
+  uint8_t* chunk = ReadChunkMemory(course.data(), static_cast<uint32_t>(course.size()), kTagPars, &length);
+  if (chunk == nullptr) return false;
+  *holes = static_cast<int>(length / 4 > kRoundMaxHoles ? kRoundMaxHoles : length / 4);
+  for (int i = 0; i < *holes; ++i) {
+    const uint32_t par = chunk[4 * i] | chunk[4 * i + 1] << 8;
+    pars[i] = static_cast<uint8_t>(par >= 3 && par <= 6 ? par : 4);
+  }
+  std::free(chunk);
+  return *holes > 0;
 }
 
 int RunAutoplay(const teeltool::Args& args) {
-    std::string path;
-    int players = 4, rounds = 1;
-    uint32_t seed = 1;
-    CLI::App app{"computer players play whole rounds", "teeltool autoplay"};
-    app.add_option("course", path, "course file (.crs)")->required();
-    app.add_option("--players", players, "computer players 1-4")->check(CLI::Range(1, 4));
-    app.add_option("--seed", seed, "seed of the random draws");
-    app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(1, 100000));
-    int code = 0;
-    if (!teeltool::Parse(app, args, &code)) return code;
-    static HostCourse host;
-    if (!teeltool::ReadHostFile(path, &host.course)) return teeltool::Fail("autoplay: cannot read " + path);
-    const std::string libraryPath = teeltool::FolderOf(path) + "odata.bno";
-    if (!teeltool::ReadHostFile(libraryPath, &host.library))
-        return teeltool::Fail("autoplay: cannot read the object library " + libraryPath);
-    uint8_t pars[kRoundMaxHoles] = {};
-    int holes = 0;
-    if (!ReadPars(host.course, pars, &holes)) return teeltool::Fail("autoplay: " + path + " has no pars");
-    int coursePar = 0;
-    for (int i = 0; i < holes; ++i) coursePar += pars[i];
+  std::string path;
+  int players = 4, rounds = 1;
+  uint32_t seed = 1;
+  CLI::App app{"computer players play whole rounds", "teeltool autoplay"};
+  app.add_option("course", path, "course file (.crs)")->required();
+  app.add_option("--players", players, "computer players 1-4")->check(CLI::Range(1, 4));
+  app.add_option("--seed", seed, "seed of the random draws");
+  app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(1, 100000));
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
+  static HostCourse host;
+  if (!teeltool::ReadHostFile(path, &host.course)) return teeltool::Fail("autoplay: cannot read " + path);
+  const std::string libraryPath = teeltool::FolderOf(path) + "odata.bno";
+  if (!teeltool::ReadHostFile(libraryPath, &host.library))
+    return teeltool::Fail("autoplay: cannot read the object library " + libraryPath);
+  uint8_t pars[kRoundMaxHoles] = {};
+  int holes = 0;
+  if (!ReadPars(host.course, pars, &holes)) return teeltool::Fail("autoplay: " + path + " has no pars");
+  int coursePar = 0;
+  for (int i = 0; i < holes; ++i) coursePar += pars[i];
 
-    RoundSetup setup{};
-    setup.playerCount = static_cast<uint32_t>(players);
-    setup.holeCount = static_cast<uint32_t>(holes);
-    for (int i = 0; i < players; ++i) {
-        const std::string name = "Computer" + std::to_string(i + 1);
-        for (size_t c = 0; c < name.size(); ++c) setup.players[i].name[c] = static_cast<ce::WCHAR>(name[c]);
-        setup.players[i].kind = kKindComputer;
-        setup.players[i].profile = &kPlayerProfiles[i % kProfileCount];
+  RoundSetup setup{};
+  setup.playerCount = static_cast<uint32_t>(players);
+  setup.holeCount = static_cast<uint32_t>(holes);
+  for (int i = 0; i < players; ++i) {
+    const std::string name = "Computer" + std::to_string(i + 1);
+    for (size_t c = 0; c < name.size(); ++c) setup.players[i].name[c] = static_cast<ce::WCHAR>(name[c]);
+    setup.players[i].kind = kKindComputer;
+    setup.players[i].profile = &kPlayerProfiles[i % kProfileCount];
+  }
+  static Hole hole;
+  std::vector<int> againstPar;
+  std::map<int, int> spread;
+  int pickUps = 0, failed = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    ce::SeedRandom(seed + static_cast<uint32_t>(round) - 1);
+    static RoundState r;
+    r = RoundState{};
+    r.hole = &hole;
+    r.hooks.loadHole = LoadFromCourse;
+    r.hooks.user = &host;
+    SetUpRound(&r, setup, pars, holes);
+    uint32_t now = 0;
+    int frames = 0;
+    if (BeginRound(&r))
+      for (; frames < kFrameLimit && !r.game.roundOver; ++frames, now += 32) RoundStep(&r, now);
+    if (!r.game.roundOver) {
+      std::printf("round %d could not be finished (hole %d, %d frames)\n", round, r.game.hole, frames);
+      ++failed;
+      continue;
     }
-    static Hole hole;
-    std::vector<int> againstPar;
-    std::map<int, int> spread;
-    int pickUps = 0, failed = 0;
-    for (int round = 1; round <= rounds; ++round) {
-        ce::SeedRandom(seed + static_cast<uint32_t>(round) - 1);
-        static RoundState r;
-        r = RoundState{};
-        r.hole = &hole;
-        r.hooks.loadHole = LoadFromCourse;
-        r.hooks.user = &host;
-        SetUpRound(&r, setup, pars, holes);
-        uint32_t now = 0;
-        int frames = 0;
-        if (BeginRound(&r))
-            for (; frames < kFrameLimit && !r.game.roundOver; ++frames, now += 32) RoundStep(&r, now);
-        if (!r.game.roundOver) {
-            std::printf("round %d could not be finished (hole %d, %d frames)\n", round, r.game.hole, frames);
-            ++failed;
-            continue;
-        }
-        for (int p = 0; p < players; ++p) {
-            const PlayerRecord& pr = r.game.players[p];
-            std::string line = "round " + std::to_string(round) + " player " + std::to_string(p) + " strokes";
-            for (int h = 0; h < holes; ++h) {
-                line += " " + std::to_string(pr.holeStrokes[h]);
-                pickUps += pr.pickedUp[h];
-            }
-            line += " total " + std::to_string(pr.totalStrokes) + " par " + std::to_string(coursePar);
-            std::printf("%s\n", line.c_str());
-            againstPar.push_back(pr.totalStrokes - coursePar);
-            ++spread[pr.totalStrokes - coursePar];
-        }
+    for (int p = 0; p < players; ++p) {
+      const PlayerRecord& pr = r.game.players[p];
+      std::string line = "round " + std::to_string(round) + " player " + std::to_string(p) + " strokes";
+      for (int h = 0; h < holes; ++h) {
+        line += " " + std::to_string(pr.holeStrokes[h]);
+        pickUps += pr.pickedUp[h];
+      }
+      line += " total " + std::to_string(pr.totalStrokes) + " par " + std::to_string(coursePar);
+      std::printf("%s\n", line.c_str());
+      againstPar.push_back(pr.totalStrokes - coursePar);
+      ++spread[pr.totalStrokes - coursePar];
     }
-    if (!againstPar.empty()) {
-        double sum = 0, sq = 0;
-        for (int v : againstPar) sum += v;
-        const double mean = sum / static_cast<double>(againstPar.size());
-        for (int v : againstPar) sq += (v - mean) * (v - mean);
-        const double sd = std::sqrt(sq / static_cast<double>(againstPar.size()));
-        std::printf("rounds %d players %d: against par mean %+.2f spread %.2f best %+d worst %+d, picked up %d holes\n",
-                    rounds, players, mean, sd, spread.begin()->first, spread.rbegin()->first, pickUps);
-    }
-    if (failed > 0) return teeltool::Fail("autoplay: " + std::to_string(failed) + " round(s) could not be finished");
-    return 0;
+  }
+  if (!againstPar.empty()) {
+    double sum = 0, sq = 0;
+    for (int v : againstPar) sum += v;
+    const double mean = sum / static_cast<double>(againstPar.size());
+    for (int v : againstPar) sq += (v - mean) * (v - mean);
+    const double sd = std::sqrt(sq / static_cast<double>(againstPar.size()));
+    std::printf("rounds %d players %d: against par mean %+.2f spread %.2f best %+d worst %+d, picked up %d holes\n",
+                rounds, players, mean, sd, spread.begin()->first, spread.rbegin()->first, pickUps);
+  }
+  if (failed > 0) return teeltool::Fail("autoplay: " + std::to_string(failed) + " round(s) could not be finished");
+  return 0;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ std::string Diagnose(ArchiveSource& src, const std::string& archive, const std::
   if (RarWalkEntries(src, Find, &l, nullptr) == RarWalkResult::kDamaged)
     return archive + " is not an archive or is damaged";
   if (l.badVersion)
-    return l.entry.name + " in " + archive + " needs unpack version " +
-           std::to_string(l.entry.unpVer) + " (13 to 20 are supported)";
+    return l.entry.name + " in " + archive + " needs unpack version " + std::to_string(l.entry.unpVer) +
+           " (13 to 20 are supported)";
   if (!l.found) return member + " is not in " + archive;
   if (RarIsDirectory(l.entry)) return member + " is a directory";
   if (l.entry.flags & kRarFileEncrypted) return member + " is encrypted";

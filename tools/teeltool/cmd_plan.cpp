@@ -18,8 +18,8 @@ namespace {
 void TraceShot(void*, const char* stage, int club, Vec3 aim, float power, const RestPrediction& rest) {
   char label[8];
   std::printf("test %-9s club %-3s aim %.4f %.4f %.4f power %.4f rest %.4f %.4f %.4f lie %u steps %d\n", stage,
-              ClubLabel(club, false, label, sizeof label), aim.x, aim.y, aim.z, power, rest.position.x,
-              rest.position.y, rest.position.z, rest.lie, rest.steps);
+              ClubLabel(club, false, label, sizeof label), aim.x, aim.y, aim.z, power, rest.position.x, rest.position.y,
+              rest.position.z, rest.lie, rest.steps);
 }
 
 int RunPlan(const teeltool::Args& args) {

@@ -37,13 +37,11 @@ int RunRar(const teeltool::Args& args) {
   std::printf("k ver meth     packed   unpacked  crc32     name\n");
   for (const RarEntry& e : entries) {
     char kind = RarIsDirectory(e) ? 'd' : (e.flags & kRarFileSolid) ? 's' : '-';
-    std::printf("%c %3u 0x%02x %10" PRIu64 " %10" PRIu64 "  %08x  %s\n", kind, e.unpVer, e.method,
-                e.packSize, e.unpSize, e.crc, e.name.c_str());
+    std::printf("%c %3u 0x%02x %10" PRIu64 " %10" PRIu64 "  %08x  %s\n", kind, e.unpVer, e.method, e.packSize,
+                e.unpSize, e.crc, e.name.c_str());
   }
-  std::printf("main header flags 0x%04x%s\n", mainFlags,
-              (mainFlags & kRarMainSolid) ? " (solid)" : "");
-  if (r == RarWalkResult::kDamaged)
-    return teeltool::Fail("rar: " + path + " is damaged after the members listed");
+  std::printf("main header flags 0x%04x%s\n", mainFlags, (mainFlags & kRarMainSolid) ? " (solid)" : "");
+  if (r == RarWalkResult::kDamaged) return teeltool::Fail("rar: " + path + " is damaged after the members listed");
   return 0;
 }
 

@@ -58,16 +58,12 @@ struct Options {
 bool ParseArgs(const teeltool::Args& a, Options* o, int* code) {
   CLI::App app{"3D views of a hole (or a model) as the game composes them, written as a 240 x 320 PNG",
                "teeltool render"};
-  app.add_option("FILES", o->files, "COURSE.crs HOLE OUT.png, or MODEL [TEXTURES] OUT.png")
-      ->required()
-      ->expected(2, 3);
+  app.add_option("FILES", o->files, "COURSE.crs HOLE OUT.png, or MODEL [TEXTURES] OUT.png")->required()->expected(2, 3);
   // No extra values: a file named after an option's values stays a file.
   app.add_option("--eye", o->eye, "X Y Z: a free camera's eye (with --target)")->expected(3)->allow_extra_args(false);
   app.add_option("--target", o->target, "X Y Z: where the free camera looks")->expected(3)->allow_extra_args(false);
   app.add_option("--view", o->view, "view mode 1 to 9")->check(CLI::Range(1, 9));
-  app.add_option("--map", o->map, "W H: the hole's overhead map picture instead")
-      ->expected(2)
-      ->allow_extra_args(false);
+  app.add_option("--map", o->map, "W H: the hole's overhead map picture instead")->expected(2)->allow_extra_args(false);
   app.add_option("--at", o->at, "tee, fairway or green (course form)")
       ->check(CLI::IsMember({"tee", "fairway", "green"}));
   app.add_option("--textures", o->textures, "the common texture set (default beside the course)");
@@ -137,8 +133,8 @@ uint16_t SurfaceColour(uint32_t hash, uint32_t fileColour) {
   static const struct {
     const char* name;
     uint16_t colour;
-  } kColours[] = {{"green", 0x3EE7}, {"fair", 0x2D05}, {"rough", 0x1B83}, {"bunker", 0xE6F1}, {"water", 0x235B},
-                  {"wild", 0x2A82}, {"forest", 0x1A02}, {"tg", 0x3EE7}, {"bridge", 0x8A22}, {"gr", 0x3EE7}};
+  } kColours[] = {{"green", 0x3EE7}, {"fair", 0x2D05},   {"rough", 0x1B83}, {"bunker", 0xE6F1}, {"water", 0x235B},
+                  {"wild", 0x2A82},  {"forest", 0x1A02}, {"tg", 0x3EE7},    {"bridge", 0x8A22}, {"gr", 0x3EE7}};
   for (const auto& c : kColours)
     if (NameHash(c.name) == hash) return c.colour;
   if (fileColour) {
@@ -224,15 +220,15 @@ int RunRender(const teeltool::Args& args) {
         FirstReadable(o.textures.empty() ? std::vector<std::string>{dir + "texture.raw", dir + "teeline2.dat"}
                                          : std::vector<std::string>{o.textures});
     if (!o.textures.empty() && common.empty()) return teeltool::Fail("render: cannot read " + o.textures);
-    const std::vector<uint8_t> library =
-        FirstReadable({o.objects.empty() ? dir + "odata.bno" : o.objects});
+    const std::vector<uint8_t> library = FirstReadable({o.objects.empty() ? dir + "odata.bno" : o.objects});
     if (!o.objects.empty() && library.empty()) return teeltool::Fail("render: cannot read " + o.objects);
     if (!course::LoadHoleScene(first, static_cast<int>(hole), common, library, &scene, &err))
       return teeltool::Fail("render: " + o.files[0] + ": " + err);
     textures = &scene.textures;
     model = &scene.model;
-    const course::Spot spot =
-        o.at == "green" ? course::Spot::kGreen : o.at == "fairway" ? course::Spot::kFairway : course::Spot::kTee;
+    const course::Spot spot = o.at == "green"     ? course::Spot::kGreen
+                              : o.at == "fairway" ? course::Spot::kFairway
+                                                  : course::Spot::kTee;
     in = course::PlacementAt(scene, spot);
     picture = course::SceneFor(scene, in, o.wind ? 5 : 0);
     if (!o.view && o.eye.empty()) o.view = 1;
@@ -255,7 +251,8 @@ int RunRender(const teeltool::Args& args) {
 
   if (!o.map.empty()) {
     OverheadMap map;
-    if (!MakeOverheadMap(&ctx, model, o.map[0], o.map[1], &map)) return teeltool::Fail("render: the map rectangle is empty");
+    if (!MakeOverheadMap(&ctx, model, o.map[0], o.map[1], &map))
+      return teeltool::Fail("render: the map rectangle is empty");
     if (!tools::WritePngRgb565(outPath, map.pixels.data(), map.width, map.height, &err))
       return teeltool::Fail("render: " + err);
     std::printf("%s: overhead map %d x %d\n", outPath.c_str(), map.width, map.height);

@@ -97,7 +97,8 @@ int RunShot(const teeltool::Args& args) {
               LieName(startLie), hole.aim.x, hole.aim.y, hole.aim.z);
   std::printf("rest %.4f %.4f %.4f\n", ball.position.x, ball.position.y, ball.position.z);
   std::printf("lie %u %s\n", ball.lie, LieName(ball.lie));
-  std::printf("distance %.2f yards  to the cup %.2f yards\n", DistanceTravelled(ball), DistanceToCup(hole, ball.position));
+  std::printf("distance %.2f yards  to the cup %.2f yards\n", DistanceTravelled(ball),
+              DistanceToCup(hole, ball.position));
   std::printf("steps %d  bounces %u%s\n", steps, ball.bounceCount, moving ? "  (still moving)" : "");
   const SettleResult r = SettleBall(&ball, hole);
   if (r.hazard)

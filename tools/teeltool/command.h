@@ -51,5 +51,4 @@ bool WriteHostFile(const std::string& path, const void* data, size_t size);
 #define TEELTOOL_CONCAT2(a, b) a##b
 #define TEELTOOL_CONCAT(a, b) TEELTOOL_CONCAT2(a, b)
 #define TEELTOOL_COMMAND(name, usage, fn) \
-  static const bool TEELTOOL_CONCAT(teeltool_registered_, __LINE__) = \
-      ::teeltool::RegisterCommand({name, usage, fn})
+  static const bool TEELTOOL_CONCAT(teeltool_registered_, __LINE__) = ::teeltool::RegisterCommand({name, usage, fn})

@@ -38,8 +38,7 @@ inline bool LoadHostHole(const std::string& coursePath, int number, uint32_t see
   }
   static TextureTable noTextures;  // the physics needs no pictures
   ce::SeedRandom(seed);
-  if (!BuildHoleFromCourse(course.data(), course.size(), number, library.data(), library.size(), noTextures,
-                           hole)) {
+  if (!BuildHoleFromCourse(course.data(), course.size(), number, library.data(), library.size(), noTextures, hole)) {
     Fail("Can't Load Hole [" + std::to_string(number < 1 ? 1 : number) + "] of " + coursePath);
     return false;
   }

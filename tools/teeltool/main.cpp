@@ -85,8 +85,9 @@ static void ListCommands(std::FILE* out) {
     }
     std::fprintf(out, "  teeltool %s\n", usage.substr(from).c_str());
   }
-  std::fprintf(out, "\n`teeltool COMMAND --help` (or `teeltool help COMMAND`) shows a command's options;\n"
-                    "options may come before, between or after the other words.\n");
+  std::fprintf(out,
+               "\n`teeltool COMMAND --help` (or `teeltool help COMMAND`) shows a command's options;\n"
+               "options may come before, between or after the other words.\n");
 }
 
 int main(int argc, char** argv) {

@@ -42,7 +42,6 @@ void BM_Extract(benchmark::State& state, const char* archive, const char* member
   state.SetBytesProcessed(int64_t(total));
 }
 
-
 struct Case {
   const char* label;
   const char* archive;
@@ -66,8 +65,7 @@ const Case kCases[] = {
 
 const bool kRegistered = [] {
   for (const Case& c : kCases)
-    benchmark::RegisterBenchmark((std::string("BM_Extract/") + c.label).c_str(), BM_Extract,
-                                 c.archive, c.member);
+    benchmark::RegisterBenchmark((std::string("BM_Extract/") + c.label).c_str(), BM_Extract, c.archive, c.member);
   return true;
 }();
 

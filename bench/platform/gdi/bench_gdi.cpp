@@ -11,9 +11,12 @@ struct Surface {
   HBITMAP bitmap;
   HDC dc;
   Surface(int bpp) {
-    struct { BITMAPINFOHEADER h; RGBQUAD colors[256]; } info{};
-    info.h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 240, -320, 1, WORD(bpp),
-                              bpp == 16 ? BI_BITFIELDS : BI_RGB, 0, 0, 0, 0, 0};
+    struct {
+      BITMAPINFOHEADER h;
+      RGBQUAD colors[256];
+    } info{};
+    info.h = BITMAPINFOHEADER{
+        sizeof(BITMAPINFOHEADER), 240, -320, 1, WORD(bpp), bpp == 16 ? BI_BITFIELDS : BI_RGB, 0, 0, 0, 0, 0};
     if (bpp == 16) {
       DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
       std::memcpy(info.colors, masks, sizeof masks);

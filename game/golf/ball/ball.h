@@ -20,22 +20,22 @@ constexpr uint32_t kShotLow = 1;
 struct Ball {
   uint32_t motion;
   uint32_t shotFlags;
-  SceneModel* terrain;      // the hole's; not owned
+  SceneModel* terrain;  // the hole's; not owned
   float rollSpeed;
-  uint32_t spinKind;        // SpinKind 0, 1 or 2
+  uint32_t spinKind;  // SpinKind 0, 1 or 2
   float sideSpin;
-  uint32_t lie;             // LieType
+  uint32_t lie;  // LieType
   int32_t club;
-  const void* objects;      // extra collision objects: none in play
-  uint32_t previousLie;     // lie at the last launch
+  const void* objects;   // extra collision objects: none in play
+  uint32_t previousLie;  // lie at the last launch
   int32_t groundGroup;
-  int32_t groundTriangle;   // -1 none
+  int32_t groundTriangle;  // -1 none
   Vec3 groundPoint;
   uint32_t curveActive;     // side spin and wind act while set
   uint32_t queryEveryStep;  // ground query on every flight step while set
   Vec3 curveOffset;
   Vec3 position;
-  Vec3 groundCopy;          // y is the ground height under the ball
+  Vec3 groundCopy;  // y is the ground height under the ball
   Vec3 velocity;
   Vec3 launchPosition;
   Vec3 previousPosition;
@@ -45,7 +45,7 @@ struct Ball {
   Vec3 cup;
   Vec3 tee;
   uint32_t nearCup;
-  uint32_t apexState;       // 0 rising, 1 above 6 yards, 2 fallen back, 3 the round's
+  uint32_t apexState;  // 0 rising, 1 above 6 yards, 2 fallen back, 3 the round's
   uint32_t bounceCount;
   int32_t stepsSinceBounce;
   int32_t stepsOfLastSegment;
@@ -74,13 +74,13 @@ struct ShotParams {
 // What happened in one step. Converts to true while the ball still moves,
 // so `while (Step(&b))` runs a shot to its end.
 constexpr uint32_t kStepMoving = 1;
-constexpr uint32_t kStepLanded = 2;       // touched the ground this step
-constexpr uint32_t kStepBounced = 4;      // and bounced back into the air
+constexpr uint32_t kStepLanded = 2;   // touched the ground this step
+constexpr uint32_t kStepBounced = 4;  // and bounced back into the air
 constexpr uint32_t kStepRollStarted = 8;
 constexpr uint32_t kStepHoled = 16;
 constexpr uint32_t kStepInWater = 32;
-constexpr uint32_t kStepOutOfRect = 64;   // outside the course rectangle
-constexpr uint32_t kStepAtRest = 128;     // came to rest this step
+constexpr uint32_t kStepOutOfRect = 64;  // outside the course rectangle
+constexpr uint32_t kStepAtRest = 128;    // came to rest this step
 
 struct StepResult {
   uint32_t flags;

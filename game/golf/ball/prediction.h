@@ -8,9 +8,9 @@ constexpr int kPredictionSteps = 1001;
 struct RestPrediction {
   Vec3 position;
   uint32_t lie;
-  int steps;        // steps run
+  int steps;  // steps run
   uint32_t bounces;
-  bool atRest;      // false when the step limit ended it
+  bool atRest;  // false when the step limit ended it
 };
 
 // Copies the ball and steps the copy until it rests, at most 1001 steps.

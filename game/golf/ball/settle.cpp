@@ -60,8 +60,7 @@ void WaterDrop(Ball* b, const Hole& h) {
   const Vec3 p0 = b->position;
   Vec3 dir{0, 0, 0};
   bool found = WalkToPlayable(b, p0, b->launchPosition, &dir) && InsideObPolygon(h, b->position.x, b->position.z);
-  if (!found)
-    found = WalkToPlayable(b, p0, b->tee, &dir) && InsideObPolygon(h, b->position.x, b->position.z);
+  if (!found) found = WalkToPlayable(b, p0, b->tee, &dir) && InsideObPolygon(h, b->position.x, b->position.z);
   if (!found) {
     // No dry ground on either line: the shot is replayed from where it was played.
     b->position = b->launchPosition;

@@ -6,9 +6,9 @@
 #include "game/golf/ball/ball.h"
 
 struct SettleResult {
-  bool hazard;         // water or out of bounds: one stroke more
-  uint32_t lie;        // the ball's lie after the rules
-  const char* message; // "Water hazard", "O.B." or null
+  bool hazard;          // water or out of bounds: one stroke more
+  uint32_t lie;         // the ball's lie after the rules
+  const char* message;  // "Water hazard", "O.B." or null
 };
 
 SettleResult SettleBall(Ball* b, const Hole& h);

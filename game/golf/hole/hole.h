@@ -36,20 +36,20 @@ struct Hole {
   Hole(const Hole&) = delete;  // the markers point into the terrain
   Hole& operator=(const Hole&) = delete;
 
-  int number = 0;  // 1-based
-  int variant = 0; // terrain model layout, 0..3 for "OBJY10".."OBJY13"
+  int number = 0;   // 1-based
+  int variant = 0;  // terrain model layout, 0..3 for "OBJY10".."OBJY13"
   SceneModel terrain;
-  std::vector<Vec3> route;       // tee first, cup last; never empty after a load
-  std::vector<ObVertex> ob;      // closed polygon, at least three vertices
+  std::vector<Vec3> route;   // tee first, cup last; never empty after a load
+  std::vector<ObVertex> ob;  // closed polygon, at least three vertices
   CourseRect rect{};
-  std::vector<uint8_t> groupLie; // lie code of each terrain group
+  std::vector<uint8_t> groupLie;  // lie code of each terrain group
   HoleWind wind;
-  Vec3 aim{};                    // set each turn by the aim or the planner
-  float aimGround = 0;           // ground height under the aim point
+  Vec3 aim{};           // set each turn by the aim or the planner
+  float aimGround = 0;  // ground height under the aim point
   bool flagShown = true;
-  SceneModel library;            // the object library: aim arrow and circle
-  HoleObjects objects;           // marker sprites, textures, preset camera
-  std::vector<Vec3> obMarkers;   // drawn with "ob_mark" at sizes 1.0 and 1.5
+  SceneModel library;           // the object library: aim arrow and circle
+  HoleObjects objects;          // marker sprites, textures, preset camera
+  std::vector<Vec3> obMarkers;  // drawn with "ob_mark" at sizes 1.0 and 1.5
   ViewLimits view;
   // Lowest and highest vertex of the terrain (the model's box also holds
   // the origin, which is no ground).

@@ -25,7 +25,8 @@ bool ReadLibrary(std::vector<uint8_t>* out) {
   std::u16string path(folder);
   std::free(folder);
   path += u"odata.bno";
-  ce::HANDLE f = ce::CreateFileW(path.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
+  ce::HANDLE f =
+      ce::CreateFileW(path.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
   if (f == ce::INVALID_HANDLE_VALUE) return false;
   ce::DWORD high = 0;
   const ce::DWORD size = ce::GetFileSize(f, &high);

@@ -14,12 +14,12 @@ const PlannerRow& PlannerRowAt(int row);
 
 struct ComputerPlan {
   int club;
-  float power;       // power fraction
-  float error;       // direction error: always 0
-  Vec3 aim;          // the planned aim point, at the club's distance
-  int row;           // precision row used
-  int testShots;     // test shots run
-  Vec3 predicted;    // resting point of the last test shot
+  float power;     // power fraction
+  float error;     // direction error: always 0
+  Vec3 aim;        // the planned aim point, at the club's distance
+  int row;         // precision row used
+  int testShots;   // test shots run
+  Vec3 predicted;  // resting point of the last test shot
   uint32_t predictedLie;
 };
 

@@ -16,19 +16,19 @@ struct RoundState;
 
 // What the round asks of its surroundings. Any slot may be null.
 struct RoundHooks {
-    // Loads hole `number` into h and puts the ball on its tee; false when
-    // the hole cannot be loaded (the loader has told the player).
-    bool (*loadHole)(void* user, int number, Hole* h, Ball* b);
-    void (*sound)(void* user, const char* name);
-    // A new turn began (the window title names the player).
-    void (*turnStarted)(void* user, RoundState* r);
-    // A human player's shot travelled this far (whole yards; 0 into a hazard).
-    void (*shotDistance)(void* user, RoundState* r, int player, int yards);
-    // A human player finished a hole; last is set on the round's last hole.
-    void (*holeResult)(void* user, RoundState* r, int player, bool last);
-    // Every player finished the hole; final when the round is over.
-    void (*holeFinished)(void* user, RoundState* r, bool final);
-    void* user;
+  // Loads hole `number` into h and puts the ball on its tee; false when
+  // the hole cannot be loaded (the loader has told the player).
+  bool (*loadHole)(void* user, int number, Hole* h, Ball* b);
+  void (*sound)(void* user, const char* name);
+  // A new turn began (the window title names the player).
+  void (*turnStarted)(void* user, RoundState* r);
+  // A human player's shot travelled this far (whole yards; 0 into a hazard).
+  void (*shotDistance)(void* user, RoundState* r, int player, int yards);
+  // A human player finished a hole; last is set on the round's last hole.
+  void (*holeResult)(void* user, RoundState* r, int player, bool last);
+  // Every player finished the hole; final when the round is over.
+  void (*holeFinished)(void* user, RoundState* r, bool final);
+  void* user;
 };
 
 // Camera modes the round selects.
@@ -43,47 +43,47 @@ inline constexpr int kBannerFrames = 30;
 inline constexpr uint32_t kSwingStartDelayMs = 150;
 
 struct RoundState {
-    GameState game;
-    Hole* hole;  // not owned: large, and reused hole after hole
-    Ball ball;
-    RoundHooks hooks;
-    uint32_t swingScheme;     // the game's setting (kSchemeEasy ...)
-    float calibratedSpeed;
+  GameState game;
+  Hole* hole;  // not owned: large, and reused hole after hole
+  Ball ball;
+  RoundHooks hooks;
+  uint32_t swingScheme;  // the game's setting (kSchemeEasy ...)
+  float calibratedSpeed;
 
-    // the turn
-    int club;
-    int clubGroup;            // 0 woods, 1 irons, 2 putter, 3 wedges
-    int groupIndex[4];
-    int spin;                 // spin selection 0-3
-    bool swingArmed;
-    float aimDistance;        // yards shown for the aim
-    SwingMeter meter;
-    uint32_t meterDoneTick;   // when the tap that completed the meter came
-    bool meterDoneByTap;
+  // the turn
+  int club;
+  int clubGroup;  // 0 woods, 1 irons, 2 putter, 3 wedges
+  int groupIndex[4];
+  int spin;  // spin selection 0-3
+  bool swingArmed;
+  float aimDistance;  // yards shown for the aim
+  SwingMeter meter;
+  uint32_t meterDoneTick;  // when the tap that completed the meter came
+  bool meterDoneByTap;
 
-    // the shot
-    bool computerShot;
-    bool launched;
-    bool impact;              // the ball moves (the swing's impact picture passed)
-    int animPicture;          // index into the animation sequence
-    int animCount;
-    int strengthClass;
-    SwingAnimation animation;
-    uint32_t nextFrameTick;   // the next swing picture
-    bool skip;                // a tap during the shot: no drawing, no pacing
-    bool hazardShot;
-    bool holed;
-    int stepsSinceLaunch;
-    int stepsSinceBounceSound;
-    bool fellBack;            // the camera switched to the landing view
-    Vec3 predictedRest;
-    float travelled;
-    const char* hazardText;
-    int bannerFrames;         // frames left of the current banner
-    bool thinking;            // "Thinking..." banner of a computer's turn
-    uint32_t frames;          // frames stepped in this round
-    ShotState promptReturn;   // where a prompt answered no goes back to
-    bool loadFailed;          // the last hole load failed
+  // the shot
+  bool computerShot;
+  bool launched;
+  bool impact;      // the ball moves (the swing's impact picture passed)
+  int animPicture;  // index into the animation sequence
+  int animCount;
+  int strengthClass;
+  SwingAnimation animation;
+  uint32_t nextFrameTick;  // the next swing picture
+  bool skip;               // a tap during the shot: no drawing, no pacing
+  bool hazardShot;
+  bool holed;
+  int stepsSinceLaunch;
+  int stepsSinceBounceSound;
+  bool fellBack;  // the camera switched to the landing view
+  Vec3 predictedRest;
+  float travelled;
+  const char* hazardText;
+  int bannerFrames;        // frames left of the current banner
+  bool thinking;           // "Thinking..." banner of a computer's turn
+  uint32_t frames;         // frames stepped in this round
+  ShotState promptReturn;  // where a prompt answered no goes back to
+  bool loadFailed;         // the last hole load failed
 };
 
 // One frame of the round: runs the handler of the current shot sub-state.

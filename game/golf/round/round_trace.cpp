@@ -10,43 +10,43 @@
 namespace {
 
 std::string Name(const PlayerRecord& p) {
-    std::u16string w;
-    for (int i = 0; i < kRoundNameChars && p.name[i] != 0; ++i) w.push_back(p.name[i]);
-    return ce::WideToUtf8(w);
+  std::u16string w;
+  for (int i = 0; i < kRoundNameChars && p.name[i] != 0; ++i) w.push_back(p.name[i]);
+  return ce::WideToUtf8(w);
 }
 
 }  // namespace
 
 void TraceShot(const RoundState& r, float powerFraction) {
-    if (!ce::TraceEnabled()) return;
-    const int i = r.game.currentPlayer;
-    const PlayerRecord& p = r.game.players[i];
-    ce::Trace("shot hole %d player %d \"%s\" club %d power %.2f from %.2f %.2f", r.game.hole, i, Name(p).c_str(),
-              r.club, powerFraction, p.ball.x, p.ball.z);
+  if (!ce::TraceEnabled()) return;
+  const int i = r.game.currentPlayer;
+  const PlayerRecord& p = r.game.players[i];
+  ce::Trace("shot hole %d player %d \"%s\" club %d power %.2f from %.2f %.2f", r.game.hole, i, Name(p).c_str(), r.club,
+            powerFraction, p.ball.x, p.ball.z);
 }
 
 void TraceRest(const RoundState& r) {
-    if (!ce::TraceEnabled()) return;
-    const int i = r.game.currentPlayer;
-    const PlayerRecord& p = r.game.players[i];
-    ce::Trace("rest hole %d player %d x %.2f z %.2f lie %u strokes %d", r.game.hole, i, r.ball.position.x,
-              r.ball.position.z, r.ball.lie, p.strokes);
+  if (!ce::TraceEnabled()) return;
+  const int i = r.game.currentPlayer;
+  const PlayerRecord& p = r.game.players[i];
+  ce::Trace("rest hole %d player %d x %.2f z %.2f lie %u strokes %d", r.game.hole, i, r.ball.position.x,
+            r.ball.position.z, r.ball.lie, p.strokes);
 }
 
 void TraceHoleOut(const RoundState& r, int player, const char* name) {
-    if (!ce::TraceEnabled()) return;
-    const PlayerRecord& p = r.game.players[player];
-    ce::Trace("holeout hole %d player %d \"%s\" strokes %d par %d \"%s\"", r.game.hole, player, Name(p).c_str(),
-              p.strokes, HolePar(r.game, r.game.hole), name);
+  if (!ce::TraceEnabled()) return;
+  const PlayerRecord& p = r.game.players[player];
+  ce::Trace("holeout hole %d player %d \"%s\" strokes %d par %d \"%s\"", r.game.hole, player, Name(p).c_str(),
+            p.strokes, HolePar(r.game, r.game.hole), name);
 }
 
 void TraceRoundEnd(const RoundState& r) {
-    if (!ce::TraceEnabled()) return;
-    std::string line = "round end";
-    for (int i = 0; i < kRoundPlayers; ++i) {
-        const PlayerRecord& p = r.game.players[i];
-        if (p.flags & kPlayerAbsent) continue;
-        line += " player " + std::to_string(i) + " \"" + Name(p) + "\" total " + std::to_string(p.totalStrokes);
-    }
-    ce::Trace("%s", line.c_str());
+  if (!ce::TraceEnabled()) return;
+  std::string line = "round end";
+  for (int i = 0; i < kRoundPlayers; ++i) {
+    const PlayerRecord& p = r.game.players[i];
+    if (p.flags & kPlayerAbsent) continue;
+    line += " player " + std::to_string(i) + " \"" + Name(p) + "\" total " + std::to_string(p.totalStrokes);
+  }
+  ce::Trace("%s", line.c_str());
 }

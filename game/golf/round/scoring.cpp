@@ -4,52 +4,52 @@
 #include <cstdio>
 
 HoleScoreName ScoringName(int strokes, int par) {
-    HoleScoreName n{};
-    const int diff = strokes - par;
-    const char* fixed = nullptr;
-    if (strokes == 1)
-        fixed = "HOLE IN ONE !!";
-    else if (diff == -2)
-        fixed = "GREAT EAGLE !!";
-    else if (diff == -1)
-        fixed = "GREAT BIRDIE !!";
-    else if (diff == 0)
-        fixed = "NICE PAR !!";
-    else if (diff == 1)
-        fixed = "BOGEY";
-    else if (diff == 2)
-        fixed = "DOUBLE BOGEY";
-    else if (diff == 3)
-        fixed = "TRIPLE BOGEY";
-    if (fixed != nullptr)
-        std::snprintf(n.text, sizeof n.text, "%s", fixed);
-    else
-        std::snprintf(n.text, sizeof n.text, "%d SHOTS IN", strokes);
-    n.fanfare = strokes != 1 && (diff == -2 || diff == -1);
-    n.cheer = diff < 0;
-    return n;
+  HoleScoreName n{};
+  const int diff = strokes - par;
+  const char* fixed = nullptr;
+  if (strokes == 1)
+    fixed = "HOLE IN ONE !!";
+  else if (diff == -2)
+    fixed = "GREAT EAGLE !!";
+  else if (diff == -1)
+    fixed = "GREAT BIRDIE !!";
+  else if (diff == 0)
+    fixed = "NICE PAR !!";
+  else if (diff == 1)
+    fixed = "BOGEY";
+  else if (diff == 2)
+    fixed = "DOUBLE BOGEY";
+  else if (diff == 3)
+    fixed = "TRIPLE BOGEY";
+  if (fixed != nullptr)
+    std::snprintf(n.text, sizeof n.text, "%s", fixed);
+  else
+    std::snprintf(n.text, sizeof n.text, "%d SHOTS IN", strokes);
+  n.fanfare = strokes != 1 && (diff == -2 || diff == -1);
+  n.cheer = diff < 0;
+  return n;
 }
 
 HoleScoreName PickUpName(int strokes) {
-    HoleScoreName n{};
-    std::snprintf(n.text, sizeof n.text, "PICKED UP (%d)", strokes);
-    return n;
+  HoleScoreName n{};
+  std::snprintf(n.text, sizeof n.text, "PICKED UP (%d)", strokes);
+  return n;
 }
 
 void TallyMatchHole(GameState* g, int holeNumber) {
-    if (holeNumber < 1 || holeNumber > kRoundMaxHoles) return;
-    int best = 1 << 30, winner = -1, count = 0;
-    for (int i = 0; i < kRoundPlayers; ++i) {
-        const PlayerRecord& p = g->players[i];
-        if (p.flags & kPlayerAbsent) continue;
-        const int s = p.holeStrokes[holeNumber - 1];
-        if (s < best) {
-            best = s;
-            winner = i;
-            count = 1;
-        } else if (s == best) {
-            ++count;
-        }
+  if (holeNumber < 1 || holeNumber > kRoundMaxHoles) return;
+  int best = 1 << 30, winner = -1, count = 0;
+  for (int i = 0; i < kRoundPlayers; ++i) {
+    const PlayerRecord& p = g->players[i];
+    if (p.flags & kPlayerAbsent) continue;
+    const int s = p.holeStrokes[holeNumber - 1];
+    if (s < best) {
+      best = s;
+      winner = i;
+      count = 1;
+    } else if (s == best) {
+      ++count;
     }
-    if (winner >= 0 && count == 1) ++g->players[winner].matchHolesWon;
+  }
+  if (winner >= 0 && count == 1) ++g->players[winner].matchHolesWon;
 }

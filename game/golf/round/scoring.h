@@ -4,9 +4,9 @@
 #include "game/golf/round/game_state.h"
 
 struct HoleScoreName {
-    char text[32];
-    bool cheer;     // below par: "wow.wav"
-    bool fanfare;   // eagle or birdie
+  char text[32];
+  bool cheer;    // below par: "wow.wav"
+  bool fanfare;  // eagle or birdie
 };
 
 // s strokes on a hole of par p.

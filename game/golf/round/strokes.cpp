@@ -2,30 +2,30 @@
 #include "game/golf/round/strokes.h"
 
 void AddStroke(PlayerRecord* p) {
-    p->prevStrokes = p->strokes;
-    p->prevBall = p->ball;
-    ++p->strokes;
+  p->prevStrokes = p->strokes;
+  p->prevBall = p->ball;
+  ++p->strokes;
 }
 
 // A penalty keeps the position before the shot that caused it: a mulligan
 // takes back the penalty, the shot's own stroke stays.
 void AddPenalty(PlayerRecord* p) {
-    p->prevStrokes = p->strokes;
-    ++p->strokes;
+  p->prevStrokes = p->strokes;
+  ++p->strokes;
 }
 
 bool TakeMulligan(GameState* g) {
-    if (g->playerCount != 1) return false;
-    PlayerRecord& p = g->players[0];
-    if (p.flags & kPlayerHoledOut) return false;
-    if (p.strokes < 1) return false;
-    p.strokes = p.prevStrokes;
-    p.ball = p.prevBall;
-    return true;
+  if (g->playerCount != 1) return false;
+  PlayerRecord& p = g->players[0];
+  if (p.flags & kPlayerHoledOut) return false;
+  if (p.strokes < 1) return false;
+  p.strokes = p.prevStrokes;
+  p.ball = p.prevBall;
+  return true;
 }
 
 int PickUpStrokes(int par) { return par + kPickUpOver; }
 
 bool MustPickUp(const PlayerRecord& p, int par) {
-    return !(p.flags & kPlayerHoledOut) && p.strokes >= PickUpStrokes(par);
+  return !(p.flags & kPlayerHoledOut) && p.strokes >= PickUpStrokes(par);
 }

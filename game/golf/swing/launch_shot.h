@@ -6,19 +6,19 @@
 #include "game/golf/swing/swing_shot.h"
 
 struct HumanShot {
-    float powerFraction;
-    float error;         // the swing's direction error
-    int club;
-    int spinSelection;   // 0-3
-    float powerFactor;   // the player's
-    Vec3 aim;
+  float powerFraction;
+  float error;  // the swing's direction error
+  int club;
+  int spinSelection;  // 0-3
+  float powerFactor;  // the player's
+  Vec3 aim;
 };
 
 struct LaunchedShot {
-    ShotParams params;
-    SwingAnimation animation;
-    int strengthClass;
-    int liePercent;
+  ShotParams params;
+  SwingAnimation animation;
+  int strengthClass;
+  int liePercent;
 };
 
 // Draws the lie's power percentage for the club (the program's random

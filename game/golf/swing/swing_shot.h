@@ -16,8 +16,8 @@ float HumanShotPower(float powerFactor, float powerFraction, float liePercent);
 void SpinFromSelection(int selection, int* spinKind, bool* lowShot);
 
 struct SideError {
-    float s;  // side error; the shot's side spin is s × 0.1
-    int n;    // sideways push of the direction
+  float s;  // side error; the shot's side spin is s × 0.1
+  int n;    // sideways push of the direction
 };
 // The club's caps apply to the upper side only.
 SideError ShotSideError(int club, float e);

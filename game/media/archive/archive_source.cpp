@@ -15,8 +15,7 @@ bool MemoryArchiveSource::ReadAt(uint64_t offset, void* dst, size_t n) {
   return true;
 }
 
-HostFileArchiveSource::HostFileArchiveSource(const std::string& path)
-    : file_(path, std::ios::binary) {
+HostFileArchiveSource::HostFileArchiveSource(const std::string& path) : file_(path, std::ios::binary) {
   if (!file_) return;
   file_.seekg(0, std::ios::end);
   std::streamoff end = file_.tellg();

@@ -14,8 +14,8 @@ class DeviceFileSource : public ArchiveSource {
  public:
   explicit DeviceFileSource(const char* path) {
     std::u16string wide = ce::AnsiToWide(path);
-    file_ = ce::CreateFileW(wide.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr,
-                            ce::OPEN_EXISTING, 0, nullptr);
+    file_ =
+        ce::CreateFileW(wide.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
     if (file_ == ce::INVALID_HANDLE_VALUE) return;
     ce::DWORD high = 0;
     ce::DWORD low = ce::GetFileSize(file_, &high);
@@ -31,8 +31,7 @@ class DeviceFileSource : public ArchiveSource {
   bool ReadAt(uint64_t offset, void* dst, size_t n) override {
     if (!IsOpen() || offset > size_ || n > size_ - offset) return false;
     ce::LONG high = ce::LONG(offset >> 32);
-    if (ce::SetFilePointer(file_, ce::LONG(uint32_t(offset)), &high, ce::FILE_BEGIN) ==
-            ce::INVALID_SET_FILE_POINTER &&
+    if (ce::SetFilePointer(file_, ce::LONG(uint32_t(offset)), &high, ce::FILE_BEGIN) == ce::INVALID_SET_FILE_POINTER &&
         uint32_t(offset) != ce::INVALID_SET_FILE_POINTER)
       return false;
     uint8_t* p = static_cast<uint8_t*>(dst);
@@ -53,8 +52,7 @@ class DeviceFileSource : public ArchiveSource {
 
 }  // namespace
 
-void* ExtractMember(uint32_t* size, const char* member, const char* archivePath,
-                    const char* /*password*/) {
+void* ExtractMember(uint32_t* size, const char* member, const char* archivePath, const char* /*password*/) {
   uint32_t length = 0;
   void* data = nullptr;
   if (member && archivePath) {

@@ -9,5 +9,4 @@
 // malloc'ed buffer (release with free), its length in *size. On any
 // failure returns null and stores 0. Encrypted members are not supported,
 // so password is not used (the game passes an empty one).
-void* ExtractMember(uint32_t* size, const char* member, const char* archivePath,
-                    const char* password);
+void* ExtractMember(uint32_t* size, const char* member, const char* archivePath, const char* password);

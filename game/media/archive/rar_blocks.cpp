@@ -8,12 +8,12 @@
 namespace {
 
 constexpr uint8_t kMarker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
-constexpr size_t kBaseSize = 7;         // crc, type, flags, size
-constexpr size_t kMainFixedSize = 13;   // what the main header CRC covers
+constexpr size_t kBaseSize = 7;        // crc, type, flags, size
+constexpr size_t kMainFixedSize = 13;  // what the main header CRC covers
 constexpr size_t kFileFixedSize = 32;
-constexpr size_t kFileLargeSize = 40;   // with the high halves of both sizes
+constexpr size_t kFileLargeSize = 40;  // with the high halves of both sizes
 constexpr size_t kCommentFixedSize = 13;
-constexpr uint16_t kLongBlock = 0x8000; // ADD_SIZE follows the base
+constexpr uint16_t kLongBlock = 0x8000;  // ADD_SIZE follows the base
 
 enum : uint8_t {
   kBlockMain = 0x73,
@@ -35,8 +35,7 @@ bool HeaderCrcIs(const std::vector<uint8_t>& h, size_t end) {
 }
 
 // The CRC of a header and the data that follows it (old sub-blocks).
-bool HeaderAndDataCrcIs(ArchiveSource& src, const std::vector<uint8_t>& h, uint64_t dataOffset,
-                        uint64_t dataSize) {
+bool HeaderAndDataCrcIs(ArchiveSource& src, const std::vector<uint8_t>& h, uint64_t dataOffset, uint64_t dataSize) {
   uint32_t crc = Crc32(0, h.data() + 2, h.size() - 2);
   uint8_t chunk[4096];
   while (dataSize > 0) {
@@ -92,8 +91,8 @@ bool ParseFileHeader(const std::vector<uint8_t>& h, uint64_t pos, RarEntry& e) {
 }
 
 // Checks a block that is skipped; each kind covers its own span.
-bool OtherBlockCrcOk(ArchiveSource& src, const std::vector<uint8_t>& h, uint8_t type,
-                     uint64_t dataOffset, uint64_t dataSize) {
+bool OtherBlockCrcOk(ArchiveSource& src, const std::vector<uint8_t>& h, uint8_t type, uint64_t dataOffset,
+                     uint64_t dataSize) {
   switch (type) {
     case kBlockSubBlock:
       return HeaderAndDataCrcIs(src, h, dataOffset, dataSize);
@@ -110,12 +109,9 @@ bool OtherBlockCrcOk(ArchiveSource& src, const std::vector<uint8_t>& h, uint8_t 
 
 }  // namespace
 
-bool RarIsDirectory(const RarEntry& e) {
-  return (e.flags & kRarFileDirectoryMask) == kRarFileDirectoryMask;
-}
+bool RarIsDirectory(const RarEntry& e) { return (e.flags & kRarFileDirectoryMask) == kRarFileDirectoryMask; }
 
-RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* context,
-                             uint16_t* mainFlags) {
+RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* context, uint16_t* mainFlags) {
   uint64_t fileSize = src.Size();
   uint8_t marker[sizeof kMarker];
   if (fileSize < sizeof kMarker || !src.ReadAt(0, marker, sizeof marker) ||
@@ -128,8 +124,7 @@ RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* co
     return RarWalkResult::kDamaged;
   uint16_t flags = Get16(h.data() + 3);
   // An embedded archive comment follows the fixed part and is not covered.
-  if (!HeaderCrcIs(h, (flags & kRarMainComment) ? kMainFixedSize : h.size()))
-    return RarWalkResult::kDamaged;
+  if (!HeaderCrcIs(h, (flags & kRarMainComment) ? kMainFixedSize : h.size())) return RarWalkResult::kDamaged;
   if (flags & kRarMainEncryptedHeaders) return RarWalkResult::kDamaged;
   if (mainFlags) *mainFlags = flags;
   pos += h.size();
@@ -171,7 +166,6 @@ bool RarNamesMatch(const char* wanted, const std::string& stored) {
   size_t n = std::strlen(wanted);
   if (n != stored.size()) return false;
   for (size_t i = 0; i < n; ++i)
-    if (fold(static_cast<unsigned char>(wanted[i])) != fold(static_cast<unsigned char>(stored[i])))
-      return false;
+    if (fold(static_cast<unsigned char>(wanted[i])) != fold(static_cast<unsigned char>(stored[i]))) return false;
   return true;
 }

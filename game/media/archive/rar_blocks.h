@@ -55,8 +55,7 @@ enum class RarWalkResult {
 using RarEntryVisitor = bool (*)(void* context, const RarEntry& entry);
 
 // mainFlags (may be null) receives the main header flags.
-RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* context,
-                             uint16_t* mainFlags);
+RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* context, uint16_t* mainFlags);
 
 // The archive's name rule: every "\" and "/" becomes "_", ASCII letters are
 // upper-cased, then the names must be equal byte for byte.

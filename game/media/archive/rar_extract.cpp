@@ -33,9 +33,7 @@ bool Visit(void* context, const RarEntry& e) {
   return s.found;
 }
 
-bool IsCompressed(const RarEntry& e) {
-  return !RarIsDirectory(e) && e.method != kRarMethodStored;
-}
+bool IsCompressed(const RarEntry& e) { return !RarIsDirectory(e) && e.method != kRarMethodStored; }
 
 // Whether a member continues the stream of the compressed member before
 // it. Version 1.5 members have no flag of their own: in a solid archive
@@ -78,8 +76,7 @@ bool Decode(ArchiveSource& src, RarStream& s, const RarEntry& e, uint8_t* out, b
 
 // Decodes the target (the last entry) into out, first decoding every
 // earlier member of its solid run.
-bool DecodeWithRun(ArchiveSource& src, const std::vector<RarEntry>& entries, bool solidArchive,
-                   uint8_t* out) {
+bool DecodeWithRun(ArchiveSource& src, const std::vector<RarEntry>& entries, bool solidArchive, uint8_t* out) {
   size_t target = entries.size() - 1;
   size_t first = target;
   if (Continues(entries[target], solidArchive)) {
@@ -108,15 +105,13 @@ uint8_t* RarExtract(ArchiveSource& src, const char* member, uint32_t* size) {
   if (!member) return nullptr;
   Search search;
   search.member = member;
-  if (RarWalkEntries(src, Visit, &search, &search.mainFlags) != RarWalkResult::kStopped ||
-      !search.found)
+  if (RarWalkEntries(src, Visit, &search, &search.mainFlags) != RarWalkResult::kStopped || !search.found)
     return nullptr;
   const RarEntry& e = search.entries.back();
   if (RarIsDirectory(e) || e.unpSize > UINT32_MAX || !IsUnpackable(e)) return nullptr;
   bool stored = e.method == kRarMethodStored;
 
-  std::unique_ptr<uint8_t, FreeDeleter> out(
-      static_cast<uint8_t*>(std::malloc(e.unpSize ? size_t(e.unpSize) : 1)));
+  std::unique_ptr<uint8_t, FreeDeleter> out(static_cast<uint8_t*>(std::malloc(e.unpSize ? size_t(e.unpSize) : 1)));
   if (!out) return nullptr;
   bool ok = stored ? src.ReadAt(e.dataOffset, out.get(), size_t(e.unpSize))
                    : DecodeWithRun(src, search.entries, search.mainFlags & kRarMainSolid, out.get());

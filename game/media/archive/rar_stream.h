@@ -20,9 +20,9 @@ struct RarState15 {
   uint16_t literalOrder[256], shortDistOrder[256], longDistOrder[256], flagOrder[256];
   uint8_t literalFirstOfCount[256], longDistFirstOfCount[256], flagFirstOfCount[256];
   uint32_t literalPlaceAvg, longDistPlaceAvg, shortLengthAvg, longLengthAvg, nearMatchAvg;
-  uint32_t literalRun;        // literals in a row, for entering literal-run mode
-  uint32_t shortCodeVariant;  // 0 or 1: which short length code is in use
-  uint32_t farDistance;       // distances from here on get one more length
+  uint32_t literalRun;                  // literals in a row, for entering literal-run mode
+  uint32_t shortCodeVariant;            // 0 or 1: which short length code is in use
+  uint32_t farDistance;                 // distances from here on get one more length
   uint32_t literalWeight, matchWeight;  // which item a flag bit 1 means
   uint32_t flagBits, repeatCount;
   int flagsLeft;

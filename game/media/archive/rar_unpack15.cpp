@@ -20,30 +20,25 @@ struct FixedCode {
   uint16_t base[13];
 };
 
-constexpr FixedCode kLength1 = {2,
-                                {0x8000, 0xa000, 0xc000, 0xd000, 0xe000, 0xea00, 0xee00, 0xf000,
-                                 0xf200, 0xf200, 0xffff},
-                                {0, 0, 0, 2, 3, 5, 7, 11, 16, 20, 24, 32, 32}};
+constexpr FixedCode kLength1 = {
+    2,
+    {0x8000, 0xa000, 0xc000, 0xd000, 0xe000, 0xea00, 0xee00, 0xf000, 0xf200, 0xf200, 0xffff},
+    {0, 0, 0, 2, 3, 5, 7, 11, 16, 20, 24, 32, 32}};
 constexpr FixedCode kLength2 = {3,
-                                {0xa000, 0xc000, 0xd000, 0xe000, 0xea00, 0xee00, 0xf000, 0xf200,
-                                 0xf240, 0xffff},
+                                {0xa000, 0xc000, 0xd000, 0xe000, 0xea00, 0xee00, 0xf000, 0xf200, 0xf240, 0xffff},
                                 {0, 0, 0, 0, 5, 7, 9, 13, 18, 22, 26, 34, 36}};
 constexpr FixedCode kPlace0 = {4,
-                               {0x8000, 0xc000, 0xe000, 0xf200, 0xf200, 0xf200, 0xf200, 0xf200,
-                                0xffff},
+                               {0x8000, 0xc000, 0xe000, 0xf200, 0xf200, 0xf200, 0xf200, 0xf200, 0xffff},
                                {0, 0, 0, 0, 0, 8, 16, 24, 33, 33, 33, 33, 33}};
 constexpr FixedCode kPlace1 = {5,
                                {0x2000, 0xc000, 0xe000, 0xf000, 0xf200, 0xf200, 0xf7e0, 0xffff},
                                {0, 0, 0, 0, 0, 0, 4, 44, 60, 76, 80, 80, 127}};
-constexpr FixedCode kPlace2 = {5,
-                               {0x1000, 0x2400, 0x8000, 0xc000, 0xfa00, 0xffff, 0xffff, 0xffff},
-                               {0, 0, 0, 0, 0, 0, 2, 7, 53, 117, 233, 0, 0}};
-constexpr FixedCode kPlace3 = {6,
-                               {0x0800, 0x2400, 0xee00, 0xfe80, 0xffff, 0xffff, 0xffff},
-                               {0, 0, 0, 0, 0, 0, 0, 2, 16, 218, 251, 0, 0}};
-constexpr FixedCode kPlace4 = {8,
-                               {0xff00, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff},
-                               {0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0}};
+constexpr FixedCode kPlace2 = {
+    5, {0x1000, 0x2400, 0x8000, 0xc000, 0xfa00, 0xffff, 0xffff, 0xffff}, {0, 0, 0, 0, 0, 0, 2, 7, 53, 117, 233, 0, 0}};
+constexpr FixedCode kPlace3 = {
+    6, {0x0800, 0x2400, 0xee00, 0xfe80, 0xffff, 0xffff, 0xffff}, {0, 0, 0, 0, 0, 0, 0, 2, 16, 218, 251, 0, 0}};
+constexpr FixedCode kPlace4 = {
+    8, {0xff00, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0}};
 
 // Every table ends with 0xffff, above any masked input, so the scan stops
 // inside the table with at most 12 bits.
@@ -104,8 +99,7 @@ void ResetState(RarState15& st) {
 // swaps it with the first value of its old count; when a count would
 // overflow its limit the ordering is rebalanced first. Returns the value
 // after the count.
-uint32_t TakeFromOrdering(uint16_t* set, uint8_t* firstOfCount, uint32_t place,
-                          uint32_t overflowAbove) {
+uint32_t TakeFromOrdering(uint16_t* set, uint8_t* firstOfCount, uint32_t place, uint32_t overflowAbove) {
   uint32_t value = 0, newPlace = 0;
   for (int pass = 0; pass < 2; ++pass) {  // after a rebalance the count is small
     value = set[place];
@@ -144,7 +138,7 @@ bool Literal(RarStream& s) {
                           : st.literalPlaceAvg > 0x5dff ? kPlace3
                           : st.literalPlaceAvg > 0x35ff ? kPlace2
                           : st.literalPlaceAvg > 0x0dff ? kPlace1
-                                               : kPlace0;
+                                                        : kPlace0;
   uint32_t place = DecodeFixed(code, in) & 0xFF;
   if (st.literalRunMode) {
     // In literal-run mode place 0 escapes to a run end or a short match.

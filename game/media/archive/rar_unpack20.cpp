@@ -11,16 +11,16 @@
 namespace {
 
 // Match lengths: base and extra bits per length slot.
-constexpr uint8_t kLengthBase[28] = {0,  1,  2,  3,  4,  5,  6,  7,  8,   10,  12,  14,  16, 20,
+constexpr uint8_t kLengthBase[28] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10,  12,  14,  16,  20,
                                      24, 28, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224};
 constexpr uint8_t kLengthBits[28] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2,
                                      2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
 // Distances: base and extra bits per distance slot.
-constexpr uint32_t kDistBase[48] = {
-    0,      1,      2,      3,      4,      6,      8,      12,     16,     24,     32,     48,
-    64,     96,     128,    192,    256,    384,    512,    768,    1024,   1536,   2048,   3072,
-    4096,   6144,   8192,   12288,  16384,  24576,  32768,  49152,  65536,  98304,  131072, 196608,
-    262144, 327680, 393216, 458752, 524288, 589824, 655360, 720896, 786432, 851968, 917504, 983040};
+constexpr uint32_t kDistBase[48] = {0,      1,      2,      3,      4,      6,      8,      12,     16,     24,
+                                    32,     48,     64,     96,     128,    192,    256,    384,    512,    768,
+                                    1024,   1536,   2048,   3072,   4096,   6144,   8192,   12288,  16384,  24576,
+                                    32768,  49152,  65536,  98304,  131072, 196608, 262144, 327680, 393216, 458752,
+                                    524288, 589824, 655360, 720896, 786432, 851968, 917504, 983040};
 constexpr uint8_t kDistBits[48] = {0,  0,  0,  0,  1,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,
                                    7,  7,  8,  8,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 14,
                                    15, 15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
@@ -29,8 +29,8 @@ constexpr uint8_t kShortDistBase[8] = {0, 4, 8, 16, 32, 64, 128, 192};
 constexpr uint8_t kShortDistBits[8] = {2, 2, 3, 4, 5, 6, 6, 6};
 
 // Main table symbols past the literals.
-constexpr int kRepeatLast = 256;     // the previous match again
-constexpr int kFirstOldDist = 257;   // 257-260: one of the last four distances
+constexpr int kRepeatLast = 256;    // the previous match again
+constexpr int kFirstOldDist = 257;  // 257-260: one of the last four distances
 constexpr int kFirstShortDist = 261;
 constexpr int kNewTables = 269;
 constexpr int kFirstLength = 270;
@@ -81,8 +81,7 @@ bool ReadTables(RarStream& s) {
 
   if (audio) {
     for (uint32_t c = 0; c < channels; ++c)
-      if (!RarBuildHuffTable(st.audio[c], lengths + c * RarState20::kAudioSymbols,
-                             RarState20::kAudioSymbols))
+      if (!RarBuildHuffTable(st.audio[c], lengths + c * RarState20::kAudioSymbols, RarState20::kAudioSymbols))
         return false;
     st.channels = channels;
     if (st.curChannel >= channels) st.curChannel = 0;
@@ -90,8 +89,7 @@ bool ReadTables(RarStream& s) {
     const uint8_t* l = lengths;
     if (!RarBuildHuffTable(st.main, l, RarState20::kMainSymbols) ||
         !RarBuildHuffTable(st.dist, l + RarState20::kMainSymbols, RarState20::kDistSymbols) ||
-        !RarBuildHuffTable(st.rep, l + RarState20::kMainSymbols + RarState20::kDistSymbols,
-                           RarState20::kRepSymbols))
+        !RarBuildHuffTable(st.rep, l + RarState20::kMainSymbols + RarState20::kDistSymbols, RarState20::kRepSymbols))
       return false;
   }
   st.audioBlock = audio;
@@ -110,8 +108,7 @@ uint8_t DecodeAudio(RarState20& st, int delta) {
   v.pastDelta[0] = v.lastDelta;
   // The prediction weighs this channel's recent deltas and the delta just
   // seen on the previous channel.
-  const int inputs[5] = {v.pastDelta[0], v.pastDelta[1], v.pastDelta[2], v.pastDelta[3],
-                         st.channelDelta};
+  const int inputs[5] = {v.pastDelta[0], v.pastDelta[1], v.pastDelta[2], v.pastDelta[3], st.channelDelta};
   int predicted = 8 * v.lastSample;
   for (int j = 0; j < 5; ++j) predicted += v.weight[j] * inputs[j];
   predicted = (predicted >> 3) & 0xFF;
@@ -200,8 +197,7 @@ void ReadTrailingTables(RarStream& s) {
   RarState20& st = s.v20;
   if (s.in.BytesLeft() < 5) return;
   int symbol = RarDecodeSymbol(st.audioBlock ? st.audio[st.curChannel] : st.main, s.in);
-  if (symbol == (st.audioBlock ? kAudioNewTables : kNewTables) && !ReadTables(s))
-    st.tablesRead = false;
+  if (symbol == (st.audioBlock ? kAudioNewTables : kNewTables) && !ReadTables(s)) st.tablesRead = false;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 // Index of the first entry whose hash matches, or -1.
@@ -44,8 +44,7 @@ unsigned BlockEntryCount(const DataBlock* block, size_t blockSize) {
   return U16(block + kBlockCountOffset);
 }
 
-const uint8_t* FindInBlockSized(const DataBlock* block, size_t blockSize, const char* name,
-                                size_t* memberSize) {
+const uint8_t* FindInBlockSized(const DataBlock* block, size_t blockSize, const char* name, size_t* memberSize) {
   if (memberSize) *memberSize = 0;
   unsigned count = BlockEntryCount(block, blockSize);
   if (count == 0 || count > kBlockMaxEntries) return nullptr;

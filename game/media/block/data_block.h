@@ -33,8 +33,7 @@ const uint8_t* FindInBlock(const DataBlock* block, const char* name);
 // not fit, or an entry pointing at or past the block's end, gives null. On
 // success *memberSize (if given) receives the bytes from the member's start
 // to the block's end, the most the member may use.
-const uint8_t* FindInBlockSized(const DataBlock* block, size_t blockSize, const char* name,
-                                size_t* memberSize);
+const uint8_t* FindInBlockSized(const DataBlock* block, size_t blockSize, const char* name, size_t* memberSize);
 
 // Directory access for tools: the entry count (0 when the block is too short)
 // and entry i.

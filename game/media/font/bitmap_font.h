@@ -69,8 +69,7 @@ int DrawString(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t co
 int DrawFormat(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
 // The format's UTF-16 units keep only their low byte.
-int DrawFormatWide(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour,
-                   const char16_t* format, ...);
+int DrawFormatWide(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour, const char16_t* format, ...);
 
 // The size DrawString would give the formatted text: the widest line and
 // lineHeight x (line feeds + 1).

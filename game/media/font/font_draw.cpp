@@ -14,8 +14,7 @@ FontRect ClipOf(const BitmapFont* font) {
   FontRect screen{0, 0, font->destWidth, font->destHeight};
   if (font->wholeScreen || !font->clip) return screen;
   const FontRect& c = *font->clip;
-  return {std::max(c.left, 0), std::max(c.top, 0), std::min(c.right, screen.right),
-          std::min(c.bottom, screen.bottom)};
+  return {std::max(c.left, 0), std::max(c.top, 0), std::min(c.right, screen.right), std::min(c.bottom, screen.bottom)};
 }
 
 inline int Mix(int d, int k, int a) { return d + (k - d) * a / 256; }

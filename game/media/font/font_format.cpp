@@ -36,8 +36,7 @@ int DrawFormat(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t co
   return DrawString(font, dest, x, y, colour, text);
 }
 
-int DrawFormatWide(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour,
-                   const char16_t* format, ...) {
+int DrawFormatWide(const BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour, const char16_t* format, ...) {
   char text[kDrawFormatWideBytes];
   va_list args;
   va_start(args, format);

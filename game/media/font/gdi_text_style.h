@@ -12,7 +12,7 @@ struct GdiTextStyle {
   ce::HFONT smallRotated, smallUpright, largeRotated, largeUpright;
   ce::HFONT current;
   bool measureOnly;
-  ce::RECT measured;  // the box of the last text, in measure-only mode
+  ce::RECT measured;              // the box of the last text, in measure-only mode
   int shadowWidth, shadowHeight;  // extra size counted for shadowed texts measured
 };
 

@@ -21,8 +21,7 @@ MemStream* LzhufUnpack(MemStream* source);
 uint8_t* LzhufUnpackMemory(const void* packed, size_t packedSize, uint32_t* length);
 uint8_t* LzhufUnpackFile(const char16_t* path, uint32_t* length);
 uint8_t* LzhufUnpackHandle(ce::HANDLE file, uint32_t packedSize, uint32_t* length);
-uint8_t* LzhufUnpackResource(ce::HMODULE module, const char16_t* name, const char16_t* type,
-                             uint32_t* length);
+uint8_t* LzhufUnpackResource(ce::HMODULE module, const char16_t* name, const char16_t* type, uint32_t* length);
 
 // Unpacks a stream just opened by one of the forms above, then closes it.
 uint8_t* LzhufUnpackAndClose(MemStream* opened, uint32_t* length);

@@ -8,8 +8,8 @@
 namespace {
 
 uint32_t ReadLength(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ uint8_t* LzhufUnpackMemory(const void* packed, size_t packedSize, uint32_t* leng
   *length = 0;
   if (!packed || packedSize > UINT32_MAX) return nullptr;
   return LzhufUnpackAndClose(OpenStreamMemory(const_cast<void*>(packed), static_cast<uint32_t>(packedSize), "r"),
-                        length);
+                             length);
 }
 
 uint8_t* LzhufUnpackFile(const char16_t* path, uint32_t* length) {

@@ -7,14 +7,14 @@
 
 namespace lzhuf {
 
-constexpr int kRing = 4096;                      // ring buffer size
-constexpr int kMaxMatch = 60;                    // longest match
-constexpr int kThreshold = 2;                    // matches longer than this are coded
+constexpr int kRing = 4096;                             // ring buffer size
+constexpr int kMaxMatch = 60;                           // longest match
+constexpr int kThreshold = 2;                           // matches longer than this are coded
 constexpr int kSymbols = 256 - kThreshold + kMaxMatch;  // 314: literals and lengths
-constexpr int kNodes = kSymbols * 2 - 1;         // 627
+constexpr int kNodes = kSymbols * 2 - 1;                // 627
 constexpr int kRoot = kNodes - 1;
 constexpr unsigned kMaxFreq = 0x8000;
-constexpr int kRingStart = kRing - kMaxMatch;    // 4036, the first write position
+constexpr int kRingStart = kRing - kMaxMatch;  // 4036, the first write position
 
 struct Tree {
   unsigned freq[kNodes + 1];

@@ -20,8 +20,8 @@ void SystemPalette(ce::RGBQUAD* out) {
 }
 
 // A top-down bitmap of the surface's format in a new memory DC.
-bool MakeBitmap(const DibSurface& s, ce::HDC reference, const ce::RGBQUAD* palette, ce::HBITMAP* bitmap,
-                ce::HDC* dc, void** bits, ce::HGDIOBJ* old) {
+bool MakeBitmap(const DibSurface& s, ce::HDC reference, const ce::RGBQUAD* palette, ce::HBITMAP* bitmap, ce::HDC* dc,
+                void** bits, ce::HGDIOBJ* old) {
   Info info{};
   info.h.biSize = sizeof info.h;
   info.h.biWidth = s.width;
@@ -37,8 +37,8 @@ bool MakeBitmap(const DibSurface& s, ce::HDC reference, const ce::RGBQUAD* palet
     const ce::DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
     std::memcpy(info.colours, masks, sizeof masks);
   }
-  *bitmap = ce::CreateDIBSection(reference, reinterpret_cast<const ce::BITMAPINFO*>(&info), ce::DIB_RGB_COLORS,
-                                 bits, nullptr, 0);
+  *bitmap = ce::CreateDIBSection(reference, reinterpret_cast<const ce::BITMAPINFO*>(&info), ce::DIB_RGB_COLORS, bits,
+                                 nullptr, 0);
   if (!*bitmap) return false;
   *dc = ce::CreateCompatibleDC(reference);
   if (!*dc) {
@@ -142,13 +142,11 @@ void BlitSurface(DibSurface* s, ce::HDC target, int x, int y) {
   if (s->scale == 1.0f)
     ce::BitBlt(target, x, y, s->width, s->height, s->dc, 0, 0, ce::SRCCOPY);
   else
-    ce::StretchBlt(target, x, y, static_cast<int>(s->width * s->scale), static_cast<int>(s->height * s->scale),
-                   s->dc, 0, 0, s->width, s->height, ce::SRCCOPY);
+    ce::StretchBlt(target, x, y, static_cast<int>(s->width * s->scale), static_cast<int>(s->height * s->scale), s->dc,
+                   0, 0, s->width, s->height, ce::SRCCOPY);
 }
 
-void BlitBacking(DibSurface* s, ce::HDC target) {
-  BlitBackingRect(s, target, ce::RECT{0, 0, s->width, s->height});
-}
+void BlitBacking(DibSurface* s, ce::HDC target) { BlitBackingRect(s, target, ce::RECT{0, 0, s->width, s->height}); }
 
 void BlitBackingRect(DibSurface* s, ce::HDC target, const ce::RECT& r) {
   if (!s->backDc) return;

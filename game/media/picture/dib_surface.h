@@ -12,7 +12,7 @@ struct DibSurface {
   ce::HBITMAP bitmap;
   ce::HDC dc;
   int32_t width, height;
-  void* bits;  // top-down rows
+  void* bits;            // top-down rows
   int32_t bitsPerPixel;  // 8 or 16
   int32_t imageSize;     // bytes of `bits`
   int32_t stride;        // bytes a row (rows are padded to 4 bytes)
@@ -21,7 +21,7 @@ struct DibSurface {
   ce::HBITMAP backBitmap;
   ce::HDC backDc;
   void* backBits;
-  float scale;  // magnification when blitting to a device
+  float scale;                           // magnification when blitting to a device
   ce::HGDIOBJ oldBitmap, oldBackBitmap;  // selected out of the DCs
 };
 

@@ -84,8 +84,8 @@ bool CreateEmptyBitmap(GdiBitmap* b, ce::HDC reference, int width, int height) {
   return Take(b, width > 0 && height > 0 ? ce::CreateCompatibleBitmap(reference, width, height) : nullptr, nullptr);
 }
 
-bool RenderTextBitmap(GdiBitmap* b, ce::HDC reference, ce::HFONT font, const char16_t* text,
-                      ce::COLORREF textColour, ce::COLORREF background) {
+bool RenderTextBitmap(GdiBitmap* b, ce::HDC reference, ce::HFONT font, const char16_t* text, ce::COLORREF textColour,
+                      ce::COLORREF background) {
   ReleaseBitmap(b);
   if (!text) return false;
   const int length = static_cast<int>(ce::StrLenW(text));
@@ -118,8 +118,7 @@ void DrawBitmap(GdiBitmap* b, ce::HDC target, int x, int y) {
 
 void DrawBitmapPart(GdiBitmap* b, ce::HDC target, const ce::RECT& dest, int sourceX, int sourceY, ce::DWORD rop) {
   if (!MakeDcs(b)) return;
-  ce::BitBlt(target, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, b->dc, sourceX, sourceY,
-             rop);
+  ce::BitBlt(target, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, b->dc, sourceX, sourceY, rop);
 }
 
 void DrawMasked(GdiBitmap* b, ce::HDC target, int x, int y) {

@@ -42,5 +42,4 @@ const Picture* FindPicture(const DataBlock* block, size_t blockSize, const char*
 // 240 pixels of each row from column `fromX` on (a 480-wide picture holds
 // two screens side by side). Only rows whose pixels lie within `rawBytes`
 // are copied; returns the rows copied.
-int DrawRawPicture(uint16_t* dest, const uint8_t* raw, size_t rawBytes, int rawWidth = kScreenWidth,
-                   int fromX = 0);
+int DrawRawPicture(uint16_t* dest, const uint8_t* raw, size_t rawBytes, int rawWidth = kScreenWidth, int fromX = 0);

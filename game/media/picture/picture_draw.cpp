@@ -14,9 +14,7 @@ namespace {
 inline uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 struct CopyOp {
-  void operator()(uint16_t* d, const uint8_t* s, int n) const {
-    std::memcpy(d, s, static_cast<size_t>(n) * 2);
-  }
+  void operator()(uint16_t* d, const uint8_t* s, int n) const { std::memcpy(d, s, static_cast<size_t>(n) * 2); }
 };
 
 struct BlendOp {
@@ -83,7 +81,7 @@ void Draw(uint16_t* dest, int x, int y, const Picture* pic, const Op& op) {
   if (y < -h || y >= kScreenHeight || x < -w || x >= kScreenWidth) return;
   int first = y < 0 ? -y : 0;
   int last = y + h > kScreenHeight ? kScreenHeight - y : h;  // rows [first, last)
-  int lo = x < 0 ? -x : 0;                                    // picture columns [lo, hi)
+  int lo = x < 0 ? -x : 0;                                   // picture columns [lo, hi)
   int hi = x + w > kScreenWidth ? kScreenWidth - x : w;
   for (int row = 0; row < first && p; ++row) p = WalkRow(p, w, [](int, const uint8_t*, int) {});
   for (int row = first; row < last && p; ++row) {
@@ -100,18 +98,12 @@ void Draw(uint16_t* dest, int x, int y, const Picture* pic, const Op& op) {
 
 void DrawPicture(uint16_t* dest, int x, int y, const Picture* pic) { Draw(dest, x, y, pic, CopyOp{}); }
 
-void DrawPictureBlended(uint16_t* dest, int x, int y, const Picture* pic) {
-  Draw(dest, x, y, pic, BlendOp{});
-}
+void DrawPictureBlended(uint16_t* dest, int x, int y, const Picture* pic) { Draw(dest, x, y, pic, BlendOp{}); }
 
 void DrawPictureTinted(uint16_t* dest, int x, int y, const Picture* pic, uint16_t tint) {
   Draw(dest, x, y, pic, TintOp{SplitPixel(tint)});
 }
 
-int PictureWidth(const Picture* pic) {
-  return pic ? U16(reinterpret_cast<const uint8_t*>(pic)) : 0;
-}
+int PictureWidth(const Picture* pic) { return pic ? U16(reinterpret_cast<const uint8_t*>(pic)) : 0; }
 
-int PictureHeight(const Picture* pic) {
-  return pic ? U16(reinterpret_cast<const uint8_t*>(pic) + 2) : 0;
-}
+int PictureHeight(const Picture* pic) { return pic ? U16(reinterpret_cast<const uint8_t*>(pic) + 2) : 0; }

@@ -16,6 +16,4 @@ inline PixelChannels SplitPixel(uint16_t p) { return {p >> 11, (p >> 5) & 63, p 
 
 // Red is limited to 5 bits and green to 6 by the 11-bit mask, so MakePixel
 // (32, 0, 0) gives 0.
-inline uint16_t MakePixel(int r, int g, int b) {
-  return static_cast<uint16_t>((((r * 64 + g) & 0x7ff) << 5) + b);
-}
+inline uint16_t MakePixel(int r, int g, int b) { return static_cast<uint16_t>((((r * 64 + g) & 0x7ff) << 5) + b); }

@@ -85,8 +85,7 @@ void MixBlock(SoundMixer& m, uint64_t from) {
   } else {
     for (uint32_t i = 0; i + 1 < m.blockBytes; i += 2) {
       int sum = 0;
-      for (int c = 0; c < m.channelCount; ++c)
-        sum += static_cast<int16_t>(m.scratch[c][i] | m.scratch[c][i + 1] << 8);
+      for (int c = 0; c < m.channelCount; ++c) sum += static_cast<int16_t>(m.scratch[c][i] | m.scratch[c][i + 1] << 8);
       sum = sum < -32768 ? -32768 : sum > 32767 ? 32767 : sum;
       m.ring[r] = static_cast<uint8_t>(sum & 0xff);
       if (++r == m.ringBytes) r = 0;

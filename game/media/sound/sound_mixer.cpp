@@ -182,8 +182,8 @@ int PlaySoundSized(const uint8_t* sound, size_t soundBytes, int channel, bool pr
   ch.flags = (protect ? uint32_t{kChannelProtected} : 0u) | (loop ? uint32_t{kChannelLooping} : 0u);
   ch.sound = sound;
   WaveFormat f;
-  if (!WalkRiff(sound, soundBytes, &ch.chunks) || !ReadWaveFormat(ch.chunks, &f) || f.tag != 1 ||
-      f.channels != 1 || f.bits != m.bits || f.rate != m.rate || ch.chunks.dataBytes == 0) {
+  if (!WalkRiff(sound, soundBytes, &ch.chunks) || !ReadWaveFormat(ch.chunks, &f) || f.tag != 1 || f.channels != 1 ||
+      f.bits != m.bits || f.rate != m.rate || ch.chunks.dataBytes == 0) {
     ch = SoundChannel{};
     return 0;
   }

@@ -6,9 +6,9 @@
 // device when every sound has ended.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -25,7 +25,7 @@ enum SoundChannelFlags : uint32_t {
 struct SoundChannel {
   uint32_t flags;
   const uint8_t* sound;
-  WaveChunks chunks;  // RIFF start, "fmt " and "data" contents
+  WaveChunks chunks;    // RIFF start, "fmt " and "data" contents
   uint64_t start, end;  // absolute byte positions; end = start + data bytes
 };
 
@@ -61,8 +61,7 @@ const SoundMixer& Mixer();
 // 1 on success; 0 for block ms < 1000, block ms x 2 > ring ms, no channels,
 // bits other than 8 or 16, rates other than 8000, 11025, 22050 or 44100, or
 // a memory shortage. Stops a running mixer first.
-int StartSound(ce::HINSTANCE instance, ce::HWND window, int bits, int rate, int blockMs, int ringMs,
-               int channelCount);
+int StartSound(ce::HINSTANCE instance, ce::HWND window, int bits, int rate, int blockMs, int ringMs, int channelCount);
 // Ends the worker and frees everything.
 void StopSoundSystem();
 

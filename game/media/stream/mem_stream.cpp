@@ -49,8 +49,7 @@ size_t StreamRead(MemStream* s, void* dest, size_t elemSize, size_t count) {
   uint64_t want = static_cast<uint64_t>(elemSize) * count;
   if (s->flags & kStreamDirect) {
     ce::DWORD got = 0;
-    if (!HasFile(s) || want > UINT32_MAX ||
-        !ce::ReadFile(s->file, dest, static_cast<ce::DWORD>(want), &got, nullptr))
+    if (!HasFile(s) || want > UINT32_MAX || !ce::ReadFile(s->file, dest, static_cast<ce::DWORD>(want), &got, nullptr))
       return 0;
     return got;
   }
@@ -89,7 +88,9 @@ int StreamSeek(MemStream* s, long offset, int origin) {
   if (s->flags & kStreamDirect) {
     if (HasFile(s))
       ce::SetFilePointer(s->file, static_cast<ce::LONG>(offset), nullptr,
-                         origin == 0 ? ce::FILE_BEGIN : origin == 1 ? ce::FILE_CURRENT : ce::FILE_END);
+                         origin == 0   ? ce::FILE_BEGIN
+                         : origin == 1 ? ce::FILE_CURRENT
+                                       : ce::FILE_END);
     return 0;
   }
   int64_t p = s->pos;

@@ -71,8 +71,8 @@ MemStream* OpenStreamFile(const char16_t* path, const char* mode) {
     s->size = 1024;
     s->flags = kStreamWriting;
     if (path) {
-      ce::HANDLE f = ce::CreateFileW(path, ce::GENERIC_WRITE, 0, nullptr, ce::CREATE_ALWAYS,
-                                     ce::FILE_ATTRIBUTE_NORMAL, nullptr);
+      ce::HANDLE f =
+          ce::CreateFileW(path, ce::GENERIC_WRITE, 0, nullptr, ce::CREATE_ALWAYS, ce::FILE_ATTRIBUTE_NORMAL, nullptr);
       if (f == ce::INVALID_HANDLE_VALUE) {
         CloseStream(s);
         return nullptr;
@@ -83,8 +83,8 @@ MemStream* OpenStreamFile(const char16_t* path, const char* mode) {
     return s;
   }
   if (!path) return nullptr;
-  ce::HANDLE f = ce::CreateFileW(path, ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr,
-                                 ce::OPEN_EXISTING, ce::FILE_ATTRIBUTE_NORMAL, nullptr);
+  ce::HANDLE f = ce::CreateFileW(path, ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING,
+                                 ce::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == ce::INVALID_HANDLE_VALUE) return nullptr;
   if (direct) {
     MemStream* s = NewStream();
@@ -104,9 +104,7 @@ MemStream* OpenStreamFile(const char16_t* path, const char* mode) {
   return s;
 }
 
-MemStream* OpenStreamHandle(ce::HANDLE file, uint32_t count) {
-  return ReadWhole(file, count);
-}
+MemStream* OpenStreamHandle(ce::HANDLE file, uint32_t count) { return ReadWhole(file, count); }
 
 MemStream* OpenStreamResource(ce::HMODULE module, const char16_t* name, const char16_t* type) {
   ce::HRSRC r = ce::FindResourceW(module, name, type);

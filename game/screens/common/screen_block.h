@@ -9,8 +9,8 @@
 #include "game/media/picture/picture.h"
 
 struct ScreenBlock {
-    uint8_t* data;  // null when the block could not be extracted
-    uint32_t size;
+  uint8_t* data;  // null when the block could not be extracted
+  uint32_t size;
 };
 
 // Extracts `member` from the data file (DataFilePath); an absent data file

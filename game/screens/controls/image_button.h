@@ -16,12 +16,12 @@ inline constexpr uint32_t kButtonPressed = 1;
 inline constexpr uint32_t kButtonCaptured = 0x10000;
 
 // style bits
-inline constexpr uint32_t kButtonFlat = 1;            // no 3D bevel
-inline constexpr uint32_t kButtonDisabled = 2;        // flat, and no stylus input at all
-inline constexpr uint32_t kButtonNoFrame = 4;         // no outer black frame
-inline constexpr uint32_t kButtonToggle = 8;          // check button
-inline constexpr uint32_t kButtonTwoState = 16;       // normal/pressed pictures, sized from the first
-inline constexpr uint32_t kButtonPicturesById = 32;   // list entries are image-list identifiers
+inline constexpr uint32_t kButtonFlat = 1;           // no 3D bevel
+inline constexpr uint32_t kButtonDisabled = 2;       // flat, and no stylus input at all
+inline constexpr uint32_t kButtonNoFrame = 4;        // no outer black frame
+inline constexpr uint32_t kButtonToggle = 8;         // check button
+inline constexpr uint32_t kButtonTwoState = 16;      // normal/pressed pictures, sized from the first
+inline constexpr uint32_t kButtonPicturesById = 32;  // list entries are image-list identifiers
 
 // Private messages: 0x402 sets the state (wParam, redraw when lParam != 0);
 // 0x4C8 shows picture wParam of a multi-image button (redraw when lParam).
@@ -41,28 +41,28 @@ struct ImageButton;
 using ButtonPaintFn = void (*)(ce::HWND window, ce::HDC dc, ImageButton* button);
 
 struct ImageButton {
-    uint32_t state;
-    int32_t inside;
-    ce::RECT screenRect;
-    uint32_t style;
-    ce::HBRUSH backBrush;
-    ce::HBRUSH pressedBackBrush;
-    int32_t pressOffset;
-    ce::HWND parent;
-    ce::HWND window;
-    int32_t id;
-    int32_t pictureCount;
-    GdiBitmap** pictures;
-    int32_t currentPicture;
-    ButtonPaintFn customPaint;
-    ce::HINSTANCE instance;
+  uint32_t state;
+  int32_t inside;
+  ce::RECT screenRect;
+  uint32_t style;
+  ce::HBRUSH backBrush;
+  ce::HBRUSH pressedBackBrush;
+  int32_t pressOffset;
+  ce::HWND parent;
+  ce::HWND window;
+  int32_t id;
+  int32_t pictureCount;
+  GdiBitmap** pictures;
+  int32_t currentPicture;
+  ButtonPaintFn customPaint;
+  ce::HINSTANCE instance;
 };
 
 // Where pictures given by identifier (style 32) come from: an image list
 // and its look-up, which gives null for an identifier it does not hold.
 struct ImageListSource {
-    GdiBitmap* (*find)(const void* list, uint32_t id);
-    const void* list;
+  GdiBitmap* (*find)(const void* list, uint32_t id);
+  const void* list;
 };
 
 // Placement: with style 16 left/top is the point and right/bottom an optional

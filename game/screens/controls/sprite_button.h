@@ -8,14 +8,14 @@
 #include "game/media/picture/picture.h"
 
 struct SpriteRect {
-    int32_t left, top, right, bottom;
+  int32_t left, top, right, bottom;
 };
 
 struct SpriteButton {
-    SpriteRect rect;  // right = left + picture width, bottom = top + picture height
-    uint8_t pressed;  // 1 while shown pressed (or selected, for toggles)
-    const Picture* pictures[2];  // [0] normal, [1] pressed
-    int32_t visible;
+  SpriteRect rect;             // right = left + picture width, bottom = top + picture height
+  uint8_t pressed;             // 1 while shown pressed (or selected, for toggles)
+  const Picture* pictures[2];  // [0] normal, [1] pressed
+  int32_t visible;
 };
 
 void InitSpriteButton(SpriteButton* button, int left, int top, const Picture* normal, const Picture* pressed);

@@ -12,10 +12,10 @@ constexpr int kAmbientChannel = 2;
 constexpr int kBirdFrames = 450;
 
 struct Ambience {
-    uint32_t nextSound;  // tick of the next wind or quiet choice
-    bool started;
-    int frames;
-    bool birdFromBlock;  // alternates "bird1.wav" and the program's resource
+  uint32_t nextSound;  // tick of the next wind or quiet choice
+  bool started;
+  int frames;
+  bool birdFromBlock;  // alternates "bird1.wav" and the program's resource
 };
 
 Ambience Amb;
@@ -25,24 +25,24 @@ Ambience Amb;
 void ResetAmbience() { Amb = Ambience{}; }
 
 void StepAmbience(uint32_t now) {
-    const RoundState& r = Golf.round;
-    if (r.game.currentPlayer < 0 || r.game.shot != ShotState::Aiming || r.club == kPutter) return;
-    if (++Amb.frames % kBirdFrames == 0) {
-        Amb.birdFromBlock = !Amb.birdFromBlock;
-        // The other bird is a WAVE resource the program does not carry.
-        if (Amb.birdFromBlock) PlayScreenSound("bird1.wav", kAmbientChannel, false);
-    }
-    if (Amb.started && static_cast<int32_t>(now - Amb.nextSound) < 0) return;
-    Amb.started = true;
-    const int strength = Golf.hole.wind.strength;
-    if (strength > 5) {
-        PlayScreenSound("wind.wav", kAmbientChannel, false);
-        Amb.nextSound = now + (strength >= 8 ? 4600 : 8600);
-        return;
-    }
-    // Three quiet resources with their pauses, or nothing (chosen again on
-    // the next frame).
-    static const uint32_t kPauses[3] = {8600, 6600, 7200};
-    const int choice = ce::Random() % 4;
-    if (choice < 3) Amb.nextSound = now + kPauses[choice];
+  const RoundState& r = Golf.round;
+  if (r.game.currentPlayer < 0 || r.game.shot != ShotState::Aiming || r.club == kPutter) return;
+  if (++Amb.frames % kBirdFrames == 0) {
+    Amb.birdFromBlock = !Amb.birdFromBlock;
+    // The other bird is a WAVE resource the program does not carry.
+    if (Amb.birdFromBlock) PlayScreenSound("bird1.wav", kAmbientChannel, false);
+  }
+  if (Amb.started && static_cast<int32_t>(now - Amb.nextSound) < 0) return;
+  Amb.started = true;
+  const int strength = Golf.hole.wind.strength;
+  if (strength > 5) {
+    PlayScreenSound("wind.wav", kAmbientChannel, false);
+    Amb.nextSound = now + (strength >= 8 ? 4600 : 8600);
+    return;
+  }
+  // Three quiet resources with their pauses, or nothing (chosen again on
+  // the next frame).
+  static const uint32_t kPauses[3] = {8600, 6600, 7200};
+  const int choice = ce::Random() % 4;
+  if (choice < 3) Amb.nextSound = now + kPauses[choice];
 }

@@ -4,18 +4,18 @@
 #include "game/render/objects/billboard.h"
 
 void DrawBallAndShadow(RenderContext* c, Hole* h, const Ball& b) {
-    if (h->objects.ball == nullptr) return;
-    SceneModel& m = h->terrain;
-    const int first = h->objects.ball->firstPoint;
-    if (first < 0 || first >= static_cast<int>(m.spritePoints.size())) return;
-    SpritePoint ball = m.spritePoints[static_cast<size_t>(first)];
-    ball.position = b.position;
-    SpritePoint shadow = ball;
-    shadow.position = Vec3{b.position.x, b.groundCopy.y, b.position.z};
-    ContextSelectSpriteTexture(c, h->objects.ballTexture);
-    ContextSetSpriteMode(c, 25);
-    DrawGroundSprite(c, shadow, SpriteLimits{3, 3, 4, 4}, nullptr);
-    ContextSetSpriteMode(c, 17);
-    DrawSizedSprite(c, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
-    ContextSetSpriteMode(c, 3);
+  if (h->objects.ball == nullptr) return;
+  SceneModel& m = h->terrain;
+  const int first = h->objects.ball->firstPoint;
+  if (first < 0 || first >= static_cast<int>(m.spritePoints.size())) return;
+  SpritePoint ball = m.spritePoints[static_cast<size_t>(first)];
+  ball.position = b.position;
+  SpritePoint shadow = ball;
+  shadow.position = Vec3{b.position.x, b.groundCopy.y, b.position.z};
+  ContextSelectSpriteTexture(c, h->objects.ballTexture);
+  ContextSetSpriteMode(c, 25);
+  DrawGroundSprite(c, shadow, SpriteLimits{3, 3, 4, 4}, nullptr);
+  ContextSetSpriteMode(c, 17);
+  DrawSizedSprite(c, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
+  ContextSetSpriteMode(c, 3);
 }

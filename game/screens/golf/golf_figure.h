@@ -13,8 +13,8 @@
 enum class FigurePoseKind { Address, Swing, Putt, Idle };
 
 struct FigurePose {
-    FigurePoseKind kind;
-    int number;  // swing picture 0-7, putt picture 0-3, idle: the character model
+  FigurePoseKind kind;
+  int number;  // swing picture 0-7, putt picture 0-3, idle: the character model
 };
 
 // What the figure shows for the round as it stands. `aimingMs` is how long
@@ -26,11 +26,11 @@ FigurePose ChooseFigurePose(const RoundState& r, uint32_t aimingMs);
 int FigureTexture(const TextureTable& t, FigurePose pose);
 
 struct GolferFigure {
-    bool shown;
-    ShotState lastShot;     // to see Aiming begin
-    int8_t lastPlayer;
-    uint32_t aimingSince;   // tick the turn's aiming began
-    FigurePose pose;
+  bool shown;
+  ShotState lastShot;  // to see Aiming begin
+  int8_t lastPlayer;
+  uint32_t aimingSince;  // tick the turn's aiming began
+  FigurePose pose;
 };
 
 // Once per frame after the round's step: chooses pose, picture and place,

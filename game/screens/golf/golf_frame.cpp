@@ -9,13 +9,13 @@
 #include "game/screens/menu/game_menu.h"
 
 void DrawGolfFrame(uint16_t* dest) {
-    UpdateCourseView();
-    DrawCourseView(dest);
-    DrawOverviewMap(dest);
-    DrawHeadUp(dest);
-    DrawControlPanel(dest);
-    DrawSwingPanel(dest);
-    DrawBanners(dest);
-    DrawGameMenu(dest);
-    DrawPrompt(dest);
+  UpdateCourseView();
+  DrawCourseView(dest);
+  DrawOverviewMap(dest);
+  DrawHeadUp(dest);
+  DrawControlPanel(dest);
+  DrawSwingPanel(dest);
+  DrawBanners(dest);
+  DrawGameMenu(dest);
+  DrawPrompt(dest);
 }

@@ -13,82 +13,82 @@ namespace {
 constexpr int kW = 240, kH = 320;
 
 void Clip(int* left, int* top, int* right, int* bottom) {
-    if (*left < 0) *left = 0;
-    if (*top < 0) *top = 0;
-    if (*right > kW) *right = kW;
-    if (*bottom > kH) *bottom = kH;
+  if (*left < 0) *left = 0;
+  if (*top < 0) *top = 0;
+  if (*right > kW) *right = kW;
+  if (*bottom > kH) *bottom = kH;
 }
 
 }  // namespace
 
 void FillBox(uint16_t* dest, int left, int top, int right, int bottom, uint16_t colour) {
-    Clip(&left, &top, &right, &bottom);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) dest[y * kW + x] = colour;
+  Clip(&left, &top, &right, &bottom);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) dest[y * kW + x] = colour;
 }
 
 void ShadeBox(uint16_t* dest, int left, int top, int right, int bottom) {
-    Clip(&left, &top, &right, &bottom);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) dest[y * kW + x] = static_cast<uint16_t>((dest[y * kW + x] >> 1) & 0x7BEF);
+  Clip(&left, &top, &right, &bottom);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) dest[y * kW + x] = static_cast<uint16_t>((dest[y * kW + x] >> 1) & 0x7BEF);
 }
 
 void FrameBox(uint16_t* dest, int left, int top, int right, int bottom, uint16_t colour) {
-    PlotLine(dest, left, top, right - 1, top, colour);
-    PlotLine(dest, left, bottom - 1, right - 1, bottom - 1, colour);
-    PlotLine(dest, left, top, left, bottom - 1, colour);
-    PlotLine(dest, right - 1, top, right - 1, bottom - 1, colour);
+  PlotLine(dest, left, top, right - 1, top, colour);
+  PlotLine(dest, left, bottom - 1, right - 1, bottom - 1, colour);
+  PlotLine(dest, left, top, left, bottom - 1, colour);
+  PlotLine(dest, right - 1, top, right - 1, bottom - 1, colour);
 }
 
 void PlotLine(uint16_t* dest, int x0, int y0, int x1, int y1, uint16_t colour) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    // A line has at most dx + |dy| + 1 points.
-    for (int n = 0; n <= dx - dy; ++n) {
-        if (x0 >= 0 && x0 < kW && y0 >= 0 && y0 < kH) dest[y0 * kW + x0] = colour;
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  // A line has at most dx + |dy| + 1 points.
+  for (int n = 0; n <= dx - dy; ++n) {
+    if (x0 >= 0 && x0 < kW && y0 >= 0 && y0 < kH) dest[y0 * kW + x0] = colour;
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
     }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
 }
 
 int Text(uint16_t* dest, int x, int y, uint16_t colour, const char* text) {
-    if (DefaultFont == nullptr) return x;
-    DrawString(DefaultFont, dest, x, y, colour, text);
-    return x + TextWidth(text);
+  if (DefaultFont == nullptr) return x;
+  DrawString(DefaultFont, dest, x, y, colour, text);
+  return x + TextWidth(text);
 }
 
 int TextWidth(const char* text) {
-    if (DefaultFont == nullptr) return 0;
-    int w = 0, h = 0;
-    MeasureString(DefaultFont, &w, &h, text);
-    return w;
+  if (DefaultFont == nullptr) return 0;
+  int w = 0, h = 0;
+  MeasureString(DefaultFont, &w, &h, text);
+  return w;
 }
 
 void TextCentred(uint16_t* dest, int centreX, int y, uint16_t colour, const char* text) {
-    Text(dest, centreX - TextWidth(text) / 2, y, colour, text);
+  Text(dest, centreX - TextWidth(text) / 2, y, colour, text);
 }
 
 void DrawRawAt(uint16_t* dest, int x, int y, const uint8_t* raw, size_t bytes) {
-    if (raw == nullptr || bytes < 4) return;
-    const int w = raw[0] | raw[1] << 8, h = raw[2] | raw[3] << 8;
-    if (w <= 0) return;
-    const size_t stride = static_cast<size_t>(w) * 2;
-    const int rows = static_cast<int>(std::min<size_t>(static_cast<size_t>(h), (bytes - 4) / stride));
-    for (int row = 0; row < rows; ++row) {
-        const int dy = y + row;
-        if (dy < 0 || dy >= kH) continue;
-        const int left = std::max(x, 0), right = std::min(x + w, kW);
-        if (left >= right) continue;
-        std::memcpy(dest + dy * kW + left, raw + 4 + static_cast<size_t>(row) * stride + static_cast<size_t>(left - x) * 2,
-                    static_cast<size_t>(right - left) * 2);
-    }
+  if (raw == nullptr || bytes < 4) return;
+  const int w = raw[0] | raw[1] << 8, h = raw[2] | raw[3] << 8;
+  if (w <= 0) return;
+  const size_t stride = static_cast<size_t>(w) * 2;
+  const int rows = static_cast<int>(std::min<size_t>(static_cast<size_t>(h), (bytes - 4) / stride));
+  for (int row = 0; row < rows; ++row) {
+    const int dy = y + row;
+    if (dy < 0 || dy >= kH) continue;
+    const int left = std::max(x, 0), right = std::min(x + w, kW);
+    if (left >= right) continue;
+    std::memcpy(dest + dy * kW + left, raw + 4 + static_cast<size_t>(row) * stride + static_cast<size_t>(left - x) * 2,
+                static_cast<size_t>(right - left) * 2);
+  }
 }

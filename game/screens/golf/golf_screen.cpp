@@ -17,8 +17,8 @@
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
 #include "game/screens/menu/game_menu.h"
-#include "game/shell/pacing.h"
 #include "game/shell/display.h"
+#include "game/shell/pacing.h"
 #include "platform/ce/clock.h"
 
 GolfScreen Golf;
@@ -32,146 +32,147 @@ constexpr int kSkipStepLimit = 5000;
 ScreenBlock TextureBlock = {};
 
 void ShowLoading() {
-    uint16_t* dest = ScreenBackBuffer();
-    if (dest == nullptr) return;
-    ScreenBlock loading = {};
-    LoadScreenBlock(&loading, "teeline2dat\\main\\main.blk");
-    const Picture* pic = BlockPicture(loading, "loading.lle");
-    if (pic != nullptr) {
-        DrawPicture(dest, 74, 133, pic);
-        PresentBackBuffer();
-    }
-    FreeScreenBlock(&loading);
+  uint16_t* dest = ScreenBackBuffer();
+  if (dest == nullptr) return;
+  ScreenBlock loading = {};
+  LoadScreenBlock(&loading, "teeline2dat\\main\\main.blk");
+  const Picture* pic = BlockPicture(loading, "loading.lle");
+  if (pic != nullptr) {
+    DrawPicture(dest, 74, 133, pic);
+    PresentBackBuffer();
+  }
+  FreeScreenBlock(&loading);
 }
 
 void LoadTextures() {
-    LoadScreenBlock(&TextureBlock, "texture.raw");
-    if (TextureBlock.data == nullptr || !TextureReadSet(&Golf.textures, TextureBlock.data, TextureBlock.size, true))
-        Golf.textures = TextureTable{};
+  LoadScreenBlock(&TextureBlock, "texture.raw");
+  if (TextureBlock.data == nullptr || !TextureReadSet(&Golf.textures, TextureBlock.data, TextureBlock.size, true))
+    Golf.textures = TextureTable{};
 }
 
 }  // namespace
 
 void SetUpGolfView() {
-    Golf.view.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
-    Golf.viewport = ViewportNew();
-    ViewportConfigure(&Golf.viewport, kScreenWidth, kScreenHeight, 1.0f);
-    ViewportSetCentre(&Golf.viewport, 0, 0);
-    ContextInit(&Golf.ctx, &Golf.textures, &Golf.viewport);
-    ContextSetTarget(&Golf.ctx, Golf.view.data(), kScreenWidth, kScreenHeight, 16);
-    ContextAllocZBuffer(&Golf.ctx);
-    ContextSetMode(&Golf.ctx, 2, 67);
-    ContextSetSpriteMode(&Golf.ctx, 3);
+  Golf.view.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+  Golf.viewport = ViewportNew();
+  ViewportConfigure(&Golf.viewport, kScreenWidth, kScreenHeight, 1.0f);
+  ViewportSetCentre(&Golf.viewport, 0, 0);
+  ContextInit(&Golf.ctx, &Golf.textures, &Golf.viewport);
+  ContextSetTarget(&Golf.ctx, Golf.view.data(), kScreenWidth, kScreenHeight, 16);
+  ContextAllocZBuffer(&Golf.ctx);
+  ContextSetMode(&Golf.ctx, 2, 67);
+  ContextSetSpriteMode(&Golf.ctx, 3);
 }
 
 namespace {
 
 int CourseHoles(const uint32_t* pars) {
-    int n = 0;
-    while (n < kRoundMaxHoles && pars[n] != 0) ++n;
-    return n;
+  int n = 0;
+  while (n < kRoundMaxHoles && pars[n] != 0) ++n;
+  return n;
 }
 
 void StartRound() {
-    RoundState& r = Golf.round;
-    r.hole = &Golf.hole;
-    r.hooks = GolfRoundHooks();
-    r.swingScheme = MenuSwingChoice >= 0 ? static_cast<uint32_t>(MenuSwingChoice) : kSchemeEasy;
-    r.calibratedSpeed = 10587.0f;
-    uint8_t pars[kRoundMaxHoles] = {};
-    for (int i = 0; i < kRoundMaxHoles; ++i) pars[i] = static_cast<uint8_t>(CurrentCourse.pars[i] > 9 ? 9 : CurrentCourse.pars[i]);
-    const int holes = CourseHoles(CurrentCourse.pars);
-    SetUpRound(&r, RoundSetupValues, pars, holes);
-    bool resumed = false;
-    if (RoundSetupValues.resume) {
-        resumed = ResumeRound(&r);
-        RoundSetupValues.resume = 0;
-    }
-    // After a resume: the saved game's course, which the resume loaded.
-    for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
-    if (resumed) {
-        BeginHole(&r, r.game.hole);
-    } else {
-        StartRoundRecords(r);
-        BeginRound(&r);
-    }
+  RoundState& r = Golf.round;
+  r.hole = &Golf.hole;
+  r.hooks = GolfRoundHooks();
+  r.swingScheme = MenuSwingChoice >= 0 ? static_cast<uint32_t>(MenuSwingChoice) : kSchemeEasy;
+  r.calibratedSpeed = 10587.0f;
+  uint8_t pars[kRoundMaxHoles] = {};
+  for (int i = 0; i < kRoundMaxHoles; ++i)
+    pars[i] = static_cast<uint8_t>(CurrentCourse.pars[i] > 9 ? 9 : CurrentCourse.pars[i]);
+  const int holes = CourseHoles(CurrentCourse.pars);
+  SetUpRound(&r, RoundSetupValues, pars, holes);
+  bool resumed = false;
+  if (RoundSetupValues.resume) {
+    resumed = ResumeRound(&r);
+    RoundSetupValues.resume = 0;
+  }
+  // After a resume: the saved game's course, which the resume loaded.
+  for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
+  if (resumed) {
+    BeginHole(&r, r.game.hole);
+  } else {
+    StartRoundRecords(r);
+    BeginRound(&r);
+  }
 }
 
 // Skip mode: the shot runs to its end at once, nothing drawn.
 void RunSkippedShot(uint32_t now) {
-    RoundState& r = Golf.round;
-    for (int i = 0; i < kSkipStepLimit && r.skip && r.game.shot == ShotState::Flight; ++i) RoundStep(&r, now);
+  RoundState& r = Golf.round;
+  for (int i = 0; i < kSkipStepLimit && r.skip && r.game.shot == ShotState::Flight; ++i) RoundStep(&r, now);
 }
 
 // The round has finished a hole or ended: the scoreboard.
 void FollowRound() {
-    RoundState& r = Golf.round;
-    if (r.game.roundOver && !Golf.roundEndShown) {
-        Golf.roundEndShown = true;
-        SwitchScreen(kScreenScoreboard, kSwitchPlain);
-    } else if (Golf.scoreboardDue) {
-        // Every player has finished the hole: the card, over the round.
-        Golf.scoreboardDue = false;
-        SwitchScreen(kScreenScoreboard, kSwitchPush);
-    }
+  RoundState& r = Golf.round;
+  if (r.game.roundOver && !Golf.roundEndShown) {
+    Golf.roundEndShown = true;
+    SwitchScreen(kScreenScoreboard, kSwitchPlain);
+  } else if (Golf.scoreboardDue) {
+    // Every player has finished the hole: the card, over the round.
+    Golf.scoreboardDue = false;
+    SwitchScreen(kScreenScoreboard, kSwitchPush);
+  }
 }
 
 }  // namespace
 
 void GolfEnter() {
-    ShowLoading();
-    Golf.loaded = true;
-    LoadScreenBlock(&Golf.block, "teeline2dat\\main\\main.blk");
-    SetUpGameMenu(Golf.block);
-    LoadTextures();
-    SetUpGolfView();
-    LayOutGolfControls();
-    Golf.panel = GolfPanel{};
-    Golf.panel.open = true;
-    Golf.pressedButton = nullptr;
-    Golf.viewValid = Golf.mapValid = false;
-    Golf.aboutShown = Golf.prompt = Golf.roundEndShown = Golf.scoreboardDue = false;
-    Golf.savedMessageFrames = 0;
-    Golf.idleFrames = 0;
-    Golf.round = RoundState{};
-    Golf.figure = GolferFigure{};
-    PlugRoundCard();
-    ResetAmbience();
-    StartRound();
-    Golf.lastStepTick = ce::GetTickCount();
-    LastPresentTick = Golf.lastStepTick;
+  ShowLoading();
+  Golf.loaded = true;
+  LoadScreenBlock(&Golf.block, "teeline2dat\\main\\main.blk");
+  SetUpGameMenu(Golf.block);
+  LoadTextures();
+  SetUpGolfView();
+  LayOutGolfControls();
+  Golf.panel = GolfPanel{};
+  Golf.panel.open = true;
+  Golf.pressedButton = nullptr;
+  Golf.viewValid = Golf.mapValid = false;
+  Golf.aboutShown = Golf.prompt = Golf.roundEndShown = Golf.scoreboardDue = false;
+  Golf.savedMessageFrames = 0;
+  Golf.idleFrames = 0;
+  Golf.round = RoundState{};
+  Golf.figure = GolferFigure{};
+  PlugRoundCard();
+  ResetAmbience();
+  StartRound();
+  Golf.lastStepTick = ce::GetTickCount();
+  LastPresentTick = Golf.lastStepTick;
 }
 
 void GolfLeave() {
-    if (!Golf.loaded) return;
-    Golf.loaded = false;
-    ReleaseGameMenu();
-    FreeScreenBlock(&Golf.block);
-    FreeScreenBlock(&TextureBlock);
-    Golf.hole.terrain = SceneModel{};
-    Golf.hole.library = SceneModel{};
-    Golf.hole.route.clear();
-    Golf.view.clear();
-    Golf.view.shrink_to_fit();
-    Golf.map = OverheadMap{};
-    Golf.textures = TextureTable{};
+  if (!Golf.loaded) return;
+  Golf.loaded = false;
+  ReleaseGameMenu();
+  FreeScreenBlock(&Golf.block);
+  FreeScreenBlock(&TextureBlock);
+  Golf.hole.terrain = SceneModel{};
+  Golf.hole.library = SceneModel{};
+  Golf.hole.route.clear();
+  Golf.view.clear();
+  Golf.view.shrink_to_fit();
+  Golf.map = OverheadMap{};
+  Golf.textures = TextureTable{};
 }
 
 void GolfFrame() {
+  if (CurrentScreen != kScreenGolf) return;
+  RoundState& r = Golf.round;
+  const uint32_t now = ce::GetTickCount();
+  if (!Golf.prompt && !Golf.aboutShown) {
+    if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
+    RoundStep(&r, now);
+    StepAmbience(now);
+    StepGolferFigure(&Golf.figure, &r, Golf.textures, CourseViewMode(), now);
+    if (Golf.savedMessageFrames > 0) --Golf.savedMessageFrames;
+    FollowRound();
     if (CurrentScreen != kScreenGolf) return;
-    RoundState& r = Golf.round;
-    const uint32_t now = ce::GetTickCount();
-    if (!Golf.prompt && !Golf.aboutShown) {
-        if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
-        RoundStep(&r, now);
-        StepAmbience(now);
-        StepGolferFigure(&Golf.figure, &r, Golf.textures, CourseViewMode(), now);
-        if (Golf.savedMessageFrames > 0) --Golf.savedMessageFrames;
-        FollowRound();
-        if (CurrentScreen != kScreenGolf) return;
-    }
-    uint16_t* dest = ScreenBackBuffer();
-    if (dest == nullptr) return;
-    DrawGolfFrame(dest);
-    PresentPaced();
+  }
+  uint16_t* dest = ScreenBackBuffer();
+  if (dest == nullptr) return;
+  DrawGolfFrame(dest);
+  PresentPaced();
 }

@@ -24,67 +24,67 @@ inline constexpr int kLiePictures = 21;
 inline constexpr int kMapLeft = 192, kMapTop = 74, kMapWidth = 44, kMapHeight = 120;
 
 struct GolfPictures {
-    const Picture* infobar;  // drawn from a raw picture when there is no .lle
-    const uint8_t* infobarRaw;
-    size_t infobarRawBytes;
-    const Picture* swbutton;
-    const Picture* lie[kLiePictures];
-    const Picture* windline;
-    const Picture* loading;
+  const Picture* infobar;  // drawn from a raw picture when there is no .lle
+  const uint8_t* infobarRaw;
+  size_t infobarRawBytes;
+  const Picture* swbutton;
+  const Picture* lie[kLiePictures];
+  const Picture* windline;
+  const Picture* loading;
 };
 
 struct GolfButtons {
-    SpriteButton menu;
-    SpriteButton message;
-    SpriteButton clubLeft, clubRight;
-    SpriteButton clubGroup[kClubGroups];
-    SpriteButton spin[kSpinChoices];
-    SpriteButton hole;
-    SpriteButton turnLeft, turnRight;
-    SpriteButton gridOn, gridOff;
+  SpriteButton menu;
+  SpriteButton message;
+  SpriteButton clubLeft, clubRight;
+  SpriteButton clubGroup[kClubGroups];
+  SpriteButton spin[kSpinChoices];
+  SpriteButton hole;
+  SpriteButton turnLeft, turnRight;
+  SpriteButton gridOn, gridOff;
 };
 
 // Panel flags.
 struct GolfPanel {
-    bool open;           // the message button's panel
-    bool clubsShown;     // the club-and-spin buttons
-    bool groupListOpen;
-    bool spinListOpen;
-    bool grid;           // the putting grid
-    int infoLine;        // rotating line of the swing panel
+  bool open;        // the message button's panel
+  bool clubsShown;  // the club-and-spin buttons
+  bool groupListOpen;
+  bool spinListOpen;
+  bool grid;     // the putting grid
+  int infoLine;  // rotating line of the swing panel
 };
 
 struct GolfScreen {
-    bool loaded;
-    ScreenBlock block;
-    GolfPictures pic;
-    GolfButtons buttons;
-    GolfPanel panel;
-    SpriteButton* pressedButton;  // shown pressed until the release
+  bool loaded;
+  ScreenBlock block;
+  GolfPictures pic;
+  GolfButtons buttons;
+  GolfPanel panel;
+  SpriteButton* pressedButton;  // shown pressed until the release
 
-    TextureTable textures;
-    Hole hole;
-    RoundState round;
+  TextureTable textures;
+  Hole hole;
+  RoundState round;
 
-    Viewport viewport;
-    RenderContext ctx;
-    std::vector<uint16_t> view;        // the course picture of the current camera
-    bool viewValid;                    // the course picture matches the camera
-    int viewMode;                      // camera mode the picture was drawn for
-    Vec3 viewBall, viewAim;            // what it was drawn for
-    uint32_t composed;                 // course pictures composed so far
-    OverheadMap map;
-    bool mapValid;
-    Camera nearCup;
-    GolferFigure figure;               // the golfer beside the ball
+  Viewport viewport;
+  RenderContext ctx;
+  std::vector<uint16_t> view;  // the course picture of the current camera
+  bool viewValid;              // the course picture matches the camera
+  int viewMode;                // camera mode the picture was drawn for
+  Vec3 viewBall, viewAim;      // what it was drawn for
+  uint32_t composed;           // course pictures composed so far
+  OverheadMap map;
+  bool mapValid;
+  Camera nearCup;
+  GolferFigure figure;  // the golfer beside the ball
 
-    uint32_t lastStepTick;
-    int idleFrames;
-    bool aboutShown;
-    bool prompt;                       // a " Yes / No " prompt is up
-    uint32_t savedMessageFrames;       // "Game Saved"
-    bool roundEndShown;
-    bool scoreboardDue;                // a hole is over: show the card
+  uint32_t lastStepTick;
+  int idleFrames;
+  bool aboutShown;
+  bool prompt;                  // a " Yes / No " prompt is up
+  uint32_t savedMessageFrames;  // "Game Saved"
+  bool roundEndShown;
+  bool scoreboardDue;  // a hole is over: show the card
 };
 
 extern GolfScreen Golf;

@@ -13,48 +13,48 @@
 
 // Item codes: 0-9 the menu, 10-13 the view sub-menu, 16-18 the swing sub-menu.
 enum MenuCode : int {
-    kMenuAbout = 0,
-    kMenuOptions = 1,
-    kMenuMulligan = 2,
-    kMenuView = 3,
-    kMenuSwing = 4,
-    kMenuSave = 5,
-    kMenuScore = 6,
-    kMenuMainMenu = 7,
-    kMenuPause = 8,
-    kMenuExit = 9,
-    kMenuViewTop = 10,
-    kMenuViewFar = 11,
-    kMenuViewTarget = 12,
-    kMenuViewNormal = 13,
-    kMenuSwingEasy = 16,
-    kMenuSwingTwoTap = 17,
-    kMenuSwingClassic = 18,
+  kMenuAbout = 0,
+  kMenuOptions = 1,
+  kMenuMulligan = 2,
+  kMenuView = 3,
+  kMenuSwing = 4,
+  kMenuSave = 5,
+  kMenuScore = 6,
+  kMenuMainMenu = 7,
+  kMenuPause = 8,
+  kMenuExit = 9,
+  kMenuViewTop = 10,
+  kMenuViewFar = 11,
+  kMenuViewTarget = 12,
+  kMenuViewNormal = 13,
+  kMenuSwingEasy = 16,
+  kMenuSwingTwoTap = 17,
+  kMenuSwingClassic = 18,
 };
 
 // What a stylus message on the menu asks of the golf screen.
 enum class MenuRequest : uint8_t {
-    kNone,     // nothing to do (a press, a sub-menu opened or closed)
-    kOutside,  // released outside the menu and its sub-menus: the golf screen
-               // decides (usually it closes the menu)
-    kAbout,    // show the about panel; the menu has closed
-    kPrompt,   // enter prompt sub-state `value` (5 mulligan, 6 save, 7 main
-               // menu, 8 exit); savedScreen holds the back buffer as it was.
-               // The menu has closed
-    kView,     // `value`: the view chosen, 0 top, 1 far, 2 target, 3 normal
-               // (also kept in MenuViewChoice); the menu has closed
-    kSwing,    // `value`: the swing scheme chosen, 0 easy, 1 two-tap,
-               // 2 classic (also kept in MenuSwingChoice); the menu has closed
-    kShown,    // another screen was shown over the round (options dialog,
-               // pause picture, score card) and has already returned or will
-               // return with 255: the golf screen does nothing more with
-               // this message
+  kNone,     // nothing to do (a press, a sub-menu opened or closed)
+  kOutside,  // released outside the menu and its sub-menus: the golf screen
+             // decides (usually it closes the menu)
+  kAbout,    // show the about panel; the menu has closed
+  kPrompt,   // enter prompt sub-state `value` (5 mulligan, 6 save, 7 main
+             // menu, 8 exit); savedScreen holds the back buffer as it was.
+             // The menu has closed
+  kView,     // `value`: the view chosen, 0 top, 1 far, 2 target, 3 normal
+             // (also kept in MenuViewChoice); the menu has closed
+  kSwing,    // `value`: the swing scheme chosen, 0 easy, 1 two-tap,
+             // 2 classic (also kept in MenuSwingChoice); the menu has closed
+  kShown,    // another screen was shown over the round (options dialog,
+             // pause picture, score card) and has already returned or will
+             // return with 255: the golf screen does nothing more with
+             // this message
 };
 
 struct MenuAnswer {
-    MenuRequest request;
-    int code;   // the item's code, -1 for none
-    int value;  // see MenuRequest
+  MenuRequest request;
+  int code;   // the item's code, -1 for none
+  int value;  // see MenuRequest
 };
 
 // Golf-screen prompt sub-states the four prompt items open.

@@ -16,32 +16,32 @@ struct SubMenu;
 // The option-group variant of the sprite button: a sub-menu to open (or
 // null) and the item's code, besides the button itself.
 struct MenuItem {
-    SpriteButton button;
-    SubMenu* subMenu;
-    int32_t code;
+  SpriteButton button;
+  SubMenu* subMenu;
+  int32_t code;
 };
 
 // A raw ground picture of the menu: its pixels and size.
 struct MenuGround {
-    const uint8_t* raw;
-    size_t bytes;
+  const uint8_t* raw;
+  size_t bytes;
 };
 
 struct SubMenu {
-    MenuItem items[kViewItems];
-    int count;
-    int firstCode;
-    int left, top;  // the ground's top-left corner
-    bool open;
+  MenuItem items[kViewItems];
+  int count;
+  int firstCode;
+  int left, top;  // the ground's top-left corner
+  bool open;
 };
 
 struct GameMenuState {
-    MenuGround top, item, end;           // "menu_top.raw", "menuitem.raw", "menu_end.raw"
-    MenuGround subTop, subItem, subEnd;  // the same for the sub-menus
-    MenuItem items[kMainItems];
-    SubMenu view, swing;
-    bool open;
-    int pressedCode;  // the item under the last press, -1 for none
+  MenuGround top, item, end;           // "menu_top.raw", "menuitem.raw", "menu_end.raw"
+  MenuGround subTop, subItem, subEnd;  // the same for the sub-menus
+  MenuItem items[kMainItems];
+  SubMenu view, swing;
+  bool open;
+  int pressedCode;  // the item under the last press, -1 for none
 };
 
 extern GameMenuState Menu;

@@ -22,11 +22,11 @@ constexpr int UnitsX(int units) { return units * kBaseWidth / 4; }
 constexpr int UnitsY(int units) { return units * kBaseHeight / 8; }
 
 struct OptionControl {
-    const ce::WCHAR* className;
-    const ce::WCHAR* text;
-    ce::DWORD style;
-    int x, y, cx, cy;  // dialog units
-    int id;
+  const ce::WCHAR* className;
+  const ce::WCHAR* text;
+  ce::DWORD style;
+  int x, y, cx, cy;  // dialog units
+  int id;
 };
 
 constexpr OptionControl kControls[] = {
@@ -37,14 +37,14 @@ constexpr OptionControl kControls[] = {
 };
 
 void CreateControls(ce::HWND dialog) {
-    for (const OptionControl& c : kControls)
-        ce::CreateWindowExW(0, c.className, c.text, ce::WS_CHILD | ce::WS_VISIBLE | c.style, UnitsX(c.x), UnitsY(c.y),
-                            UnitsX(c.cx), UnitsY(c.cy), dialog, reinterpret_cast<ce::HMENU>(intptr_t(c.id)),
-                            AppInstance, nullptr);
+  for (const OptionControl& c : kControls)
+    ce::CreateWindowExW(0, c.className, c.text, ce::WS_CHILD | ce::WS_VISIBLE | c.style, UnitsX(c.x), UnitsY(c.y),
+                        UnitsX(c.cx), UnitsY(c.cy), dialog, reinterpret_cast<ce::HMENU>(intptr_t(c.id)), AppInstance,
+                        nullptr);
 }
 
 void Tick(ce::HWND dialog, int id, bool ticked) {
-    ce::CheckDlgButton(dialog, id, ticked ? ce::BST_CHECKED : ce::BST_UNCHECKED);
+  ce::CheckDlgButton(dialog, id, ticked ? ce::BST_CHECKED : ce::BST_UNCHECKED);
 }
 
 bool Ticked(ce::HWND dialog, int id) { return ce::IsDlgButtonChecked(dialog, id) == ce::BST_CHECKED; }
@@ -52,48 +52,47 @@ bool Ticked(ce::HWND dialog, int id) { return ce::IsDlgButtonChecked(dialog, id)
 }  // namespace
 
 ce::INT_PTR OptionsDialogProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::LPARAM) {
-    switch (message) {
-        case ce::WM_INITDIALOG: {
-            ce::SHINITDLGINFO info{ce::SHIDIM_FLAGS, dialog, ce::SHIDIF_SIZEDLGFULLSCREEN};
-            ce::SHInitDialog(&info);
-            CreateControls(dialog);
-            Tick(dialog, kOptionSoundBox, !SoundIsOff());
-            Tick(dialog, kOptionSwingHelpBox, !SwingHelpIsOff());
-            return 1;
-        }
-        case ce::WM_COMMAND: {
-            const int id = ce::LOWORD(wParam);
-            if (id == ce::IDOK) {
-                SetSoundOff(!Ticked(dialog, kOptionSoundBox));
-                SetSwingHelpOff(!Ticked(dialog, kOptionSwingHelpBox));
-                ce::EndDialog(dialog, ce::IDOK);
-                return 1;
-            }
-            if (id == ce::IDCANCEL) {
-                ce::EndDialog(dialog, ce::IDCANCEL);
-                return 1;
-            }
-            return 0;
-        }
-        default:
-            return 0;
+  switch (message) {
+    case ce::WM_INITDIALOG: {
+      ce::SHINITDLGINFO info{ce::SHIDIM_FLAGS, dialog, ce::SHIDIF_SIZEDLGFULLSCREEN};
+      ce::SHInitDialog(&info);
+      CreateControls(dialog);
+      Tick(dialog, kOptionSoundBox, !SoundIsOff());
+      Tick(dialog, kOptionSwingHelpBox, !SwingHelpIsOff());
+      return 1;
     }
+    case ce::WM_COMMAND: {
+      const int id = ce::LOWORD(wParam);
+      if (id == ce::IDOK) {
+        SetSoundOff(!Ticked(dialog, kOptionSoundBox));
+        SetSwingHelpOff(!Ticked(dialog, kOptionSwingHelpBox));
+        ce::EndDialog(dialog, ce::IDOK);
+        return 1;
+      }
+      if (id == ce::IDCANCEL) {
+        ce::EndDialog(dialog, ce::IDCANCEL);
+        return 1;
+      }
+      return 0;
+    }
+    default:
+      return 0;
+  }
 }
 
 void RunOptionsDialog() {
-    ce::GXSuspend();
-    SwitchScreen(kScreenDialog, kSwitchPush);
-    ce::SHFullScreen(MainWindow, kShowShellBars);
-    ce::InvalidateRect(MainWindow, nullptr, true);
-    ce::UpdateWindow(MainWindow);
+  ce::GXSuspend();
+  SwitchScreen(kScreenDialog, kSwitchPush);
+  ce::SHFullScreen(MainWindow, kShowShellBars);
+  ce::InvalidateRect(MainWindow, nullptr, true);
+  ce::UpdateWindow(MainWindow);
 
-    const ce::DLGTEMPLATE_CE box{u"Option", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, UnitsX(149),
-                                 UnitsY(174)};
-    const ce::INT_PTR answer = ce::DialogBoxIndirectParamW(AppInstance, &box, MainWindow, OptionsDialogProc, 0);
-    ce::Trace("options %s: sound %s, swing help %s", answer == ce::IDOK ? "applied" : "cancelled",
-              SoundIsOff() ? "off" : "on", SwingHelpIsOff() ? "off" : "on");
+  const ce::DLGTEMPLATE_CE box{u"Option", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, UnitsX(149), UnitsY(174)};
+  const ce::INT_PTR answer = ce::DialogBoxIndirectParamW(AppInstance, &box, MainWindow, OptionsDialogProc, 0);
+  ce::Trace("options %s: sound %s, swing help %s", answer == ce::IDOK ? "applied" : "cancelled",
+            SoundIsOff() ? "off" : "on", SwingHelpIsOff() ? "off" : "on");
 
-    ce::SHFullScreen(MainWindow, kHideShellBars);
-    SwitchScreen(kReturnScreen, kSwitchPush);
-    ce::GXResume();
+  ce::SHFullScreen(MainWindow, kHideShellBars);
+  SwitchScreen(kReturnScreen, kSwitchPush);
+  ce::GXResume();
 }

@@ -24,46 +24,46 @@ constexpr size_t kScreenRowBytes = kScreenWidth * 2;
 // The surface's pixels as one 240 x 320 buffer; null when it has none or
 // its rows are padded (the shell copies the saved screen back in one piece).
 uint16_t* SurfacePixels() {
-    if (GdiSurface == nullptr || GdiSurface->bits == nullptr || GdiSurface->dc == nullptr) return nullptr;
-    if (GdiSurface->width != kScreenWidth || GdiSurface->height != kScreenHeight ||
-        GdiSurface->stride != static_cast<int32_t>(kScreenRowBytes) || GdiSurface->bitsPerPixel != 16)
-        return nullptr;
-    return static_cast<uint16_t*>(GdiSurface->bits);
+  if (GdiSurface == nullptr || GdiSurface->bits == nullptr || GdiSurface->dc == nullptr) return nullptr;
+  if (GdiSurface->width != kScreenWidth || GdiSurface->height != kScreenHeight ||
+      GdiSurface->stride != static_cast<int32_t>(kScreenRowBytes) || GdiSurface->bitsPerPixel != 16)
+    return nullptr;
+  return static_cast<uint16_t*>(GdiSurface->bits);
 }
 
 }  // namespace
 
 uint16_t PauseGrey(uint16_t pixel) {
-    const PixelChannels c = SplitPixel(pixel);
-    const int g = (10 * c.r) / 32 + c.g / 4 + (6 * c.b) / 32;
-    return MakePixel(g, 2 * g, g);
+  const PixelChannels c = SplitPixel(pixel);
+  const int g = (10 * c.r) / 32 + c.g / 4 + (6 * c.b) / 32;
+  return MakePixel(g, 2 * g, g);
 }
 
 void MakePausePicture(uint16_t* pixels) {
-    for (int i = 0; i < kScreenPixels; ++i) pixels[i] = PauseGrey(pixels[i]);
-    if (VerdanaFont == nullptr) return;
-    int width = 0;
-    int height = 0;
-    MeasureString(VerdanaFont, &width, &height, kResumeLine);
-    DrawString(VerdanaFont, pixels, kScreenWidth / 2 - width / 2, kResumeLineY, kWhite, kResumeLine);
+  for (int i = 0; i < kScreenPixels; ++i) pixels[i] = PauseGrey(pixels[i]);
+  if (VerdanaFont == nullptr) return;
+  int width = 0;
+  int height = 0;
+  MeasureString(VerdanaFont, &width, &height, kResumeLine);
+  DrawString(VerdanaFont, pixels, kScreenWidth / 2 - width / 2, kResumeLineY, kWhite, kResumeLine);
 }
 
 bool ShowPausePicture(const uint16_t* round) {
-    uint16_t* surface = SurfacePixels();
-    uint16_t* saved = ScreenSavedBuffer();
-    if (surface == nullptr || round == nullptr || saved == nullptr) {
-        ce::Trace("pause unavailable");
-        return false;
-    }
-    ce::GXSuspend();
-    SwitchScreen(kScreenPause, kSwitchPush);
-    std::memcpy(saved, surface, kScreenPixels * 2);
-    std::memcpy(surface, round, kScreenPixels * 2);
-    MakePausePicture(surface);
-    PausePictureDC = GdiSurface->dc;
-    PausePicturePixels = surface;
-    ce::SHFullScreen(MainWindow, kShowShellBars);
-    ce::InvalidateRect(MainWindow, nullptr, false);
-    ce::UpdateWindow(MainWindow);
-    return true;
+  uint16_t* surface = SurfacePixels();
+  uint16_t* saved = ScreenSavedBuffer();
+  if (surface == nullptr || round == nullptr || saved == nullptr) {
+    ce::Trace("pause unavailable");
+    return false;
+  }
+  ce::GXSuspend();
+  SwitchScreen(kScreenPause, kSwitchPush);
+  std::memcpy(saved, surface, kScreenPixels * 2);
+  std::memcpy(surface, round, kScreenPixels * 2);
+  MakePausePicture(surface);
+  PausePictureDC = GdiSurface->dc;
+  PausePicturePixels = surface;
+  ce::SHFullScreen(MainWindow, kShowShellBars);
+  ce::InvalidateRect(MainWindow, nullptr, false);
+  ce::UpdateWindow(MainWindow);
+  return true;
 }

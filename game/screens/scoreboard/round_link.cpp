@@ -26,37 +26,37 @@ constexpr int32_t kHighestScore = 699;
 // The table as the rank tables keep themselves: named entries with a value
 // in 1-699, in order, the rest cleared.
 void KeepSound(const RankEntry* table, RankEntry* out) {
-    int kept = 0;
-    for (int i = 0; i < kRankEntries; ++i) out[i] = {};
-    for (int i = 0; i < kRankEntries; ++i)
-        if (table[i].name[0] != 0 && table[i].value >= kLowestScore && table[i].value <= kHighestScore)
-            out[kept++] = table[i];
+  int kept = 0;
+  for (int i = 0; i < kRankEntries; ++i) out[i] = {};
+  for (int i = 0; i < kRankEntries; ++i)
+    if (table[i].name[0] != 0 && table[i].value >= kLowestScore && table[i].value <= kHighestScore)
+      out[kept++] = table[i];
 }
 
 }  // namespace
 
 void DrawHighScoreTables(uint16_t* dest, int x, int y) {
-    if (dest == nullptr || VerdanaFont == nullptr || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-    RankEntry best[kRankEntries];
-    RankEntry drives[kRankEntries];
-    KeepSound(CourseScores.best, best);
-    KeepSound(OverallScores.drives, drives);
-    // The list is laid out from the screen's corner: it is drawn from (x, y)
-    // on, clipped so that nothing lands past the bottom right of the screen.
-    uint16_t* origin = dest + y * kScreenWidth + x;
-    SetClipRectCopy(VerdanaFont, {0, 0, kScreenWidth - x, kScreenHeight - y});
-    DrawScoreList(VerdanaFont, origin, best, kShownEntries, CourseScores.par, 1, kBlack);
-    DrawScoreList(VerdanaFont, origin, drives, kShownEntries, 0, 0, kBlack);
-    SetClipRect(VerdanaFont, nullptr);
+  if (dest == nullptr || VerdanaFont == nullptr || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+  RankEntry best[kRankEntries];
+  RankEntry drives[kRankEntries];
+  KeepSound(CourseScores.best, best);
+  KeepSound(OverallScores.drives, drives);
+  // The list is laid out from the screen's corner: it is drawn from (x, y)
+  // on, clipped so that nothing lands past the bottom right of the screen.
+  uint16_t* origin = dest + y * kScreenWidth + x;
+  SetClipRectCopy(VerdanaFont, {0, 0, kScreenWidth - x, kScreenHeight - y});
+  DrawScoreList(VerdanaFont, origin, best, kShownEntries, CourseScores.par, 1, kBlack);
+  DrawScoreList(VerdanaFont, origin, drives, kShownEntries, 0, 0, kBlack);
+  SetClipRect(VerdanaFont, nullptr);
 }
 
 void RankRoundPlayers(int players) {
-    const int count = std::clamp(players, 0, kCardPlayers);
-    if (count == 0) return;
-    RankRow rows[kCardPlayers] = {};
-    const int even = RankPlayers(count, rows);
-    std::string order;
-    for (int i = 0; i < count; ++i)
-        order += (i ? ", " : "") + std::to_string(rows[i].player) + " (" + std::to_string(rows[i].fullTotal) + ")";
-    ce::Trace("congratulation ranking: %s%s", order.c_str(), even ? "" : ", holes differ");
+  const int count = std::clamp(players, 0, kCardPlayers);
+  if (count == 0) return;
+  RankRow rows[kCardPlayers] = {};
+  const int even = RankPlayers(count, rows);
+  std::string order;
+  for (int i = 0; i < count; ++i)
+    order += (i ? ", " : "") + std::to_string(rows[i].player) + " (" + std::to_string(rows[i].fullTotal) + ")";
+  ce::Trace("congratulation ranking: %s%s", order.c_str(), even ? "" : ", holes differ");
 }

@@ -12,12 +12,12 @@ inline constexpr int kCardPlayers = 4;
 inline constexpr int kCardNameChars = 16;
 
 struct RoundCard {
-    int players;      // 0-4
-    int currentHole;  // 1-based; 0 before the first hole
-    bool roundOver;   // the round has ended: OK leads to the congratulation
-    bool showTotal;   // the total line is shown under the card
-    ce::WCHAR names[kCardPlayers][kCardNameChars];
-    uint8_t strokes[kCardPlayers][kCardHoles];  // per hole number - 1, 0 where not played
+  int players;      // 0-4
+  int currentHole;  // 1-based; 0 before the first hole
+  bool roundOver;   // the round has ended: OK leads to the congratulation
+  bool showTotal;   // the total line is shown under the card
+  ce::WCHAR names[kCardPlayers][kCardNameChars];
+  uint8_t strokes[kCardPlayers][kCardHoles];  // per hole number - 1, 0 where not played
 };
 
 // Reads the round into `card`: a routine slot the golf screen fills when it

@@ -8,8 +8,8 @@
 inline constexpr int kCardHoles = 18;
 
 struct CardTotals {
-    int strokes;     // all strokes on the card
-    int difference;  // strokes minus par over the holes played
+  int strokes;     // all strokes on the card
+  int difference;  // strokes minus par over the holes played
 };
 
 // Only holes with strokes count against par: the hole in play has none yet,

@@ -30,169 +30,169 @@ constexpr int kHighTabLeft = 120;
 constexpr int kHighTabRight = 239;
 
 struct ScoreboardState {
-    ScreenBlock block;
-    const uint8_t* cardPicture;
-    size_t cardBytes;
-    const uint8_t* highPicture;
-    size_t highBytes;
-    SpriteButton ok, left, right;
-    int page;
-    int player;
-    uint8_t par[kCardHoles];
-    uint8_t strokes[kCardHoles];  // the shown player's, refilled every frame
-    RoundCard round;              // the working copy of the round, read every frame
+  ScreenBlock block;
+  const uint8_t* cardPicture;
+  size_t cardBytes;
+  const uint8_t* highPicture;
+  size_t highBytes;
+  SpriteButton ok, left, right;
+  int page;
+  int player;
+  uint8_t par[kCardHoles];
+  uint8_t strokes[kCardHoles];  // the shown player's, refilled every frame
+  RoundCard round;              // the working copy of the round, read every frame
 };
 
 ScoreboardState Board = {};
 
 void Unpress() {
-    SetPressed(&Board.ok, false);
-    SetPressed(&Board.left, false);
-    SetPressed(&Board.right, false);
+  SetPressed(&Board.ok, false);
+  SetPressed(&Board.left, false);
+  SetPressed(&Board.right, false);
 }
 
 // Reads the round and keeps the shown player among its players.
 void RefreshRound() {
-    (RoundCardSource != nullptr ? RoundCardSource : ReadNoRound)(&Board.round);
-    Board.round.players = std::clamp(Board.round.players, 0, kCardPlayers);
-    Board.player = std::clamp(Board.player, 0, std::max(0, Board.round.players - 1));
+  (RoundCardSource != nullptr ? RoundCardSource : ReadNoRound)(&Board.round);
+  Board.round.players = std::clamp(Board.round.players, 0, kCardPlayers);
+  Board.player = std::clamp(Board.player, 0, std::max(0, Board.round.players - 1));
 }
 
 void ShowPage(int page) {
-    if (Board.page == page) return;
-    Board.page = page;
-    ce::Trace("scoreboard page %s", page == kCardPage ? "card" : "high scores");
+  if (Board.page == page) return;
+  Board.page = page;
+  ce::Trace("scoreboard page %s", page == kCardPage ? "card" : "high scores");
 }
 
 void ShowPlayer(int player) {
-    const int last = std::max(0, Board.round.players - 1);
-    player = std::clamp(player, 0, last);
-    if (player == Board.player) return;
-    Board.player = player;
-    ce::Trace("scoreboard player %d", player);
+  const int last = std::max(0, Board.round.players - 1);
+  player = std::clamp(player, 0, last);
+  if (player == Board.player) return;
+  Board.player = player;
+  ce::Trace("scoreboard player %d", player);
 }
 
 void Close() {
-    Unpress();
-    RefreshRound();
-    if (Board.round.roundOver) {
-        ce::Trace("scoreboard ok: congratulation");
-        SwitchScreen(kScreenCongratulation, kSwitchPlain);
-    } else if (SavedScreen < kScreenCount) {
-        ce::Trace("scoreboard ok: back to the round");
-        SwitchScreen(kReturnScreen, kSwitchPush);
-    } else {
-        // Shown with nothing beneath to return to: the title is the way on.
-        ce::Trace("scoreboard ok: title");
-        SwitchScreen(kScreenTitle, kSwitchPlain);
-    }
+  Unpress();
+  RefreshRound();
+  if (Board.round.roundOver) {
+    ce::Trace("scoreboard ok: congratulation");
+    SwitchScreen(kScreenCongratulation, kSwitchPlain);
+  } else if (SavedScreen < kScreenCount) {
+    ce::Trace("scoreboard ok: back to the round");
+    SwitchScreen(kReturnScreen, kSwitchPush);
+  } else {
+    // Shown with nothing beneath to return to: the title is the way on.
+    ce::Trace("scoreboard ok: title");
+    SwitchScreen(kScreenTitle, kSwitchPlain);
+  }
 }
 
 void DrawCard(uint16_t* dest) {
-    const int p = Board.player;
-    const bool shown = p < Board.round.players;
-    for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = shown ? Board.round.strokes[p][i] : 0;
-    if (shown && VerdanaFont != nullptr) {
-        ce::WCHAR name[kCardNameChars];
-        ce::StrCopyW(name, kCardNameChars, Board.round.names[p]);
-        const std::string text = ce::WideToAnsi(name);
-        int width = 0;
-        int height = 0;
-        MeasureString(VerdanaFont, &width, &height, text.c_str());
-        DrawString(VerdanaFont, dest, 120 - width / 2, 45, kBlack, text.c_str());
-    }
-    DrawSpriteButton(&Board.left, dest);
-    DrawSpriteButton(&Board.right, dest);
-    if (VerdanaFont == nullptr) return;
-    for (int k = 0; k < 9; ++k) {
-        const int y = 96 + 20 * k;
-        DrawFormat(VerdanaFont, dest, 50, y, kBlack, "%d", Board.par[k]);
-        DrawFormat(VerdanaFont, dest, 91, y, kRed, "%d", Board.strokes[k]);
-        DrawFormat(VerdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
-        DrawFormat(VerdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
-    }
-    if (shown && Board.round.showTotal) {
-        char line[48];
-        FormatTotalLine(line, sizeof line, SumCard(Board.par, Board.strokes));
-        DrawString(VerdanaFont, dest, 160, 300, kWhite, line);
-    }
+  const int p = Board.player;
+  const bool shown = p < Board.round.players;
+  for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = shown ? Board.round.strokes[p][i] : 0;
+  if (shown && VerdanaFont != nullptr) {
+    ce::WCHAR name[kCardNameChars];
+    ce::StrCopyW(name, kCardNameChars, Board.round.names[p]);
+    const std::string text = ce::WideToAnsi(name);
+    int width = 0;
+    int height = 0;
+    MeasureString(VerdanaFont, &width, &height, text.c_str());
+    DrawString(VerdanaFont, dest, 120 - width / 2, 45, kBlack, text.c_str());
+  }
+  DrawSpriteButton(&Board.left, dest);
+  DrawSpriteButton(&Board.right, dest);
+  if (VerdanaFont == nullptr) return;
+  for (int k = 0; k < 9; ++k) {
+    const int y = 96 + 20 * k;
+    DrawFormat(VerdanaFont, dest, 50, y, kBlack, "%d", Board.par[k]);
+    DrawFormat(VerdanaFont, dest, 91, y, kRed, "%d", Board.strokes[k]);
+    DrawFormat(VerdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
+    DrawFormat(VerdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
+  }
+  if (shown && Board.round.showTotal) {
+    char line[48];
+    FormatTotalLine(line, sizeof line, SumCard(Board.par, Board.strokes));
+    DrawString(VerdanaFont, dest, 160, 300, kWhite, line);
+  }
 }
 
 void DrawBoard(uint16_t* dest) {
-    const bool card = Board.page == kCardPage;
-    const uint8_t* background = card ? Board.cardPicture : Board.highPicture;
-    if (background != nullptr) DrawRawPicture(dest, background, card ? Board.cardBytes : Board.highBytes);
-    DrawSpriteButton(&Board.ok, dest);
-    if (card)
-        DrawCard(dest);
-    else
-        DrawHighScoreTables(dest, 4, 20);
+  const bool card = Board.page == kCardPage;
+  const uint8_t* background = card ? Board.cardPicture : Board.highPicture;
+  if (background != nullptr) DrawRawPicture(dest, background, card ? Board.cardBytes : Board.highBytes);
+  DrawSpriteButton(&Board.ok, dest);
+  if (card)
+    DrawCard(dest);
+  else
+    DrawHighScoreTables(dest, 4, 20);
 }
 
 }  // namespace
 
 void ScoreboardEnter() {
-    // A scoreboard still held from a round abandoned while it was the saved
-    // screen is let go first, so its block is not lost.
-    FreeScreenBlock(&Board.block);
-    Board = {};
-    LoadScreenBlock(&Board.block, "teeline2dat\\sboard\\sboard.blk");
-    Board.cardPicture = BlockRaw(Board.block, "sboard.raw", &Board.cardBytes);
-    Board.highPicture = BlockRaw(Board.block, "hscores.raw", &Board.highBytes);
-    InitSpriteButton(&Board.ok, 14, 297, BlockPicture(Board.block, "ok1.lle"), BlockPicture(Board.block, "ok2.lle"));
-    InitSpriteButton(&Board.left, 21, 44, BlockPicture(Board.block, "left1.lle"),
-                     BlockPicture(Board.block, "left2.lle"));
-    InitSpriteButton(&Board.right, 182, 44, BlockPicture(Board.block, "right1.lle"),
-                     BlockPicture(Board.block, "right2.lle"));
-    for (int i = 0; i < kCardHoles; ++i) Board.par[i] = static_cast<uint8_t>(std::min(CurrentCourse.pars[i], kLargestPar));
-    RefreshRound();
-    ce::Trace("scoreboard shown: %d players, hole %d%s", Board.round.players, Board.round.currentHole,
-              Board.round.roundOver ? ", round over" : "");
+  // A scoreboard still held from a round abandoned while it was the saved
+  // screen is let go first, so its block is not lost.
+  FreeScreenBlock(&Board.block);
+  Board = {};
+  LoadScreenBlock(&Board.block, "teeline2dat\\sboard\\sboard.blk");
+  Board.cardPicture = BlockRaw(Board.block, "sboard.raw", &Board.cardBytes);
+  Board.highPicture = BlockRaw(Board.block, "hscores.raw", &Board.highBytes);
+  InitSpriteButton(&Board.ok, 14, 297, BlockPicture(Board.block, "ok1.lle"), BlockPicture(Board.block, "ok2.lle"));
+  InitSpriteButton(&Board.left, 21, 44, BlockPicture(Board.block, "left1.lle"), BlockPicture(Board.block, "left2.lle"));
+  InitSpriteButton(&Board.right, 182, 44, BlockPicture(Board.block, "right1.lle"),
+                   BlockPicture(Board.block, "right2.lle"));
+  for (int i = 0; i < kCardHoles; ++i)
+    Board.par[i] = static_cast<uint8_t>(std::min(CurrentCourse.pars[i], kLargestPar));
+  RefreshRound();
+  ce::Trace("scoreboard shown: %d players, hole %d%s", Board.round.players, Board.round.currentHole,
+            Board.round.roundOver ? ", round over" : "");
 }
 
 void ScoreboardLeave() {
-    FreeScreenBlock(&Board.block);
-    Board = {};
+  FreeScreenBlock(&Board.block);
+  Board = {};
 }
 
 void ScoreboardInput(StylusPos point, int32_t, ce::UINT message) {
-    const int x = point.x;
-    const int y = point.y;
-    const bool card = Board.page == kCardPage;
-    if (message == ce::WM_LBUTTONDOWN) {
-        SpriteButton* hit = HitTest(&Board.ok, x, y)                 ? &Board.ok
-                            : card && HitTest(&Board.left, x, y)  ? &Board.left
-                            : card && HitTest(&Board.right, x, y) ? &Board.right
-                                                                  : nullptr;
-        if (hit != nullptr) {
-            PlayScreenSound("tick_8.wav", 0, false);
-            TogglePressed(hit);
-        } else if (y >= 0 && y < kTabBottom && x >= 0 && x < kCardTabRight) {
-            ShowPage(kCardPage);
-        } else if (y >= 0 && y < kTabBottom && x >= kHighTabLeft && x < kHighTabRight) {
-            ShowPage(kHighScorePage);
-        }
-    } else if (message == ce::WM_LBUTTONUP) {
-        if (HitTest(&Board.ok, x, y)) {
-            Close();
-        } else if (card && HitTest(&Board.left, x, y)) {
-            ShowPlayer(Board.player - 1);
-        } else if (card && HitTest(&Board.right, x, y)) {
-            ShowPlayer(Board.player + 1);
-        }
-        Unpress();
+  const int x = point.x;
+  const int y = point.y;
+  const bool card = Board.page == kCardPage;
+  if (message == ce::WM_LBUTTONDOWN) {
+    SpriteButton* hit = HitTest(&Board.ok, x, y)              ? &Board.ok
+                        : card && HitTest(&Board.left, x, y)  ? &Board.left
+                        : card && HitTest(&Board.right, x, y) ? &Board.right
+                                                              : nullptr;
+    if (hit != nullptr) {
+      PlayScreenSound("tick_8.wav", 0, false);
+      TogglePressed(hit);
+    } else if (y >= 0 && y < kTabBottom && x >= 0 && x < kCardTabRight) {
+      ShowPage(kCardPage);
+    } else if (y >= 0 && y < kTabBottom && x >= kHighTabLeft && x < kHighTabRight) {
+      ShowPage(kHighScorePage);
     }
+  } else if (message == ce::WM_LBUTTONUP) {
+    if (HitTest(&Board.ok, x, y)) {
+      Close();
+    } else if (card && HitTest(&Board.left, x, y)) {
+      ShowPlayer(Board.player - 1);
+    } else if (card && HitTest(&Board.right, x, y)) {
+      ShowPlayer(Board.player + 1);
+    }
+    Unpress();
+  }
 }
 
 void ScoreboardFrame() {
-    uint16_t* dest = ScreenBackBuffer();
-    if (dest == nullptr) return;
-    RefreshRound();
-    DrawBoard(dest);
-    // A still picture: paced like the other screens rather than presented
-    // as fast as the loop turns.
-    PresentPaced();
-    ce::SHFullScreen(MainWindow, kHideShellBars);
+  uint16_t* dest = ScreenBackBuffer();
+  if (dest == nullptr) return;
+  RefreshRound();
+  DrawBoard(dest);
+  // A still picture: paced like the other screens rather than presented
+  // as fast as the loop turns.
+  PresentPaced();
+  ce::SHFullScreen(MainWindow, kHideShellBars);
 }
 
 int ScoreboardPage() { return Board.page; }

@@ -4,9 +4,9 @@
 
 #include "game/records/setup/player_names.h"
 #include "game/records/setup/round_setup.h"
+#include "game/screens/common/screen_display.h"
 #include "game/screens/select/select_state.h"
 #include "game/shell/app_state.h"
-#include "game/screens/common/screen_display.h"
 #include "game/shell/pacing.h"
 #include "game/shell/text_entry.h"
 #include "game/shell/window_procs.h"
@@ -20,107 +20,107 @@ namespace {
 constexpr int kTitleSoundChannel = 3;
 
 bool TextEntryRunning() {
-    return MainWindow != nullptr && ce::GetWindowLongW(MainWindow, ce::GWL_WNDPROC) ==
-                                        reinterpret_cast<ce::LONG_PTR>(&TextEntryWndProc);
+  return MainWindow != nullptr &&
+         ce::GetWindowLongW(MainWindow, ce::GWL_WNDPROC) == reinterpret_cast<ce::LONG_PTR>(&TextEntryWndProc);
 }
 
 void AdvanceSlide() {
-    if (Select.slideForward) {
-        Select.offset += Select.speed;
-        Select.speed -= 1.25f;
-        if (Select.speed < 1.0f) Select.speed = 1.0f;
-        if (Select.offset > 240.0f) {
-            Select.page = 1;
-            Select.offset = 0.0f;
-            Select.speed = 0.0f;
-            Select.slideForward = Select.slideBack = false;
-        }
-    } else if (Select.slideBack) {
-        Select.offset += Select.speed;
-        Select.speed += 1.25f;
-        if (Select.offset > 214.0f) Select.speed = 1.0f;
-        if (Select.offset > 240.0f) {
-            Select.page = 0;
-            Select.offset = 0.0f;
-            Select.speed = kSlideStartSpeed;
-            Select.slideForward = Select.slideBack = false;
-            if (MainWindow != nullptr)
-                ce::SetWindowLongW(MainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(&StandardWndProc));
-        }
+  if (Select.slideForward) {
+    Select.offset += Select.speed;
+    Select.speed -= 1.25f;
+    if (Select.speed < 1.0f) Select.speed = 1.0f;
+    if (Select.offset > 240.0f) {
+      Select.page = 1;
+      Select.offset = 0.0f;
+      Select.speed = 0.0f;
+      Select.slideForward = Select.slideBack = false;
     }
+  } else if (Select.slideBack) {
+    Select.offset += Select.speed;
+    Select.speed += 1.25f;
+    if (Select.offset > 214.0f) Select.speed = 1.0f;
+    if (Select.offset > 240.0f) {
+      Select.page = 0;
+      Select.offset = 0.0f;
+      Select.speed = kSlideStartSpeed;
+      Select.slideForward = Select.slideBack = false;
+      if (MainWindow != nullptr)
+        ce::SetWindowLongW(MainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(&StandardWndProc));
+    }
+  }
 }
 
 // The typed name (already in NameEntryText) becomes the player's.
 void TakeTypedName() {
-    Select.nameEntryOpen = false;
-    ce::StrCopyW(Select.setup.players[Select.nameEntryRow].name, kPlayerNameChars, NameEntryText);
+  Select.nameEntryOpen = false;
+  ce::StrCopyW(Select.setup.players[Select.nameEntryRow].name, kPlayerNameChars, NameEntryText);
 }
 
 // The edit goes over the row's name field and takes at most the 15
 // characters a player name holds. It opens empty, so what is typed becomes
 // the name; confirming it empty keeps the old name.
 void BeginNameEntry() {
-    Select.nameEntryRequested = false;
-    Select.nameEntryOpen = true;
-    ce::StrCopyW(NameEntryText, kNameEntryChars, Select.setup.players[Select.nameEntryRow].name);
-    if (NameEdit != nullptr) {
-        int x = 0;
-        int y = 0;
-        NameFieldOrigin(Select.nameEntryRow, &x, &y);
-        ce::MoveWindow(NameEdit, x, y, 100, 16, false);
-        ce::SendMessageW(NameEdit, ce::EM_LIMITTEXT, kPlayerNameChars - 1, 0);
-    }
-    BeginTextEntry(u"");
+  Select.nameEntryRequested = false;
+  Select.nameEntryOpen = true;
+  ce::StrCopyW(NameEntryText, kNameEntryChars, Select.setup.players[Select.nameEntryRow].name);
+  if (NameEdit != nullptr) {
+    int x = 0;
+    int y = 0;
+    NameFieldOrigin(Select.nameEntryRow, &x, &y);
+    ce::MoveWindow(NameEdit, x, y, 100, 16, false);
+    ce::SendMessageW(NameEdit, ce::EM_LIMITTEXT, kPlayerNameChars - 1, 0);
+  }
+  BeginTextEntry(u"");
 }
 
 }  // namespace
 
 void SelectEnter() {
-    const bool practice = RoundSetupValues.practice != 0;
-    Select = {};
-    AllocCoursePreview(&Select.courses);
-    ListCourses(&Select.courses);
-    InitDefaultNames();
-    InitGameSetup(&Select.setup);
-    Select.addAllowed = !practice;
+  const bool practice = RoundSetupValues.practice != 0;
+  Select = {};
+  AllocCoursePreview(&Select.courses);
+  ListCourses(&Select.courses);
+  InitDefaultNames();
+  InitGameSetup(&Select.setup);
+  Select.addAllowed = !practice;
 
-    LoadScreenBlock(&Select.block, "teeline2dat\\selectplayer\\selectplayer.blk");
-    LayOutSelectControls(practice);
-    LoadCourseDetails();
+  LoadScreenBlock(&Select.block, "teeline2dat\\selectplayer\\selectplayer.blk");
+  LayOutSelectControls(practice);
+  LoadCourseDetails();
 
-    Select.page = 0;
-    Select.offset = 0.0f;
-    Select.speed = kSlideStartSpeed;
-    Select.profileChoices = 4;
-    LastPresentTick = ce::GetTickCount();
-    if (NameEdit != nullptr) {
-        int x = 0;
-        int y = 0;
-        NameFieldOrigin(0, &x, &y);
-        ce::MoveWindow(NameEdit, x, y, 100, 16, false);
-        ce::ShowWindow(NameEdit, ce::SW_HIDE);
-    }
+  Select.page = 0;
+  Select.offset = 0.0f;
+  Select.speed = kSlideStartSpeed;
+  Select.profileChoices = 4;
+  LastPresentTick = ce::GetTickCount();
+  if (NameEdit != nullptr) {
+    int x = 0;
+    int y = 0;
+    NameFieldOrigin(0, &x, &y);
+    ce::MoveWindow(NameEdit, x, y, 100, 16, false);
+    ce::ShowWindow(NameEdit, ce::SW_HIDE);
+  }
 }
 
 void SelectLeave() {
-    if (StopChannelRoutine != nullptr) StopChannelRoutine(kTitleSoundChannel);
-    FreeScreenBlock(&Select.block);
-    FreeCourseCatalogue(&Select.courses);
+  if (StopChannelRoutine != nullptr) StopChannelRoutine(kTitleSoundChannel);
+  FreeScreenBlock(&Select.block);
+  FreeCourseCatalogue(&Select.courses);
 }
 
 void SelectFrame() {
-    // While a name is typed the screen belongs to the edit: nothing is drawn.
-    if (TextEntryRunning()) return;
-    if (Select.nameEntryOpen) TakeTypedName();
-    SelectInput({0, 0}, 0, 0);
-    if (CurrentScreen != kScreenPlayerSelect || ScreenBackBuffer() == nullptr) return;
-    // The frame shows the slide where it stands; the step comes after.
-    DrawSelectFrame(ScreenBackBuffer());
-    AdvanceSlide();
-    if (Select.nameEntryRequested) {
-        BeginNameEntry();
-    } else {
-        PresentPaced();
-    }
-    LastPresentTick = ce::GetTickCount();
+  // While a name is typed the screen belongs to the edit: nothing is drawn.
+  if (TextEntryRunning()) return;
+  if (Select.nameEntryOpen) TakeTypedName();
+  SelectInput({0, 0}, 0, 0);
+  if (CurrentScreen != kScreenPlayerSelect || ScreenBackBuffer() == nullptr) return;
+  // The frame shows the slide where it stands; the step comes after.
+  DrawSelectFrame(ScreenBackBuffer());
+  AdvanceSlide();
+  if (Select.nameEntryRequested) {
+    BeginNameEntry();
+  } else {
+    PresentPaced();
+  }
+  LastPresentTick = ce::GetTickCount();
 }

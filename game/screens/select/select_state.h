@@ -15,46 +15,46 @@ inline constexpr float kSlideStartSpeed = 23.5f;
 inline constexpr int kPlayerRowStep = 45;
 
 struct SelectPictures {
-    const uint8_t* background;  // 480 x 320: page one, then page two
-    size_t backgroundBytes;
-    const Picture* title;
-    const Picture *human[2], *computer[2];
-    const Picture* badges[4];  // "1.lle".."4.lle": the chosen profile's number
+  const uint8_t* background;  // 480 x 320: page one, then page two
+  size_t backgroundBytes;
+  const Picture* title;
+  const Picture *human[2], *computer[2];
+  const Picture* badges[4];  // "1.lle".."4.lle": the chosen profile's number
 };
 
 struct SelectState {
-    ScreenBlock block;
-    SelectPictures pic;
-    int page;
-    float offset;
-    float speed;
-    bool slideForward, slideBack;
+  ScreenBlock block;
+  SelectPictures pic;
+  int page;
+  float offset;
+  float speed;
+  bool slideForward, slideBack;
 
-    CourseCatalogue courses;
-    int course;
-    int courseHoles;   // holes of the current course (live hole boxes)
-    bool courseBroken;  // its name or picture cannot be read: no round on it
+  CourseCatalogue courses;
+  int course;
+  int courseHoles;    // holes of the current course (live hole boxes)
+  bool courseBroken;  // its name or picture cannot be read: no round on it
 
-    GameSetup setup;
-    uint32_t scoringMode;
-    bool addAllowed;
-    int profileChoices;
-    bool nameEntryRequested;
-    bool nameEntryOpen;
-    int nameEntryRow;
+  GameSetup setup;
+  uint32_t scoringMode;
+  bool addAllowed;
+  int profileChoices;
+  bool nameEntryRequested;
+  bool nameEntryOpen;
+  int nameEntryRow;
 
-    SpriteButton back, next;
-    SpriteButton courseLeft, courseRight;
-    SpriteButton holes[kHoleBoxes];
-    SpriteButton type[kMaxPlayers];  // pictures follow the player's kind
-    SpriteButton remove[kMaxPlayers];
-    SpriteButton profileLeft[kMaxPlayers], profileRight[kMaxPlayers];
-    SpriteButton add;
-    SpriteButton scoring;  // pictures follow the scoring mode
-    // Computer skill: row r is the control level (1-4 ticks) of the r-th
-    // computer player; a fourth computer takes the last row's.
-    SpriteButton levels[kLevelRows][kLevelColumns];
-    uint32_t computerLevels[kLevelRows];
+  SpriteButton back, next;
+  SpriteButton courseLeft, courseRight;
+  SpriteButton holes[kHoleBoxes];
+  SpriteButton type[kMaxPlayers];  // pictures follow the player's kind
+  SpriteButton remove[kMaxPlayers];
+  SpriteButton profileLeft[kMaxPlayers], profileRight[kMaxPlayers];
+  SpriteButton add;
+  SpriteButton scoring;  // pictures follow the scoring mode
+  // Computer skill: row r is the control level (1-4 ticks) of the r-th
+  // computer player; a fourth computer takes the last row's.
+  SpriteButton levels[kLevelRows][kLevelColumns];
+  uint32_t computerLevels[kLevelRows];
 };
 
 extern SelectState Select;

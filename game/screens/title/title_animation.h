@@ -3,10 +3,10 @@
 #pragma once
 
 struct TitleAnimation {
-    float logoT;          // curve parameter 0..1
-    float logoX, logoY;   // position drawn this frame
-    float feelY[2];       // two copies 320 pixels apart
-    float wsX, bsX;       // the banner and its text
+  float logoT;         // curve parameter 0..1
+  float logoX, logoY;  // position drawn this frame
+  float feelY[2];      // two copies 320 pixels apart
+  float wsX, bsX;      // the banner and its text
 };
 
 inline constexpr float kLogoStep = 0.015f;

@@ -16,11 +16,16 @@ bool UsesPattern(DWORD rop) { return (((rop >> 20) ^ (rop >> 16)) & 0x0F) != 0; 
 // truth table over pattern, source and destination.
 uint32_t Rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
   switch (code) {
-    case 0xCC: return s;
-    case 0x88: return s & d;
-    case 0xEE: return s | d;
-    case 0x66: return s ^ d;
-    case 0xF0: return p;
+    case 0xCC:
+      return s;
+    case 0x88:
+      return s & d;
+    case 0xEE:
+      return s | d;
+    case 0x66:
+      return s ^ d;
+    case 0xF0:
+      return p;
   }
   uint32_t r = 0;
   for (int i = 0; i < 8; ++i)
@@ -41,10 +46,10 @@ bool SameQuad(const RGBQUAD& a, const RGBQUAD& b) {
 // The source pixel in the destination's format. A monochrome device bitmap
 // takes the destination DC's text colour for 0 and background for 1.
 bool SameFormat(const Bitmap& s, const Bitmap& d) {
-  return s.bpp == d.bpp && s.masks[0] == d.masks[0] && s.masks[1] == d.masks[1] &&
-         s.masks[2] == d.masks[2] && s.monoDevice == d.monoDevice &&
-         (s.bpp > 8 || s.monoDevice || std::equal(s.palette.begin(), s.palette.end(),
-                                                  d.palette.begin(), d.palette.end(), SameQuad));
+  return s.bpp == d.bpp && s.masks[0] == d.masks[0] && s.masks[1] == d.masks[1] && s.masks[2] == d.masks[2] &&
+         s.monoDevice == d.monoDevice &&
+         (s.bpp > 8 || s.monoDevice ||
+          std::equal(s.palette.begin(), s.palette.end(), d.palette.begin(), d.palette.end(), SameQuad));
 }
 
 uint32_t SourceAsDest(const DC& src, const DC& dst, uint32_t v) {
@@ -52,15 +57,16 @@ uint32_t SourceAsDest(const DC& src, const DC& dst, uint32_t v) {
   const Bitmap& d = *dst.target;
   if (SameFormat(s, d)) return v;
   COLORREF c;
-  if (s.monoDevice) c = v ? dst.bkColor : dst.textColor;
-  else c = NativeToColor(s, v, &src);
+  if (s.monoDevice)
+    c = v ? dst.bkColor : dst.textColor;
+  else
+    c = NativeToColor(s, v, &src);
   if (d.monoDevice) return (c & 0xFFFFFF) == (src.bkColor & 0xFFFFFF) ? 1 : 0;
   return ColorToNative(d, c, &dst);
 }
 }  // namespace
 
-BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy, int scx,
-                int scy, DWORD rop) {
+BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy, int scx, int scy, DWORD rop) {
   DC* dst = AsDC(hdst);
   if (!dst || !dst->target || cx == 0 || cy == 0) return FALSE;
   // Coordinates far off any bitmap are refused rather than overflowing.
@@ -73,11 +79,23 @@ BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy
   // Negative sizes mirror.
   bool flipX = (cx < 0) != (needSrc && scx < 0);
   bool flipY = (cy < 0) != (needSrc && scy < 0);
-  if (cx < 0) { x += cx; cx = -cx; }
-  if (cy < 0) { y += cy; cy = -cy; }
+  if (cx < 0) {
+    x += cx;
+    cx = -cx;
+  }
+  if (cy < 0) {
+    y += cy;
+    cy = -cy;
+  }
   if (needSrc) {
-    if (scx < 0) { sx += scx; scx = -scx; }
-    if (scy < 0) { sy += scy; scy = -scy; }
+    if (scx < 0) {
+      sx += scx;
+      scx = -scx;
+    }
+    if (scy < 0) {
+      sy += scy;
+      scy = -scy;
+    }
   }
   RECT r{x + dst->originX, y + dst->originY, x + dst->originX + cx, y + dst->originY + cy};
   RECT full = r;
@@ -86,8 +104,8 @@ BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy
   uint8_t code = uint8_t(rop >> 16);
   uint32_t mask = NativeMask(d);
   uint32_t pat = UsesPattern(rop) ? PatternNative(*dst) : 0;
-  bool plainCopy = needSrc && code == 0xCC && cx == scx && cy == scy && !flipX && !flipY &&
-                   d.bpp >= 8 && SameFormat(*src->target, d);
+  bool plainCopy = needSrc && code == 0xCC && cx == scx && cy == scy && !flipX && !flipY && d.bpp >= 8 &&
+                   SameFormat(*src->target, d);
   // A palettised or monochrome source converts through a table made once.
   std::vector<uint32_t> table;
   if (needSrc && !plainCopy && src->target->bpp <= 8) {
@@ -106,12 +124,14 @@ BOOL StretchBlt(HDC hdst, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy
       // Same format, same size: whole spans, clipped to the source.
       int sxx0 = sx + (r.left - full.left) + src->originX;
       int from = r.left, to = r.right;
-      if (sxx0 < 0) { from -= sxx0; sxx0 = 0; }
+      if (sxx0 < 0) {
+        from -= sxx0;
+        sxx0 = 0;
+      }
       if (sxx0 + (to - from) > src->target->width) to = from + (src->target->width - sxx0);
       if (to > from) {
         int bytes = d.bpp / 8;
-        std::memmove(d.Row(py) + from * bytes, src->target->Row(syy) + sxx0 * bytes,
-                     size_t(to - from) * bytes);
+        std::memmove(d.Row(py) + from * bytes, src->target->Row(syy) + sxx0 * bytes, size_t(to - from) * bytes);
       }
       continue;
     }

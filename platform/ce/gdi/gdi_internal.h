@@ -25,12 +25,12 @@ struct Bitmap : Object {
   Bitmap() : Object(Kind::Bitmap) {}
   int width = 0, height = 0, bpp = 0, stride = 0;
   bool topDown = true;
-  bool dib = false;          // made by CreateDIBSection
-  bool monoDevice = false;   // 1-bit device bitmap: 0 = text colour, 1 = background
+  bool dib = false;         // made by CreateDIBSection
+  bool monoDevice = false;  // 1-bit device bitmap: 0 = text colour, 1 = background
   uint8_t* bits = nullptr;
   std::vector<uint8_t> storage;
-  std::vector<RGBQUAD> palette;        // 1, 4 and 8 bits
-  uint32_t masks[3] = {0, 0, 0};       // 16 and 32 bits: red, green, blue
+  std::vector<RGBQUAD> palette;   // 1, 4 and 8 bits
+  uint32_t masks[3] = {0, 0, 0};  // 16 and 32 bits: red, green, blue
   uint8_t* Row(int y) const { return bits + size_t(topDown ? y : height - 1 - y) * stride; }
 };
 
@@ -65,7 +65,8 @@ struct DC : Object {
 };
 
 Object* Lookup(HGDIOBJ h);
-template <class T> T* As(HGDIOBJ h, Kind k) {
+template <class T>
+T* As(HGDIOBJ h, Kind k) {
   Object* o = Lookup(h);
   return o && o->kind == k ? static_cast<T*>(o) : nullptr;
 }

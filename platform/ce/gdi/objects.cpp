@@ -28,9 +28,13 @@ std::unique_ptr<Bitmap> NewBitmap(int w, int h, int bpp, bool dib) {
   b->storage.assign(size_t(b->stride) * h, 0);
   b->bits = b->storage.data();
   if (bpp == 16) {
-    b->masks[0] = 0xF800; b->masks[1] = 0x07E0; b->masks[2] = 0x001F;
+    b->masks[0] = 0xF800;
+    b->masks[1] = 0x07E0;
+    b->masks[2] = 0x001F;
   } else if (bpp == 32) {
-    b->masks[0] = 0xFF0000; b->masks[1] = 0xFF00; b->masks[2] = 0xFF;
+    b->masks[0] = 0xFF0000;
+    b->masks[1] = 0xFF00;
+    b->masks[2] = 0xFF;
   }
   return b;
 }
@@ -50,10 +54,10 @@ HGDIOBJ Register(std::unique_ptr<Object> obj) {
 }
 
 void SelectInto(DC* dc, Kind kind, HGDIOBJ obj) {
-  HGDIOBJ* slot = kind == Kind::Bitmap ? &dc->bitmap
-                : kind == Kind::Brush  ? &dc->brush
-                : kind == Kind::Pen    ? &dc->pen
-                                       : &dc->font;
+  HGDIOBJ* slot = kind == Kind::Bitmap  ? &dc->bitmap
+                  : kind == Kind::Brush ? &dc->brush
+                  : kind == Kind::Pen   ? &dc->pen
+                                        : &dc->font;
   if (Object* old = Lookup(*slot)) old->selections--;
   *slot = obj;
   Object* o = Lookup(obj);
@@ -84,15 +88,33 @@ HGDIOBJ StockObject(int which) {
     return p;
   };
   switch (which) {
-    case WHITE_BRUSH: o = brush(RGB(255, 255, 255), false); break;
-    case LTGRAY_BRUSH: o = brush(RGB(192, 192, 192), false); break;
-    case GRAY_BRUSH: o = brush(RGB(128, 128, 128), false); break;
-    case DKGRAY_BRUSH: o = brush(RGB(64, 64, 64), false); break;
-    case BLACK_BRUSH: o = brush(RGB(0, 0, 0), false); break;
-    case NULL_BRUSH: o = brush(0, true); break;
-    case WHITE_PEN: o = pen(RGB(255, 255, 255), PS_SOLID); break;
-    case BLACK_PEN: o = pen(RGB(0, 0, 0), PS_SOLID); break;
-    case NULL_PEN: o = pen(0, PS_NULL); break;
+    case WHITE_BRUSH:
+      o = brush(RGB(255, 255, 255), false);
+      break;
+    case LTGRAY_BRUSH:
+      o = brush(RGB(192, 192, 192), false);
+      break;
+    case GRAY_BRUSH:
+      o = brush(RGB(128, 128, 128), false);
+      break;
+    case DKGRAY_BRUSH:
+      o = brush(RGB(64, 64, 64), false);
+      break;
+    case BLACK_BRUSH:
+      o = brush(RGB(0, 0, 0), false);
+      break;
+    case NULL_BRUSH:
+      o = brush(0, true);
+      break;
+    case WHITE_PEN:
+      o = pen(RGB(255, 255, 255), PS_SOLID);
+      break;
+    case BLACK_PEN:
+      o = pen(RGB(0, 0, 0), PS_SOLID);
+      break;
+    case NULL_PEN:
+      o = pen(0, PS_NULL);
+      break;
     case SYSTEM_FONT: {
       auto f = std::make_unique<Font>();
       f->lf.lfHeight = -12;
@@ -102,7 +124,8 @@ HGDIOBJ StockObject(int which) {
       o = std::move(f);
       break;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
   o->stock = true;
   stock[which] = gdi::Register(std::move(o));
@@ -117,12 +140,9 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* bmi, UINT usage, void** bits, HA
   if (!bmi) return nullptr;
   const BITMAPINFOHEADER& h = bmi->bmiHeader;
   int bpp = h.biBitCount;
-  if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 8192 || h.biHeight > 8192 ||
-      h.biHeight < -8192)
-    return nullptr;
+  if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 8192 || h.biHeight > 8192 || h.biHeight < -8192) return nullptr;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
-  if (h.biCompression != BI_RGB && !(h.biCompression == BI_BITFIELDS && (bpp == 16 || bpp == 32)))
-    return nullptr;
+  if (h.biCompression != BI_RGB && !(h.biCompression == BI_BITFIELDS && (bpp == 16 || bpp == 32))) return nullptr;
   int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   auto b = NewBitmap(h.biWidth, height, bpp, true);
   b->topDown = h.biHeight < 0;
@@ -141,7 +161,9 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* bmi, UINT usage, void** bits, HA
   } else if (h.biCompression == BI_BITFIELDS) {
     std::memcpy(b->masks, bmi->bmiColors, sizeof b->masks);
   } else if (bpp == 16) {
-    b->masks[0] = 0x7C00; b->masks[1] = 0x03E0; b->masks[2] = 0x001F;
+    b->masks[0] = 0x7C00;
+    b->masks[1] = 0x03E0;
+    b->masks[2] = 0x001F;
   }
   if (bits) *bits = b->bits;
   return reinterpret_cast<HBITMAP>(gdi::Register(std::move(b)));
@@ -152,7 +174,11 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bpp, const void* b
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
   auto b = NewBitmap(width, height, int(bpp), false);
   b->monoDevice = bpp == 1;
-  if (bpp == 16) { b->masks[0] = 0xF800; b->masks[1] = 0x07E0; b->masks[2] = 0x001F; }
+  if (bpp == 16) {
+    b->masks[0] = 0xF800;
+    b->masks[1] = 0x07E0;
+    b->masks[2] = 0x001F;
+  }
   if (bpp > 1 && bpp <= 8) {
     b->palette.resize(size_t(1) << bpp);
     for (size_t i = 0; i < b->palette.size(); ++i) {
@@ -170,8 +196,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
   if (dc && !dc->screen && dc->target) bpp = dc->target->bpp;
   if (dc && !dc->screen && dc->target && dc->target->bpp <= 8 && !dc->target->monoDevice) {
     HBITMAP h = CreateBitmap(width, height, 1, UINT(bpp), nullptr);
-    if (auto* b = As<Bitmap>(reinterpret_cast<HGDIOBJ>(h), Kind::Bitmap))
-      b->palette = dc->target->palette;
+    if (auto* b = As<Bitmap>(reinterpret_cast<HGDIOBJ>(h), Kind::Bitmap)) b->palette = dc->target->palette;
     return h;
   }
   return CreateBitmap(width, height, 1, UINT(bpp), nullptr);
@@ -208,10 +233,10 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
   Object* o = Lookup(obj);
   if (!dc || !o || o->kind == Kind::DC) return nullptr;
   if (o->kind == Kind::Bitmap && dc->screen) return nullptr;
-  HGDIOBJ old = o->kind == Kind::Bitmap ? dc->bitmap
-              : o->kind == Kind::Brush  ? dc->brush
-              : o->kind == Kind::Pen    ? dc->pen
-                                        : dc->font;
+  HGDIOBJ old = o->kind == Kind::Bitmap  ? dc->bitmap
+                : o->kind == Kind::Brush ? dc->brush
+                : o->kind == Kind::Pen   ? dc->pen
+                                         : dc->font;
   SelectInto(dc, o->kind, obj);
   return old;
 }
@@ -231,10 +256,14 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
   DC* dc = AsDC(hdc);
   if (!dc) return nullptr;
   switch (type) {
-    case OBJ_PEN: return dc->pen;
-    case OBJ_BRUSH: return dc->brush;
-    case OBJ_FONT: return dc->font;
-    case OBJ_BITMAP: return dc->bitmap;
+    case OBJ_PEN:
+      return dc->pen;
+    case OBJ_BRUSH:
+      return dc->brush;
+    case OBJ_FONT:
+      return dc->font;
+    case OBJ_BITMAP:
+      return dc->bitmap;
   }
   return nullptr;
 }
@@ -274,7 +303,8 @@ int GetObjectW(HGDIOBJ obj, int size, void* out) {
       std::memcpy(out, &f->lf, sizeof f->lf);
       return sizeof f->lf;
     }
-    case Kind::DC: return 0;
+    case Kind::DC:
+      return 0;
   }
   return 0;
 }
@@ -303,14 +333,16 @@ HFONT CreateFontIndirectW(const LOGFONTW* lf) {
 
 namespace {
 // Stores a DC setting and returns the one it replaces (`fail` for a bad DC).
-template <class T> T Replace(HDC hdc, T DC::*field, T value, T fail) {
+template <class T>
+T Replace(HDC hdc, T DC::*field, T value, T fail) {
   DC* dc = AsDC(hdc);
   if (!dc) return fail;
   T old = dc->*field;
   dc->*field = value;
   return old;
 }
-template <class T> T Read(HDC hdc, T DC::*field, T fail) {
+template <class T>
+T Read(HDC hdc, T DC::*field, T fail) {
   DC* dc = AsDC(hdc);
   return dc ? dc->*field : fail;
 }

@@ -9,13 +9,19 @@ namespace ce::gdi {
 namespace {
 int Shift(uint32_t mask) {
   int s = 0;
-  while (mask && !(mask & 1)) { mask >>= 1; ++s; }
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++s;
+  }
   return s;
 }
 int Bits(uint32_t mask) {
   mask >>= Shift(mask);
   int n = 0;
-  while (mask & 1) { mask >>= 1; ++n; }
+  while (mask & 1) {
+    mask >>= 1;
+    ++n;
+  }
   return n;
 }
 // Widens a channel of n bits to 8 bits, repeating the top bits.
@@ -32,14 +38,19 @@ uint32_t NativeMask(const Bitmap& b) { return b.bpp >= 32 ? 0xFFFFFFFFu : (1u <<
 uint32_t GetNative(const Bitmap& b, int x, int y) {
   const uint8_t* row = b.Row(y);
   switch (b.bpp) {
-    case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-    case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
-    case 8: return row[x];
-    case 16: return uint32_t(row[2 * x]) | (uint32_t(row[2 * x + 1]) << 8);
-    case 24: return uint32_t(row[3 * x]) | (uint32_t(row[3 * x + 1]) << 8) | (uint32_t(row[3 * x + 2]) << 16);
+    case 1:
+      return (row[x >> 3] >> (7 - (x & 7))) & 1;
+    case 4:
+      return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
+    case 8:
+      return row[x];
+    case 16:
+      return uint32_t(row[2 * x]) | (uint32_t(row[2 * x + 1]) << 8);
+    case 24:
+      return uint32_t(row[3 * x]) | (uint32_t(row[3 * x + 1]) << 8) | (uint32_t(row[3 * x + 2]) << 16);
     case 32:
-      return uint32_t(row[4 * x]) | (uint32_t(row[4 * x + 1]) << 8) |
-             (uint32_t(row[4 * x + 2]) << 16) | (uint32_t(row[4 * x + 3]) << 24);
+      return uint32_t(row[4 * x]) | (uint32_t(row[4 * x + 1]) << 8) | (uint32_t(row[4 * x + 2]) << 16) |
+             (uint32_t(row[4 * x + 3]) << 24);
   }
   return 0;
 }
@@ -57,12 +68,23 @@ void SetNative(Bitmap& b, int x, int y, uint32_t v) {
       c = (x & 1) ? uint8_t((c & 0xF0) | (v & 0xF)) : uint8_t((c & 0x0F) | ((v & 0xF) << 4));
       break;
     }
-    case 8: row[x] = uint8_t(v); break;
-    case 16: row[2 * x] = uint8_t(v); row[2 * x + 1] = uint8_t(v >> 8); break;
-    case 24: row[3 * x] = uint8_t(v); row[3 * x + 1] = uint8_t(v >> 8); row[3 * x + 2] = uint8_t(v >> 16); break;
+    case 8:
+      row[x] = uint8_t(v);
+      break;
+    case 16:
+      row[2 * x] = uint8_t(v);
+      row[2 * x + 1] = uint8_t(v >> 8);
+      break;
+    case 24:
+      row[3 * x] = uint8_t(v);
+      row[3 * x + 1] = uint8_t(v >> 8);
+      row[3 * x + 2] = uint8_t(v >> 16);
+      break;
     case 32:
-      row[4 * x] = uint8_t(v); row[4 * x + 1] = uint8_t(v >> 8);
-      row[4 * x + 2] = uint8_t(v >> 16); row[4 * x + 3] = uint8_t(v >> 24);
+      row[4 * x] = uint8_t(v);
+      row[4 * x + 1] = uint8_t(v >> 8);
+      row[4 * x + 2] = uint8_t(v >> 16);
+      row[4 * x + 3] = uint8_t(v >> 24);
       break;
   }
 }
@@ -99,7 +121,11 @@ uint32_t ColorToNative(const Bitmap& b, COLORREF c, const DC* dc) {
       const RGBQUAD& q = b.palette[i];
       int dr = q.rgbRed - r, dg = q.rgbGreen - g, db = q.rgbBlue - bl;
       int d = dr * dr + dg * dg + db * db;
-      if (d < bestDist) { bestDist = d; best = uint32_t(i); if (!d) break; }
+      if (d < bestDist) {
+        bestDist = d;
+        best = uint32_t(i);
+        if (!d) break;
+      }
     }
     return best;
   }
@@ -114,11 +140,13 @@ uint32_t ColorToNative(const Bitmap& b, COLORREF c, const DC* dc) {
 
 void BlendPixel(Bitmap& b, int x, int y, COLORREF c, int a, const DC* dc) {
   if (a <= 0) return;
-  if (a >= 255) { SetNative(b, x, y, ColorToNative(b, c, dc)); return; }
+  if (a >= 255) {
+    SetNative(b, x, y, ColorToNative(b, c, dc));
+    return;
+  }
   COLORREF d = NativeToColor(b, GetNative(b, x, y), dc);
   auto mix = [a](int dv, int cv) { return dv + (cv - dv) * a / 255; };
-  COLORREF m = RGB(mix(GetRValue(d), GetRValue(c)), mix(GetGValue(d), GetGValue(c)),
-                   mix(GetBValue(d), GetBValue(c)));
+  COLORREF m = RGB(mix(GetRValue(d), GetRValue(c)), mix(GetGValue(d), GetGValue(c)), mix(GetBValue(d), GetBValue(c)));
   SetNative(b, x, y, ColorToNative(b, m, dc));
 }
 

@@ -17,26 +17,41 @@ BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
   if (!out || !a || !b) return FALSE;
   RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
          std::min(a->bottom, b->bottom)};
-  if (IsRectEmpty(&r)) { SetRectEmpty(out); return FALSE; }
+  if (IsRectEmpty(&r)) {
+    SetRectEmpty(out);
+    return FALSE;
+  }
   *out = r;
   return TRUE;
 }
 BOOL UnionRect(RECT* out, const RECT* a, const RECT* b) {
   if (!out || !a || !b) return FALSE;
-  if (IsRectEmpty(a)) { *out = *b; return !IsRectEmpty(b); }
-  if (IsRectEmpty(b)) { *out = *a; return TRUE; }
+  if (IsRectEmpty(a)) {
+    *out = *b;
+    return !IsRectEmpty(b);
+  }
+  if (IsRectEmpty(b)) {
+    *out = *a;
+    return TRUE;
+  }
   *out = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
               std::max(a->bottom, b->bottom)};
   return TRUE;
 }
 BOOL OffsetRect(RECT* rc, int dx, int dy) {
   if (!rc) return FALSE;
-  rc->left += dx; rc->right += dx; rc->top += dy; rc->bottom += dy;
+  rc->left += dx;
+  rc->right += dx;
+  rc->top += dy;
+  rc->bottom += dy;
   return TRUE;
 }
 BOOL InflateRect(RECT* rc, int dx, int dy) {
   if (!rc) return FALSE;
-  rc->left -= dx; rc->right += dx; rc->top -= dy; rc->bottom += dy;
+  rc->left -= dx;
+  rc->right += dx;
+  rc->top -= dy;
+  rc->bottom += dy;
   return TRUE;
 }
 BOOL CopyRect(RECT* d, const RECT* s) {
@@ -45,7 +60,6 @@ BOOL CopyRect(RECT* d, const RECT* s) {
   return TRUE;
 }
 BOOL EqualRect(const RECT* a, const RECT* b) {
-  return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
-         a->bottom == b->bottom;
+  return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
 }
 }  // namespace ce

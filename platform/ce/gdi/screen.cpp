@@ -1,8 +1,8 @@
 // The emulated screen's frame, its change flag, the overlay painted over it
 // when shown, and DCs that draw onto it.
+#include "platform/ce/gdi/screen.h"
 #include <cstring>
 #include "platform/ce/gdi/gdi_internal.h"
-#include "platform/ce/gdi/screen.h"
 
 namespace ce::screen {
 
@@ -46,7 +46,9 @@ HDC CreateBufferDC(uint16_t* pixels) {
   b->bpp = 16;
   b->stride = kWidth * 2;
   b->bits = reinterpret_cast<uint8_t*>(pixels);
-  b->masks[0] = 0xF800; b->masks[1] = 0x07E0; b->masks[2] = 0x001F;
+  b->masks[0] = 0xF800;
+  b->masks[1] = 0x07E0;
+  b->masks[2] = 0x001F;
   HGDIOBJ bitmap = gdi::Register(std::move(b));
   HDC dc = CreateCompatibleDC(nullptr);
   SelectObject(dc, bitmap);
@@ -72,7 +74,9 @@ Bitmap* ScreenBitmap() {
     s->bpp = 16;
     s->stride = screen::kWidth * 2;
     s->bits = reinterpret_cast<uint8_t*>(screen::Pixels());
-    s->masks[0] = 0xF800; s->masks[1] = 0x07E0; s->masks[2] = 0x001F;
+    s->masks[0] = 0xF800;
+    s->masks[1] = 0x07E0;
+    s->masks[2] = 0x001F;
     s->stock = true;
     Bitmap* raw = s.get();
     Register(std::move(s));

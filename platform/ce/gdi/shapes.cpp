@@ -30,8 +30,14 @@ void Line(DC& dc, int x0, int y0, int x1, int y1, bool includeLast) {
     }
     Dot(dc, x0, y0, *pen);
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 }  // namespace

@@ -64,9 +64,12 @@ Metrics MetricsOf(const LOGFONTW& lf) {
   if (!m.face) return m;
   FT_Face f = m.face->face;
   double cell = double(f->ascender - f->descender) / f->units_per_EM;
-  if (lf.lfHeight < 0) m.px = -lf.lfHeight;
-  else if (lf.lfHeight > 0) m.px = int(std::lround(lf.lfHeight / cell));
-  else m.px = 12;
+  if (lf.lfHeight < 0)
+    m.px = -lf.lfHeight;
+  else if (lf.lfHeight > 0)
+    m.px = int(std::lround(lf.lfHeight / cell));
+  else
+    m.px = 12;
   if (m.px < 1) m.px = 1;
   if (m.px > 400) m.px = 400;
   m.ascent = int(std::ceil(double(f->ascender) * m.px / f->units_per_EM));
@@ -91,8 +94,7 @@ const Glyph& GlyphOf(Metrics& m, char32_t c) {
     g.advance = int((s->advance.x + 32) >> 6);
     g.coverage.resize(size_t(g.width) * g.height);
     for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x)
-        g.coverage[size_t(y) * g.width + x] = s->bitmap.buffer[y * s->bitmap.pitch + x];
+      for (int x = 0; x < g.width; ++x) g.coverage[size_t(y) * g.width + x] = s->bitmap.buffer[y * s->bitmap.pitch + x];
   }
   return m.face->glyphs.emplace(key, std::move(g)).first->second;
 }
@@ -130,8 +132,10 @@ void ForEachPixel(DC& dc, const Placement& p, double u0, double v0, int w, int h
   double minx = 1e18, miny = 1e18, maxx = -1e18, maxy = -1e18;
   for (int k = 0; k < 4; ++k) {
     double px = p.ox + us[k] * p.dx + vs[k] * p.nx, py = p.oy + us[k] * p.dy + vs[k] * p.ny;
-    minx = std::min(minx, px); maxx = std::max(maxx, px);
-    miny = std::min(miny, py); maxy = std::max(maxy, py);
+    minx = std::min(minx, px);
+    maxx = std::max(maxx, px);
+    miny = std::min(miny, py);
+    maxy = std::max(maxy, py);
   }
   constexpr double kFar = 1 << 24;
   if (minx < -kFar || miny < -kFar || maxx > kFar || maxy > kFar) return;
@@ -156,8 +160,8 @@ void ForEachPixel(DC& dc, const Placement& p, double u0, double v0, int w, int h
 void DrawLine(DC& dc, int x, int y, LPCWSTR text, int count, const RECT* clip, const int* dx) {
   Metrics m = MetricsOf(FontOf(dc));
   if (!m.face || count <= 0) return;
-  Placement p{double(x + dc.originX), double(y + dc.originY), std::cos(m.angle), -std::sin(m.angle),
-              std::sin(m.angle), std::cos(m.angle)};
+  Placement p{double(x + dc.originX), double(y + dc.originY), std::cos(m.angle),
+              -std::sin(m.angle),     std::sin(m.angle),      std::cos(m.angle)};
   int width = 0;
   for (int i = 0; i < count; ++i) width += dx ? dx[i] : GlyphOf(m, text[i]).advance;
   Bitmap& target = *dc.target;
@@ -169,10 +173,9 @@ void DrawLine(DC& dc, int x, int y, LPCWSTR text, int count, const RECT* clip, c
   int pen = 0;
   for (int i = 0; i < count; ++i) {
     const Glyph& g = GlyphOf(m, text[i]);
-    ForEachPixel(dc, p, pen + g.left, m.ascent - g.top, g.width, g.height, clip,
-                 [&](int px, int py, int iu, int iv) {
-                   BlendPixel(target, px, py, dc.textColor, g.coverage[size_t(iv) * g.width + iu], &dc);
-                 });
+    ForEachPixel(dc, p, pen + g.left, m.ascent - g.top, g.width, g.height, clip, [&](int px, int py, int iu, int iv) {
+      BlendPixel(target, px, py, dc.textColor, g.coverage[size_t(iv) * g.width + iu], &dc);
+    });
     pen += dx ? dx[i] : g.advance;
   }
   TouchTarget(dc);
@@ -204,8 +207,7 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, SIZE* size) {
   return TRUE;
 }
 
-BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCWSTR text, UINT count,
-                 const int* dx) {
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCWSTR text, UINT count, const int* dx) {
   DC* dc = AsDC(hdc);
   if (!dc || !dc->target || count > kMaxText) return FALSE;
   if ((options & ETO_OPAQUE) && rc) {
@@ -220,7 +222,10 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCWSTR te
 int DrawTextW(HDC hdc, LPCWSTR text, int count, RECT* rc, UINT format) {
   DC* dc = AsDC(hdc);
   if (!dc || !text || !rc) return 0;
-  if (count < 0) { count = 0; while (text[count]) ++count; }
+  if (count < 0) {
+    count = 0;
+    while (text[count]) ++count;
+  }
   if (count > int(kMaxText)) return 0;
   Metrics m = MetricsOf(FontOf(*dc));
   int lineH = m.ascent + m.descent;
@@ -236,8 +241,15 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, RECT* rc, UINT format) {
   };
   for (int i = 0; i <= count; ++i) {
     bool end = i == count;
-    if (!end && text[i] == u'\n' && !(format & DT_SINGLELINE)) { flush(i); start = i + 1; continue; }
-    if (end) { flush(i); break; }
+    if (!end && text[i] == u'\n' && !(format & DT_SINGLELINE)) {
+      flush(i);
+      start = i + 1;
+      continue;
+    }
+    if (end) {
+      flush(i);
+      break;
+    }
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && text[i] == u' ' && m.face) {
       // Look at the word after this space.
       int j = i + 1;
@@ -258,15 +270,19 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, RECT* rc, UINT format) {
   }
   int top = rc->top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) top = rc->top + (rc->bottom - rc->top - lineH) / 2;
-    else if (format & DT_BOTTOM) top = rc->bottom - lineH;
+    if (format & DT_VCENTER)
+      top = rc->top + (rc->bottom - rc->top - lineH) / 2;
+    else if (format & DT_BOTTOM)
+      top = rc->bottom - lineH;
   }
   const RECT* clip = (format & DT_NOCLIP) ? nullptr : rc;
   for (auto& l : lines) {
     int w = Advance(m, text + l.first, l.second);
     int left = rc->left;
-    if (format & DT_CENTER) left = rc->left + (boxW - w) / 2;
-    else if (format & DT_RIGHT) left = rc->right - w;
+    if (format & DT_CENTER)
+      left = rc->left + (boxW - w) / 2;
+    else if (format & DT_RIGHT)
+      left = rc->right - w;
     if (m.angle != 0) clip = nullptr;
     DrawLine(*dc, left, top, text + l.first, l.second, clip, nullptr);
     top += lineH;

@@ -98,14 +98,22 @@ GXDisplayProperties GXGetDisplayProperties() {
 
 GXKeyList GXGetDefaultKeys(int options) {
   GXKeyList k{};
-  k.vkUp = VK_UP;       k.ptUp = POINT{120, 330};
-  k.vkDown = VK_DOWN;   k.ptDown = POINT{120, 350};
-  k.vkLeft = VK_LEFT;   k.ptLeft = POINT{100, 340};
-  k.vkRight = VK_RIGHT; k.ptRight = POINT{140, 340};
-  k.vkA = VK_APP1;      k.ptA = POINT{20, 340};
-  k.vkB = VK_APP2;      k.ptB = POINT{60, 340};
-  k.vkC = VK_APP3;      k.ptC = POINT{180, 340};
-  k.vkStart = VK_RETURN; k.ptStart = POINT{220, 340};
+  k.vkUp = VK_UP;
+  k.ptUp = POINT{120, 330};
+  k.vkDown = VK_DOWN;
+  k.ptDown = POINT{120, 350};
+  k.vkLeft = VK_LEFT;
+  k.ptLeft = POINT{100, 340};
+  k.vkRight = VK_RIGHT;
+  k.ptRight = POINT{140, 340};
+  k.vkA = VK_APP1;
+  k.ptA = POINT{20, 340};
+  k.vkB = VK_APP2;
+  k.ptB = POINT{60, 340};
+  k.vkC = VK_APP3;
+  k.ptC = POINT{180, 340};
+  k.vkStart = VK_RETURN;
+  k.ptStart = POINT{220, 340};
   if (options == GX_LANDSCAPEKEYS) {
     // Held turned, the pad's directions turn with it.
     k.vkUp = VK_RIGHT;

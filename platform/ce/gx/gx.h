@@ -8,23 +8,33 @@
 namespace ce {
 
 struct GXDisplayProperties {
-  DWORD cxWidth; DWORD cyHeight;
-  long cbxPitch; long cbyPitch;  // bytes to the next pixel in x / the next line in y
-  long cBPP; DWORD ffFormat;
+  DWORD cxWidth;
+  DWORD cyHeight;
+  long cbxPitch;
+  long cbyPitch;  // bytes to the next pixel in x / the next line in y
+  long cBPP;
+  DWORD ffFormat;
 };
-constexpr DWORD kfLandscape = 0x8, kfPalette = 0x10, kfDirect = 0x20, kfDirect555 = 0x40,
-                kfDirect565 = 0x80, kfDirect888 = 0x100, kfDirect444 = 0x200,
-                kfDirectInverted = 0x400;
+constexpr DWORD kfLandscape = 0x8, kfPalette = 0x10, kfDirect = 0x20, kfDirect555 = 0x40, kfDirect565 = 0x80,
+                kfDirect888 = 0x100, kfDirect444 = 0x200, kfDirectInverted = 0x400;
 
 struct GXKeyList {
-  short vkUp; POINT ptUp;
-  short vkDown; POINT ptDown;
-  short vkLeft; POINT ptLeft;
-  short vkRight; POINT ptRight;
-  short vkA; POINT ptA;
-  short vkB; POINT ptB;
-  short vkC; POINT ptC;
-  short vkStart; POINT ptStart;
+  short vkUp;
+  POINT ptUp;
+  short vkDown;
+  POINT ptDown;
+  short vkLeft;
+  POINT ptLeft;
+  short vkRight;
+  POINT ptRight;
+  short vkA;
+  POINT ptA;
+  short vkB;
+  POINT ptB;
+  short vkC;
+  POINT ptC;
+  short vkStart;
+  POINT ptStart;
 };
 
 constexpr DWORD GX_FULLSCREEN = 0x01;

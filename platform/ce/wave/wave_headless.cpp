@@ -142,9 +142,7 @@ class HeadlessDevice : public Device {
   }
 
   // The tick at which the byte `played` bytes into the current run started.
-  DWORD tickOf(uint64_t played) const {
-    return idleFrom_ + static_cast<DWORD>(played * 1000 / format.nAvgBytesPerSec);
-  }
+  DWORD tickOf(uint64_t played) const { return idleFrom_ + static_cast<DWORD>(played * 1000 / format.nAvgBytesPerSec); }
 
   DWORD lastTick_;
   DWORD idleFrom_ = GetTickCount();  // start of the current playing run

@@ -76,8 +76,7 @@ MMRESULT waveOutOpen(HWAVEOUT* out, UINT deviceId, const WAVEFORMATEX* format, D
   if (deviceId != WAVE_MAPPER && deviceId != 0) return MMSYSERR_BADDEVICEID;
   if (format->wFormatTag != WAVE_FORMAT_PCM || (format->nChannels != 1 && format->nChannels != 2) ||
       (format->wBitsPerSample != 8 && format->wBitsPerSample != 16) || format->nSamplesPerSec < 1000 ||
-      format->nSamplesPerSec > 192000 ||
-      format->nBlockAlign != format->nChannels * format->wBitsPerSample / 8)
+      format->nSamplesPerSec > 192000 || format->nBlockAlign != format->nChannels * format->wBitsPerSample / 8)
     return WAVERR_BADFORMAT;
   wave::Device* d = Headless() ? wave::OpenHeadlessDevice(*format) : wave::OpenSdlDevice(*format);
   if (!d) return MMSYSERR_NODRIVER;

@@ -75,8 +75,8 @@ struct MMTIME {
 
 // Only PCM with 1 or 2 channels of 8 or 16 bits is accepted. The callback
 // arguments are accepted for their shape; no callbacks are made.
-MMRESULT waveOutOpen(HWAVEOUT* out, UINT deviceId, const WAVEFORMATEX* format, DWORD_PTR callback,
-                     DWORD_PTR instance, DWORD flags);
+MMRESULT waveOutOpen(HWAVEOUT* out, UINT deviceId, const WAVEFORMATEX* format, DWORD_PTR callback, DWORD_PTR instance,
+                     DWORD flags);
 MMRESULT waveOutPrepareHeader(HWAVEOUT device, WAVEHDR* header, UINT size);
 // WAVERR_STILLPLAYING while the header is queued.
 MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WAVEHDR* header, UINT size);

@@ -65,8 +65,7 @@ void Click(Window& w) {
     w.buttonState ^= BST_CHECKED;
     InvalidateRect(w.handle, nullptr, TRUE);
   }
-  if (w.parent)
-    SendMessageW(w.parent, WM_COMMAND, MAKEWPARAM(w.id, BN_CLICKED), reinterpret_cast<LPARAM>(w.handle));
+  if (w.parent) SendMessageW(w.parent, WM_COMMAND, MAKEWPARAM(w.id, BN_CLICKED), reinterpret_cast<LPARAM>(w.handle));
 }
 }  // namespace
 
@@ -74,8 +73,11 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = Find(h);
   if (!w) return 0;
   switch (msg) {
-    case WM_PAINT: Paint(*w); return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_PAINT:
+      Paint(*w);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_LBUTTONDOWN:
       SetCapture(h);
       SetPushed(*w, true);
@@ -95,14 +97,20 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (inside) Click(*w);
       return 0;
     }
-    case BM_CLICK: Click(*w); return 0;
-    case BM_GETCHECK: return w->buttonState & BST_CHECKED;
+    case BM_CLICK:
+      Click(*w);
+      return 0;
+    case BM_GETCHECK:
+      return w->buttonState & BST_CHECKED;
     case BM_SETCHECK:
       w->buttonState = (w->buttonState & ~BST_CHECKED) | (wp == BST_CHECKED ? BST_CHECKED : 0);
       InvalidateRect(h, nullptr, TRUE);
       return 0;
-    case BM_GETSTATE: return w->buttonState;
-    case BM_SETSTATE: SetPushed(*w, wp != 0); return 0;
+    case BM_GETSTATE:
+      return w->buttonState;
+    case BM_SETSTATE:
+      SetPushed(*w, wp != 0);
+      return 0;
     case WM_SETTEXT:
       DefWindowProcW(h, msg, wp, lp);
       InvalidateRect(h, nullptr, TRUE);

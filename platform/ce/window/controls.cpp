@@ -45,8 +45,7 @@ int TextWidth(HDC dc, const std::u16string& s, size_t n) {
 
 void Changed(Window& w) {
   InvalidateRect(w.handle, nullptr, TRUE);
-  if (w.parent)
-    SendMessageW(w.parent, WM_COMMAND, MAKEWPARAM(w.id, EN_CHANGE), reinterpret_cast<LPARAM>(w.handle));
+  if (w.parent) SendMessageW(w.parent, WM_COMMAND, MAKEWPARAM(w.id, EN_CHANGE), reinterpret_cast<LPARAM>(w.handle));
 }
 
 void PaintEdit(Window& w) {
@@ -108,15 +107,19 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (!w->edit) w->edit = std::make_unique<EditState>();
   EditState& e = *w->edit;
   switch (msg) {
-    case WM_CREATE: e.caret = w->text.size(); return 0;
-    case WM_PAINT: PaintEdit(*w); return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_CREATE:
+      e.caret = w->text.size();
+      return 0;
+    case WM_PAINT:
+      PaintEdit(*w);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(h, nullptr, FALSE);
       if (w->parent)
-        SendMessageW(w->parent, WM_COMMAND,
-                     MAKEWPARAM(w->id, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS),
+        SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(w->id, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS),
                      reinterpret_cast<LPARAM>(h));
       return 0;
     case WM_LBUTTONDOWN:
@@ -137,8 +140,7 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (c < 32 || c == 127) return 0;
       if ((w->style & ES_NUMBER) && (c < u'0' || c > u'9')) return 0;
       if (w->text.size() >= e.limit) {
-        if (w->parent)
-          SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(w->id, EN_MAXTEXT), reinterpret_cast<LPARAM>(h));
+        if (w->parent) SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(w->id, EN_MAXTEXT), reinterpret_cast<LPARAM>(h));
         return 0;
       }
       w->text.insert(e.caret, 1, c);
@@ -148,17 +150,26 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_KEYDOWN:
       switch (int(wp)) {
-        case VK_LEFT: if (e.caret > 0) --e.caret; break;
-        case VK_RIGHT: if (e.caret < w->text.size()) ++e.caret; break;
-        case VK_HOME: e.caret = 0; break;
-        case VK_END: e.caret = w->text.size(); break;
+        case VK_LEFT:
+          if (e.caret > 0) --e.caret;
+          break;
+        case VK_RIGHT:
+          if (e.caret < w->text.size()) ++e.caret;
+          break;
+        case VK_HOME:
+          e.caret = 0;
+          break;
+        case VK_END:
+          e.caret = w->text.size();
+          break;
         case VK_DELETE:
           if (e.caret < w->text.size()) {
             w->text.erase(e.caret, 1);
             Changed(*w);
           }
           break;
-        default: return 0;
+        default:
+          return 0;
       }
       InvalidateRect(h, nullptr, FALSE);
       return 0;
@@ -169,14 +180,17 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       e.scroll = 0;
       InvalidateRect(h, nullptr, TRUE);
       return TRUE;
-    case EM_LIMITTEXT: e.limit = wp ? size_t(wp) : 30000; return 0;
+    case EM_LIMITTEXT:
+      e.limit = wp ? size_t(wp) : 30000;
+      return 0;
     case EM_SETSEL: {
       size_t end = lp < 0 ? w->text.size() : std::min(size_t(lp), w->text.size());
       e.caret = end;
       InvalidateRect(h, nullptr, FALSE);
       return 0;
     }
-    case EM_GETSEL: return MAKELPARAM(int(e.caret), int(e.caret));
+    case EM_GETSEL:
+      return MAKELPARAM(int(e.caret), int(e.caret));
   }
   return DefWindowProcW(h, msg, wp, lp);
 }

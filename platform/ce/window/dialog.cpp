@@ -53,12 +53,11 @@ LRESULT DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 using namespace win;
 
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE_CE* t, HWND owner,
-                                DLGPROC proc, LPARAM param) {
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE_CE* t, HWND owner, DLGPROC proc, LPARAM param) {
   if (!t || !proc) return -1;
   HWND ownerTop = TopLevelOf(owner);
-  HWND h = CreateWindowExW(0, u"#Dialog", t->title, (t->style & ~WS_CHILD) & ~WS_VISIBLE, t->x,
-                           t->y, t->cx, t->cy, nullptr, nullptr, instance, nullptr);
+  HWND h = CreateWindowExW(0, u"#Dialog", t->title, (t->style & ~WS_CHILD) & ~WS_VISIBLE, t->x, t->y, t->cx, t->cy,
+                           nullptr, nullptr, instance, nullptr);
   if (!h) return -1;
   Window* w = Find(h);
   w->dlgProc = proc;
@@ -74,10 +73,12 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE_CE* t, HWN
   if (Find(h) && !w->dialogEnded) {
     ShowWindow(h, SW_SHOW);
     SetForegroundWindow(h);
-    ModalLoop([](void* a) {
-      Window* d = Find(static_cast<HWND>(a));
-      return !d || d->dialogEnded;
-    }, h);
+    ModalLoop(
+        [](void* a) {
+          Window* d = Find(static_cast<HWND>(a));
+          return !d || d->dialogEnded;
+        },
+        h);
   }
   INT_PTR result = 0;
   if (Window* d = Find(h)) {
@@ -111,9 +112,7 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
   return TRUE;
 }
 
-UINT IsDlgButtonChecked(HWND dialog, int id) {
-  return UINT(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0));
-}
+UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0)); }
 
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) {
   HWND item = GetDlgItem(dialog, id);

@@ -139,8 +139,7 @@ int RunProgram(int argc, char** argv, WinMainProc winMain) {
     line += argv[i];
   }
   std::u16string cmd = Utf8ToWide(line);
-  int rc = winMain(reinterpret_cast<HINSTANCE>(uintptr_t(0x10000)), nullptr, cmd.data(),
-                   SW_SHOWNORMAL);
+  int rc = winMain(reinterpret_cast<HINSTANCE>(uintptr_t(0x10000)), nullptr, cmd.data(), SW_SHOWNORMAL);
   FlushScreen();
   Stop();
   return rc;

@@ -14,9 +14,9 @@ enum class EventKind { StylusDown, StylusUp, StylusMove, KeyDown, KeyUp, Text, C
 
 struct Event {
   EventKind kind = EventKind::Close;
-  int x = 0, y = 0;         // stylus, screen pixels
-  int vk = 0;               // keys
-  std::u16string text;      // typed text
+  int x = 0, y = 0;     // stylus, screen pixels
+  int vk = 0;           // keys
+  std::u16string text;  // typed text
 };
 
 constexpr DWORD kWaitForever = 0xFFFFFFFF;
@@ -46,7 +46,7 @@ struct Backend {
 
 // Options of the headless backend.
 struct HeadlessOptions {
-  std::string script;      // the input script's text (see platform/headless/script.h)
+  std::string script;  // the input script's text (see platform/headless/script.h)
   // Every present as captureDir/frame-NNNNN.png when not empty (a present
   // of the same picture as the one before is not written again).
   std::string captureDir;

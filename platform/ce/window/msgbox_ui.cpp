@@ -18,25 +18,38 @@ struct Box {
 
 const char16_t* ButtonName(int id) {
   switch (id) {
-    case IDOK: return u"OK";
-    case IDCANCEL: return u"Cancel";
-    case IDABORT: return u"Abort";
-    case IDRETRY: return u"Retry";
-    case IDIGNORE: return u"Ignore";
-    case IDYES: return u"Yes";
-    case IDNO: return u"No";
+    case IDOK:
+      return u"OK";
+    case IDCANCEL:
+      return u"Cancel";
+    case IDABORT:
+      return u"Abort";
+    case IDRETRY:
+      return u"Retry";
+    case IDIGNORE:
+      return u"Ignore";
+    case IDYES:
+      return u"Yes";
+    case IDNO:
+      return u"No";
   }
   return u"?";
 }
 
 std::vector<int> ButtonsOf(UINT type) {
   switch (type & 0xF) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+      return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+      return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+      return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+      return {IDRETRY, IDCANCEL};
+    default:
+      return {IDOK};
   }
 }
 
@@ -93,8 +106,8 @@ int AskOnScreen(HWND owner, Box& b) {
   ReleaseDC(nullptr, dc);
   int boxH = std::min<int>(300, kTitleH + 12 + (measure.bottom - measure.top) + kButtonH + 16);
   int y = (320 - boxH) / 2;
-  HWND h = CreateWindowExW(WS_EX_TOPMOST, u"#MessageBox", b.caption.c_str(), WS_POPUP, kBoxX, y,
-                           kBoxW, boxH, nullptr, nullptr, nullptr, &b);
+  HWND h = CreateWindowExW(WS_EX_TOPMOST, u"#MessageBox", b.caption.c_str(), WS_POPUP, kBoxX, y, kBoxW, boxH, nullptr,
+                           nullptr, nullptr, &b);
   if (!h) return b.buttons.front();
   HWND ownerTop = TopLevelOf(owner ? owner : Sys().active);
   bool disable = ownerTop && IsWindowEnabled(ownerTop);
@@ -126,8 +139,11 @@ LRESULT MessageBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Box* b = reinterpret_cast<Box*>(w->userData);
   if (!b) return DefWindowProcW(h, msg, wp, lp);
   switch (msg) {
-    case WM_PAINT: PaintBox(h, *b); return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_PAINT:
+      PaintBox(h, *b);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_LBUTTONUP: {
       POINT p{short(LOWORD(lp)), short(HIWORD(lp))};
       RECT r = ClientRect(*w);
@@ -141,7 +157,9 @@ LRESULT MessageBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == VK_RETURN) b->answer = b->buttons.front();
       if (wp == VK_ESCAPE) b->answer = b->buttons.back();
       return 0;
-    case WM_CLOSE: b->answer = b->buttons.back(); return 0;
+    case WM_CLOSE:
+      b->answer = b->buttons.back();
+      return 0;
   }
   return DefWindowProcW(h, msg, wp, lp);
 }

@@ -45,9 +45,12 @@ void InvalidateAbove(HWND h, const RECT& area) {
 
 COLORREF SystemColor(uintptr_t index) {
   switch (index) {
-    case 15: return RGB(192, 192, 192);  // button face
-    case 8: return RGB(0, 0, 0);         // window text
-    default: return RGB(255, 255, 255);
+    case 15:
+      return RGB(192, 192, 192);  // button face
+    case 8:
+      return RGB(0, 0, 0);  // window text
+    default:
+      return RGB(255, 255, 255);
   }
 }
 }  // namespace
@@ -188,7 +191,9 @@ LRESULT DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (v <= 64) DeleteObject(b);
       return 1;
     }
-    case WM_CLOSE: DestroyWindow(h); return 0;
+    case WM_CLOSE:
+      DestroyWindow(h);
+      return 0;
     case WM_SETTEXT: {
       auto text = reinterpret_cast<LPCWSTR>(lp);
       w->text = text ? text : u"";
@@ -203,7 +208,8 @@ LRESULT DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       buf[n] = 0;
       return LRESULT(n);
     }
-    case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+    case WM_GETTEXTLENGTH:
+      return LRESULT(w->text.size());
   }
   return 0;
 }

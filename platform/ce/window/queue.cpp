@@ -49,7 +49,7 @@ void Stylus(host::EventKind kind, int x, int y) {
     if (!w || !IsUsable(*w)) return;
   }
   UINT msg = kind == host::EventKind::StylusDown ? WM_LBUTTONDOWN
-           : kind == host::EventKind::StylusUp   ? WM_LBUTTONUP
+             : kind == host::EventKind::StylusUp ? WM_LBUTTONUP
                                                  : WM_MOUSEMOVE;
   if (msg == WM_LBUTTONDOWN) {
     HWND top = TopLevelOf(target);
@@ -106,8 +106,10 @@ void UserClose() {
   if (s.closeRequests == 1) {
     s.closeTick = Now();
     HWND top = s.active ? s.active : (s.topLevel.empty() ? nullptr : s.topLevel.back());
-    if (top && Find(top)) PostMessageW(top, WM_CLOSE, 0, 0);
-    else PostQuitMessage(0);
+    if (top && Find(top))
+      PostMessageW(top, WM_CLOSE, 0, 0);
+    else
+      PostQuitMessage(0);
   } else if (s.closeRequests == 2) {
     // The program did not end on the close: end its message loop.
     PostQuitMessage(0);
@@ -133,7 +135,9 @@ void DeliverHostInput() {
     switch (ev.kind) {
       case host::EventKind::StylusDown:
       case host::EventKind::StylusUp:
-      case host::EventKind::StylusMove: Stylus(ev.kind, ev.x, ev.y); break;
+      case host::EventKind::StylusMove:
+        Stylus(ev.kind, ev.x, ev.y);
+        break;
       case host::EventKind::KeyDown:
       case host::EventKind::KeyUp: {
         bool down = ev.kind == host::EventKind::KeyDown;
@@ -149,11 +153,12 @@ void DeliverHostInput() {
         if (HWND t = KeyTarget())
           for (char16_t c : ev.text) Post(t, WM_CHAR, WPARAM(c), 1);
         break;
-      case host::EventKind::Close: UserClose(); break;
+      case host::EventKind::Close:
+        UserClose();
+        break;
     }
   }
-  if (s.closeRequests && DWORD(Now() - s.closeTick) > kCloseGrace * s.closeRequests)
-    UserClose();
+  if (s.closeRequests && DWORD(Now() - s.closeTick) > kCloseGrace * s.closeRequests) UserClose();
 }
 
 }  // namespace win
@@ -209,8 +214,7 @@ BOOL PeekMessageW(MSG* msg, HWND filter, UINT lo, UINT hi, UINT flags) {
     DWORD now = Now();
     DueTimers(now, filter, &t);
     if (t) {
-      if (msg)
-        *msg = MSG{t->hwnd, WM_TIMER, t->id, reinterpret_cast<LPARAM>(t->proc), now, s.cursor};
+      if (msg) *msg = MSG{t->hwnd, WM_TIMER, t->id, reinterpret_cast<LPARAM>(t->proc), now, s.cursor};
       if (remove) t->due = now + t->interval;
       return TRUE;
     }
@@ -240,11 +244,20 @@ BOOL TranslateMessage(const MSG* msg) {
   // character get their WM_CHAR here.
   WPARAM c = 0;
   switch (msg->wParam) {
-    case VK_BACK: c = 8; break;
-    case VK_RETURN: c = 13; break;
-    case VK_ESCAPE: c = 27; break;
-    case VK_TAB: c = 9; break;
-    default: return FALSE;
+    case VK_BACK:
+      c = 8;
+      break;
+    case VK_RETURN:
+      c = 13;
+      break;
+    case VK_ESCAPE:
+      c = 27;
+      break;
+    case VK_TAB:
+      c = 9;
+      break;
+    default:
+      return FALSE;
   }
   Sys().posted.push_front(MSG{msg->hwnd, WM_CHAR, c, msg->lParam, msg->time, msg->pt});
   return TRUE;

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include "platform/ce/device.h"
-#include "platform/ce/trace.h"
 #include "platform/ce/text.h"
+#include "platform/ce/trace.h"
 #include "platform/ce/window/window_internal.h"
 
 namespace fs = std::filesystem;
@@ -59,8 +59,7 @@ bool ReadRecord(const fs::path& p, Record* r) {
   std::ifstream in(p);
   if (!in) return false;
   r->pid = std::strtol(p.filename().string().c_str(), nullptr, 10);
-  return r->pid > 0 && std::getline(in, r->cls) && std::getline(in, r->title) &&
-         std::getline(in, r->start);
+  return r->pid > 0 && std::getline(in, r->cls) && std::getline(in, r->title) && std::getline(in, r->start);
 }
 
 bool IsInternal(const Window& w) { return !w.className.empty() && w.className[0] == u'#'; }
@@ -137,9 +136,7 @@ bool RemoteAlive(const Window& w) {
   return ReadRecord(w.remoteRecord, &r) && Alive(r.pid, r.start);
 }
 
-void RequestRemoteForeground(const Window& w) {
-  std::ofstream(w.remoteRecord + ".front") << "front\n";
-}
+void RequestRemoteForeground(const Window& w) { std::ofstream(w.remoteRecord + ".front") << "front\n"; }
 
 void CheckForegroundRequests() {
   // Looked at a few times a second: the check touches the file system.

@@ -59,7 +59,10 @@ std::string TraceQuote(const std::u16string& text) {
   std::string out = "\"";
   for (char c : WideToUtf8(text)) {
     if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') { out += "\\n"; continue; }
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
     out += c;
   }
   return out + "\"";
@@ -91,8 +94,10 @@ BOOL SHFullScreen(HWND hwnd, DWORD state) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: return screen::kWidth;
-    case SM_CYSCREEN: return screen::kHeight;
+    case SM_CXSCREEN:
+      return screen::kWidth;
+    case SM_CYSCREEN:
+      return screen::kHeight;
   }
   return 0;
 }
@@ -107,8 +112,7 @@ BOOL SystemParametersInfoW(UINT action, UINT, void* out, UINT) {
 BOOL SHInitDialog(SHINITDLGINFO* info) {
   using namespace win;
   if (!info || !Find(info->hDlg)) return FALSE;
-  if ((info->dwMask & SHIDIM_FLAGS) &&
-      (info->dwFlags & (SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_FULLSCREENNOMENUBAR)))
+  if ((info->dwMask & SHIDIM_FLAGS) && (info->dwFlags & (SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_FULLSCREENNOMENUBAR)))
     MoveWindow(info->hDlg, 0, kTaskBarHeight, screen::kWidth, screen::kHeight - kTaskBarHeight, TRUE);
   return TRUE;
 }

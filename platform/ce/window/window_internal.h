@@ -32,7 +32,7 @@ struct Window {
   std::u16string text;
   int id = 0;
   HINSTANCE instance = nullptr;
-  RECT update{0, 0, 0, 0};     // client coordinates; empty when valid
+  RECT update{0, 0, 0, 0};  // client coordinates; empty when valid
   bool erase = false;
   bool destroying = false;
   std::map<int, LONG_PTR> extra;  // cbWndExtra values
@@ -78,8 +78,8 @@ struct System {
 };
 
 System& Sys();
-Window* Find(HWND h);          // a live local window, or null
-Window* FindAny(HWND h);       // local or remote
+Window* Find(HWND h);            // a live local window, or null
+Window* FindAny(HWND h);         // local or remote
 const host::Backend* Backend();  // starts one from the environment when none runs
 
 // Geometry.

@@ -8,7 +8,6 @@
 namespace ce {
 namespace win {
 
-
 System& Sys() {
   static System s;
   return s;
@@ -47,9 +46,7 @@ RECT ScreenRect(const Window& w) {
   return r;
 }
 
-RECT ClientRect(const Window& w) {
-  return RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
-}
+RECT ClientRect(const Window& w) { return RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top}; }
 
 bool IsShown(const Window& w) {
   for (const Window* p = &w; p; p = Find(p->parent))
@@ -89,9 +86,7 @@ HWND HitIn(const std::vector<HWND>& list, POINT pt) {
 }
 
 // Children and owned windows, which live in the parent's list.
-std::vector<HWND>& ListOf(Window* parent) {
-  return parent ? parent->children : Sys().topLevel;
-}
+std::vector<HWND>& ListOf(Window* parent) { return parent ? parent->children : Sys().topLevel; }
 
 const ClassInfo* FindClass(LPCWSTR name) {
   if (!name) return nullptr;
@@ -159,9 +154,8 @@ BOOL GetClassInfoW(HINSTANCE, LPCWSTR name, WNDCLASSW* out) {
   return TRUE;
 }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR name, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     void* param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR name, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   Backend();
   const ClassInfo* ci = FindClass(className);
   if (!ci || !ci->wc.lpfnWndProc) return nullptr;
@@ -195,8 +189,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR name, DWORD style
   Window* raw = w.get();
   s.windows[reinterpret_cast<uintptr_t>(h)] = std::move(w);
   ListOf(p).push_back(h);
-  CREATESTRUCTW cs{param, instance, menu, parent, height, width, y, x, LONG(style), name,
-                   className, exStyle};
+  CREATESTRUCTW cs{param, instance, menu, parent, height, width, y, x, LONG(style), name, className, exStyle};
   if (SendMessageW(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow(h);
     return nullptr;
@@ -237,8 +230,7 @@ BOOL DestroyWindow(HWND h) {
     if (s.focus == c) s.focus = nullptr;
     if (s.capture == c) s.capture = nullptr;
     if (s.active == c) s.active = nullptr;
-    s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(),
-                                  [c](const Timer& t) { return t.hwnd == c; }),
+    s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(), [c](const Timer& t) { return t.hwnd == c; }),
                    s.timers.end());
     DropMessagesFor(c);
   }
@@ -293,8 +285,10 @@ BOOL EnableWindow(HWND h, BOOL enable) {
   Window* w = Find(h);
   if (!w) return FALSE;
   bool wasDisabled = w->style & WS_DISABLED;
-  if (enable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
+  if (enable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   if (wasDisabled != !enable) {
     SendMessageW(h, WM_ENABLE, enable ? TRUE : FALSE, 0);
     if (!enable && Sys().capture && IsAncestor(h, Sys().capture)) ReleaseCapture();
@@ -375,18 +369,35 @@ LONG_PTR SetWindowLongW(HWND h, int index, LONG_PTR value) {
   if (!w) return 0;
   LONG_PTR old = GetWindowLongW(h, index);
   switch (index) {
-    case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWL_USERDATA: w->userData = value; break;
-    case GWL_STYLE: w->style = DWORD(value); break;
-    case GWL_EXSTYLE: w->exStyle = DWORD(value); break;
-    case GWL_ID: w->id = int(value); break;
-    case GWL_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); break;
+    case GWL_WNDPROC:
+      w->proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GWL_USERDATA:
+      w->userData = value;
+      break;
+    case GWL_STYLE:
+      w->style = DWORD(value);
+      break;
+    case GWL_EXSTYLE:
+      w->exStyle = DWORD(value);
+      break;
+    case GWL_ID:
+      w->id = int(value);
+      break;
+    case GWL_HINSTANCE:
+      w->instance = reinterpret_cast<HINSTANCE>(value);
+      break;
     default:
-      if (w->dlgProc && index == DWL_MSGRESULT) w->dlgMsgResult = value;
-      else if (w->dlgProc && index == DWL_DLGPROC) w->dlgProc = reinterpret_cast<DLGPROC>(value);
-      else if (w->dlgProc && index == DWL_USER) w->dlgUser = value;
-      else if (index >= 0) w->extra[index] = value;
-      else return 0;
+      if (w->dlgProc && index == DWL_MSGRESULT)
+        w->dlgMsgResult = value;
+      else if (w->dlgProc && index == DWL_DLGPROC)
+        w->dlgProc = reinterpret_cast<DLGPROC>(value);
+      else if (w->dlgProc && index == DWL_USER)
+        w->dlgUser = value;
+      else if (index >= 0)
+        w->extra[index] = value;
+      else
+        return 0;
   }
   return old;
 }
@@ -395,12 +406,18 @@ LONG_PTR GetWindowLongW(HWND h, int index) {
   Window* w = Find(h);
   if (!w) return 0;
   switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWL_USERDATA: return w->userData;
-    case GWL_STYLE: return LONG_PTR(w->style);
-    case GWL_EXSTYLE: return LONG_PTR(w->exStyle);
-    case GWL_ID: return w->id;
-    case GWL_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWL_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWL_USERDATA:
+      return w->userData;
+    case GWL_STYLE:
+      return LONG_PTR(w->style);
+    case GWL_EXSTYLE:
+      return LONG_PTR(w->exStyle);
+    case GWL_ID:
+      return w->id;
+    case GWL_HINSTANCE:
+      return reinterpret_cast<LONG_PTR>(w->instance);
   }
   if (w->dlgProc && index == DWL_MSGRESULT) return w->dlgMsgResult;
   if (w->dlgProc && index == DWL_DLGPROC) return reinterpret_cast<LONG_PTR>(w->dlgProc);
@@ -418,9 +435,7 @@ int GetWindowTextW(HWND h, LPWSTR buffer, int maxCount) {
   return int(SendMessageW(h, WM_GETTEXT, WPARAM(maxCount), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLengthW(HWND h) {
-  return Find(h) ? int(SendMessageW(h, WM_GETTEXTLENGTH, 0, 0)) : 0;
-}
+int GetWindowTextLengthW(HWND h) { return Find(h) ? int(SendMessageW(h, WM_GETTEXTLENGTH, 0, 0)) : 0; }
 
 HWND SetFocus(HWND h) {
   System& s = Sys();

@@ -38,9 +38,9 @@ TEST(Companion, TheRelayFetchesOnlyTheConfiguredScoreServer) {
   const Case cases[] = {
       {"http://scores.example:8080/Teeline2.asp", true},
       {"http://SCORES.EXAMPLE:8080/news/News.exe", true},
-      {"http://scores.example/Teeline2.asp", false},         // another port (80)
+      {"http://scores.example/Teeline2.asp", false},  // another port (80)
       {"http://scores.example:8081/Teeline2.asp", false},
-      {"http://169.254.169.254/latest/meta-data", false},    // somewhere else entirely
+      {"http://169.254.169.254/latest/meta-data", false},  // somewhere else entirely
       {"http://127.0.0.1:8080/Teeline2.asp", false},
       {"file:///etc/passwd", false},
       {"ftp://scores.example:8080/x", false},

@@ -2,11 +2,11 @@
 // desktop with TallyoPC registered to start on connection, the score
 // server's file area on a real FTP server and its scripts on a loopback
 // HTTP server; `cedev cradle` runs it all as the desktop would.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <netinet/in.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +27,6 @@ namespace {
 
 using Output = teel_test::ShellOutput;
 using teel_test::Shell;
-
 
 int FreePort() {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -130,8 +129,8 @@ class CradleTest : public ::testing::Test {
   }
 
   Output Cradle() {
-    std::string env = "env -u http_proxy -u HTTP_PROXY -u ftp_proxy -u FTP_PROXY TEEL_HEADLESS=1 TEEL_TRACE=" +
-                      dir_ + "/trace.txt ";
+    std::string env =
+        "env -u http_proxy -u HTTP_PROXY -u ftp_proxy -u FTP_PROXY TEEL_HEADLESS=1 TEEL_TRACE=" + dir_ + "/trace.txt ";
     return Shell(env + CEDEV + " cradle --wait 60 --device " + dev_ + " --desktop " + desk_);
   }
   int Sends() {
@@ -224,7 +223,10 @@ TEST_F(CradleTest, ADownloadCutInTheMiddleReplacesNothingAndTheNextCradlingTries
 
 TEST_F(CradleTest, NoLibraryOrAnUnlistedProcessorEndsBeforeAnyUpdateOrSync) {
   // No FTP server runs: an access would fail as -5, not end as below.
-  ASSERT_EQ(Shell(std::string(CEDEV) + " reg --device " + dev_ + " set 'SOFTWARE\\Apps\\ORVANE Tallyo' Processor sz 1234").code, 0);
+  ASSERT_EQ(
+      Shell(std::string(CEDEV) + " reg --device " + dev_ + " set 'SOFTWARE\\Apps\\ORVANE Tallyo' Processor sz 1234")
+          .code,
+      0);
   Output r = Cradle();
   EXPECT_NE(r.out.find("TallyoPC: update check -4"), std::string::npos) << r.out;
   Shell(std::string(CEDEV) + " uncradle --device " + dev_ + " --desktop " + desk_);

@@ -2,12 +2,12 @@
 // `make serve` runs it, with its FTP update area filled from this build):
 // a round played on the handheld reaches the server's leaderboard through
 // TallyoPC's relay, and the rankings come back to the handheld.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -96,8 +96,8 @@ TEST_F(ScoreServerCradle, APlayedRoundReachesTheServerThroughTheCradleAndRanking
   ok(cedev + " init --device " + dev);
   ok(cedev + " init-desktop --desktop " + desk);
   ok(cedev + " reg --device " + desk + " set 'Software\\Apps\\ORVANE Tallyo' ScoreServer sz " + Url(""));
-  ok(cedev + " reg --device " + desk + " set 'Software\\Apps\\ORVANE Tallyo' FtpServer sz 127.0.0.1:" +
-     std::to_string(ftp_));
+  ok(cedev + " reg --device " + desk +
+     " set 'Software\\Apps\\ORVANE Tallyo' FtpServer sz 127.0.0.1:" + std::to_string(ftp_));
   ok(tallyo + "set-account ann+fairway9");
   // The game's section and a round total of 71 (at byte 20 of a 30-byte item).
   ok(tallyo + "create-section 112 Teeline2 30 " + Url("/Teeline2.asp"));

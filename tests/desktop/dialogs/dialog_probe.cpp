@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
   // Headless only: in a window session this would start the browser.
   if (!visible)
     std::printf("open %d\n", int(desk::ShellExecuteW(nullptr, u"open", u"http://127.0.0.1:8080/sign_up.asp", nullptr,
-                                                       nullptr, desk::SW_SHOWNORMAL) > 32));
+                                                     nullptr, desk::SW_SHOWNORMAL) > 32));
   return 0;
 }

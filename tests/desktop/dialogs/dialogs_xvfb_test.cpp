@@ -21,9 +21,9 @@ TEST(Dialogs, AModelessDialogShowsAndAMessageBoxTakesTheClickedAnswerUnderXvfb) 
   std::string png = std::filesystem::absolute("dialog.png").string();
   std::filesystem::remove(png);
   int code = 0;
-  std::string out = Shell("env -u TEEL_HEADLESS TEEL_TRACE= LSAN_OPTIONS=suppressions=" + std::string(GTK_LEAKS) + " xvfb-run -a -s '-screen 0 640x480x24' " +
-                            std::string(DIALOG_PROBE) + " " + png,
-                        &code);
+  std::string out = Shell("env -u TEEL_HEADLESS TEEL_TRACE= LSAN_OPTIONS=suppressions=" + std::string(GTK_LEAKS) +
+                              " xvfb-run -a -s '-screen 0 640x480x24' " + std::string(DIALOG_PROBE) + " " + png,
+                          &code);
   EXPECT_EQ(code, 0) << out;
   EXPECT_NE(out.find("visible 1"), std::string::npos) << out;
   EXPECT_NE(out.find("shot 1"), std::string::npos) << out;
@@ -35,9 +35,9 @@ TEST(Dialogs, HeadlessBoxesTakeTheScriptsAnswersAndEverythingIncludingShellOpenI
   std::ofstream("answers.txt") << "at 0 answer no\n";
   std::filesystem::remove("trace.txt");
   int code = 0;
-  std::string out = Shell("TEEL_HEADLESS=1 TEEL_SCRIPT=answers.txt TEEL_TRACE=trace.txt " + std::string(DIALOG_PROBE) +
-                            " unused.png",
-                        &code);
+  std::string out =
+      Shell("TEEL_HEADLESS=1 TEEL_SCRIPT=answers.txt TEEL_TRACE=trace.txt " + std::string(DIALOG_PROBE) + " unused.png",
+            &code);
   EXPECT_NE(out.find("visible 0"), std::string::npos) << out;
   EXPECT_NE(out.find("answer 7"), std::string::npos) << out;
   std::ifstream in("trace.txt");

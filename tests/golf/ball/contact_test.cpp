@@ -92,8 +92,8 @@ TEST_F(Cup, DropsBelowItsSpeedsAndDeflectsOrLipsOutAbove) {
     bool holed;
     float dAfter;  // horizontal distance to the cup after the test
   } cases[] = {
-      {0.15f, 0.12f, true, 0.15f},  {0.15f, 0.13f, false, 0.15f}, {0.3f, 0.10f, false, 0.31f},
-      {0.3f, 0.20f, false, 0.30f},  {0.45f, 0.05f, false, 0.45f},
+      {0.15f, 0.12f, true, 0.15f}, {0.15f, 0.13f, false, 0.15f}, {0.3f, 0.10f, false, 0.31f},
+      {0.3f, 0.20f, false, 0.30f}, {0.45f, 0.05f, false, 0.45f},
   };
   for (const Case& c : cases) {
     Ball b = Rolling(c.d, c.speed);
@@ -105,7 +105,7 @@ TEST_F(Cup, DropsBelowItsSpeedsAndDeflectsOrLipsOutAbove) {
 
 TEST_F(Cup, DeflectionTurnsAPassingBallTowardsTheCup) {
   Ball b = Rolling(0.15f, 0.13f);
-  b.position.z += 0.1f;      // beside the line
+  b.position.z += 0.1f;  // beside the line
   b.rollDirection = {-1, 0, 0};
   Deflect(&b);
   EXPECT_LT(b.rollDirection.z, 0.0f);

@@ -30,8 +30,8 @@ struct FreeFlight : ::testing::Test {
 
 struct Carry {
   int club;
-  int steps;     // first step below the launch height
-  float yards;   // horizontal distance then
+  int steps;    // first step below the launch height
+  float yards;  // horizontal distance then
 };
 
 TEST_F(FreeFlight, DriverAndNineIronComeDownWhereTheirFiguresSay) {

@@ -114,8 +114,8 @@ TEST(Bounds, TheInBoundsTestTruncatesTheCoordinates) {
   struct Case {
     float x, z;
     bool inside;
-  } cases[] = {{5, 5, true}, {9.9f, 5, true}, {10.9f, 5, false}, {-0.5f, 5, true}, {-1.5f, 5, false},
-               {5, 10.5f, false}, {NAN, 5, false}, {1e30f, 5, false}};
+  } cases[] = {{5, 5, true},      {9.9f, 5, true},   {10.9f, 5, false}, {-0.5f, 5, true},
+               {-1.5f, 5, false}, {5, 10.5f, false}, {NAN, 5, false},   {1e30f, 5, false}};
   for (const Case& c : cases) EXPECT_EQ(InsideObPolygon(square, 4, c.x, c.z), c.inside) << c.x << "," << c.z;
 }
 

@@ -31,11 +31,11 @@ TEST(LieTable, RowsByClubKind) {
     int min, max;
     float error;
   } cases[] = {
-      {0, kLieGreen, 99, 100, 1.0f},   {5, kLieFair, 96, 100, 1.0f},    {15, kLieBunker, 70, 80, 2.0f},
-      {17, kLieBunker, 10, 80, 2.0f},  {0, kLieBunkerDeeper, 10, 70, 2.2f}, {14, kLieBunkerDeepest, 50, 60, 2.4f},
-      {2, kLieRough, 65, 90, 1.1f},    {9, kLieRough, 85, 90, 1.1f},    {0, kLieWildDeepest, 20, 60, 2.0f},
-      {10, kLieForest, 75, 80, 1.6f},  {3, kLieTee, 99, 100, 1.0f},     {3, kLieWater, 10, 20, 1.0f},
-      {3, kLieHoled, 10, 20, 1.0f},    {3, kLieOutOfBounds, 10, 20, 1.0f}, {3, 99u, 10, 20, 1.0f},
+      {0, kLieGreen, 99, 100, 1.0f},  {5, kLieFair, 96, 100, 1.0f},        {15, kLieBunker, 70, 80, 2.0f},
+      {17, kLieBunker, 10, 80, 2.0f}, {0, kLieBunkerDeeper, 10, 70, 2.2f}, {14, kLieBunkerDeepest, 50, 60, 2.4f},
+      {2, kLieRough, 65, 90, 1.1f},   {9, kLieRough, 85, 90, 1.1f},        {0, kLieWildDeepest, 20, 60, 2.0f},
+      {10, kLieForest, 75, 80, 1.6f}, {3, kLieTee, 99, 100, 1.0f},         {3, kLieWater, 10, 20, 1.0f},
+      {3, kLieHoled, 10, 20, 1.0f},   {3, kLieOutOfBounds, 10, 20, 1.0f},  {3, 99u, 10, 20, 1.0f},
   };
   ce::SeedRandom(3);
   for (const auto& c : cases) {
@@ -63,8 +63,8 @@ TEST(LieTable, StoppingLiesAndMaterials) {
   const struct {
     const char* name;
     uint32_t lie;
-  } materials[] = {{"green", 1}, {"fair", 2}, {"bunker", 3}, {"rough", 6}, {"wild", 9}, {"forest", 12},
-                   {"tg", 13},   {"bridge", 14}, {"gr", 15}, {"water", 16}, {"sky", 0}};
+  } materials[] = {{"green", 1}, {"fair", 2},    {"bunker", 3}, {"rough", 6},  {"wild", 9}, {"forest", 12},
+                   {"tg", 13},   {"bridge", 14}, {"gr", 15},    {"water", 16}, {"sky", 0}};
   for (const auto& m : materials) EXPECT_EQ(LieForMaterial(NameHash(m.name)), m.lie) << m.name;
 }
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <functional>
 
-#include "game/golf/hole/hole_build.h"
 #include "game/golf/ball/lie_table.h"
+#include "game/golf/hole/hole_build.h"
 #include "game/media/hash/name_hash.h"
 #include "tests/golf/testkit/golf_fixture.h"
 

@@ -21,9 +21,9 @@ struct Route : ::testing::Test {
 TEST_F(Route, NearestRoutePointIsAheadAndClosestInDistance) {
   EXPECT_EQ(NearestRoutePoint(h, {0, 0, 0}, 90), 1);
   EXPECT_EQ(NearestRoutePoint(h, {0, 0, 0}, 230), 2);
-  EXPECT_EQ(NearestRoutePoint(h, {0, 0, 0}, 5000), 3);      // every difference 1000 or more: the cup
-  EXPECT_EQ(NearestRoutePoint(h, {0, 0, -150}, 10), 2);     // points behind never count
-  EXPECT_EQ(NearestRoutePoint(h, {0, 0, -500}, 10), 3);     // nothing ahead: the cup
+  EXPECT_EQ(NearestRoutePoint(h, {0, 0, 0}, 5000), 3);   // every difference 1000 or more: the cup
+  EXPECT_EQ(NearestRoutePoint(h, {0, 0, -150}, 10), 2);  // points behind never count
+  EXPECT_EQ(NearestRoutePoint(h, {0, 0, -500}, 10), 3);  // nothing ahead: the cup
 }
 
 TEST_F(Route, HalvingsBringThePointToTheDistance) {

@@ -12,20 +12,20 @@
 namespace {
 
 TEST(Autoplay, FourComputersFinishEveryRoundAndEachGetsItsLine) {
-    const std::string command = std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool autoplay " +
-                                TEEL_BINARY_DIR + "/data/lakeside.crs --players 4 --rounds 3 --seed 5";
-    FILE* out = ::popen(command.c_str(), "r");
-    ASSERT_NE(out, nullptr);
-    std::vector<std::string> lines;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, out) != nullptr) lines.emplace_back(buffer);
-    const int status = ::pclose(out);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_EQ(lines.size(), 13u);
-    const std::regex line(R"(^round [1-3] player [0-3] strokes( [1-9]| 10){9} total \d+ par 36\n$)");
-    for (size_t i = 0; i < 12; ++i) EXPECT_TRUE(std::regex_match(lines[i], line)) << lines[i];
-    EXPECT_EQ(lines[12].rfind("rounds 3 players 4: against par mean ", 0), 0u) << lines[12];
+  const std::string command = std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool autoplay " + TEEL_BINARY_DIR +
+                              "/data/lakeside.crs --players 4 --rounds 3 --seed 5";
+  FILE* out = ::popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::vector<std::string> lines;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, out) != nullptr) lines.emplace_back(buffer);
+  const int status = ::pclose(out);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(lines.size(), 13u);
+  const std::regex line(R"(^round [1-3] player [0-3] strokes( [1-9]| 10){9} total \d+ par 36\n$)");
+  for (size_t i = 0; i < 12; ++i) EXPECT_TRUE(std::regex_match(lines[i], line)) << lines[i];
+  EXPECT_EQ(lines[12].rfind("rounds 3 players 4: against par mean ", 0), 0u) << lines[12];
 }
 
 }  // namespace

@@ -17,126 +17,125 @@
 namespace {
 
 bool BareHole(void*, int number, Hole* h, Ball* b) {
-    h->number = number;
-    h->route = {Vec3{0, 0, 0}, Vec3{0, 0, -300}};
-    h->rect = CourseRect{50, -100, -400, 100};
-    ResetBall(b);
-    b->cup = h->route.back();
-    PlaceBall(b, h->route.front());
-    return true;
+  h->number = number;
+  h->route = {Vec3{0, 0, 0}, Vec3{0, 0, -300}};
+  h->rect = CourseRect{50, -100, -400, 100};
+  ResetBall(b);
+  b->cup = h->route.back();
+  PlaceBall(b, h->route.front());
+  return true;
 }
 
 struct Fixture {
-    Hole hole;
-    RoundState r{};
+  Hole hole;
+  RoundState r{};
 };
 
 void Prepare(Fixture* f, int players, uint32_t kind, int holes) {
-    RoundSetup s{};
-    s.playerCount = static_cast<uint32_t>(players);
-    s.holeCount = static_cast<uint32_t>(holes);
-    for (int i = 0; i < players; ++i) {
-        s.players[i].kind = kind;
-        s.players[i].name[0] = static_cast<ce::WCHAR>('A' + i);
-        s.players[i].profile = &kPlayerProfiles[i % kProfileCount];
-    }
-    const uint8_t pars[3] = {4, 3, 5};
-    f->r.hole = &f->hole;
-    f->r.hooks.loadHole = BareHole;
-    f->r.swingScheme = kSchemeClassic;
-    SetUpRound(&f->r, s, pars, holes);
+  RoundSetup s{};
+  s.playerCount = static_cast<uint32_t>(players);
+  s.holeCount = static_cast<uint32_t>(holes);
+  for (int i = 0; i < players; ++i) {
+    s.players[i].kind = kind;
+    s.players[i].name[0] = static_cast<ce::WCHAR>('A' + i);
+    s.players[i].profile = &kPlayerProfiles[i % kProfileCount];
+  }
+  const uint8_t pars[3] = {4, 3, 5};
+  f->r.hole = &f->hole;
+  f->r.hooks.loadHole = BareHole;
+  f->r.swingScheme = kSchemeClassic;
+  SetUpRound(&f->r, s, pars, holes);
 }
 
 // Steps the round on a virtual clock until it ends; at most `cap` frames.
 int PlayOut(RoundState* r, int cap, bool tapSwing) {
-    uint32_t now = 1000;
-    int frames = 0;
-    for (; frames < cap && !r->game.roundOver; ++frames, now += 32) {
-        if (tapSwing && r->game.shot == ShotState::Aiming && r->game.currentPlayer >= 0) {
-            r->swingArmed = true;
-            RoundSwingInput(r, true, now);
-        } else if (tapSwing && r->game.shot == ShotState::Swinging && frames % 20 == 0) {
-            RoundSwingInput(r, true, now);
-        }
-        RoundStep(r, now);
+  uint32_t now = 1000;
+  int frames = 0;
+  for (; frames < cap && !r->game.roundOver; ++frames, now += 32) {
+    if (tapSwing && r->game.shot == ShotState::Aiming && r->game.currentPlayer >= 0) {
+      r->swingArmed = true;
+      RoundSwingInput(r, true, now);
+    } else if (tapSwing && r->game.shot == ShotState::Swinging && frames % 20 == 0) {
+      RoundSwingInput(r, true, now);
     }
-    return frames;
+    RoundStep(r, now);
+  }
+  return frames;
 }
 
 TEST(RoundPlay, BallsThatNeverReachTheCupStillFinishTheRoundByPickingUp) {
-    ce::SeedRandom(1);
-    Fixture f;
-    Prepare(&f, 2, kKindComputer, 3);
-    ASSERT_TRUE(BeginRound(&f.r));
-    PlayOut(&f.r, 100000, false);
-    ASSERT_TRUE(f.r.game.roundOver);
-    const int pars[3] = {4, 3, 5};
-    for (int p = 0; p < 2; ++p) {
-        int total = 0;
-        for (int h = 0; h < 3; ++h) {
-            const int s = f.r.game.players[p].holeStrokes[h];
-            EXPECT_GE(s, 1);
-            EXPECT_LE(s, PickUpStrokes(pars[h]));
-            EXPECT_EQ(f.r.game.players[p].pickedUp[h] != 0, s == PickUpStrokes(pars[h]) &&
-                                                                  f.r.game.players[p].pickedUp[h]);
-            total += s;
-        }
-        EXPECT_EQ(f.r.game.players[p].totalStrokes, total);
+  ce::SeedRandom(1);
+  Fixture f;
+  Prepare(&f, 2, kKindComputer, 3);
+  ASSERT_TRUE(BeginRound(&f.r));
+  PlayOut(&f.r, 100000, false);
+  ASSERT_TRUE(f.r.game.roundOver);
+  const int pars[3] = {4, 3, 5};
+  for (int p = 0; p < 2; ++p) {
+    int total = 0;
+    for (int h = 0; h < 3; ++h) {
+      const int s = f.r.game.players[p].holeStrokes[h];
+      EXPECT_GE(s, 1);
+      EXPECT_LE(s, PickUpStrokes(pars[h]));
+      EXPECT_EQ(f.r.game.players[p].pickedUp[h] != 0, s == PickUpStrokes(pars[h]) && f.r.game.players[p].pickedUp[h]);
+      total += s;
     }
+    EXPECT_EQ(f.r.game.players[p].totalStrokes, total);
+  }
 }
 
 TEST(RoundPlay, AHumanWhoOnlyTapsTheMeterFinishesAHole) {
-    ce::SeedRandom(2);
-    Fixture f;
-    Prepare(&f, 1, kKindHuman, 1);
-    ASSERT_TRUE(BeginRound(&f.r));
-    PlayOut(&f.r, 100000, true);
-    EXPECT_TRUE(f.r.game.roundOver);
-    EXPECT_GE(f.r.game.players[0].holeStrokes[0], 1);
+  ce::SeedRandom(2);
+  Fixture f;
+  Prepare(&f, 1, kKindHuman, 1);
+  ASSERT_TRUE(BeginRound(&f.r));
+  PlayOut(&f.r, 100000, true);
+  EXPECT_TRUE(f.r.game.roundOver);
+  EXPECT_GE(f.r.game.players[0].holeStrokes[0], 1);
 }
 
 TEST(RoundPlay, APracticeListPlaysItsHolesInOrderAndEnds) {
-    Fixture f;
-    RoundSetup s{};
-    s.practice = 1;
-    s.playerCount = 1;
-    s.holeCount = 2;
-    s.holes[0] = 3;
-    s.holes[1] = 1;
-    s.players[0].kind = kKindComputer;
-    const uint8_t pars[3] = {4, 3, 5};
-    f.r.hole = &f.hole;
-    f.r.hooks.loadHole = BareHole;
-    SetUpRound(&f.r, s, pars, 3);
-    ASSERT_TRUE(BeginRound(&f.r));
-    EXPECT_EQ(f.r.game.hole, 3);
-    PlayOut(&f.r, 100000, false);
-    EXPECT_TRUE(f.r.game.roundOver);
-    EXPECT_GT(f.r.game.players[0].holeStrokes[2], 0);
-    EXPECT_GT(f.r.game.players[0].holeStrokes[0], 0);
-    EXPECT_EQ(f.r.game.players[0].holeStrokes[1], 0);
+  Fixture f;
+  RoundSetup s{};
+  s.practice = 1;
+  s.playerCount = 1;
+  s.holeCount = 2;
+  s.holes[0] = 3;
+  s.holes[1] = 1;
+  s.players[0].kind = kKindComputer;
+  const uint8_t pars[3] = {4, 3, 5};
+  f.r.hole = &f.hole;
+  f.r.hooks.loadHole = BareHole;
+  SetUpRound(&f.r, s, pars, 3);
+  ASSERT_TRUE(BeginRound(&f.r));
+  EXPECT_EQ(f.r.game.hole, 3);
+  PlayOut(&f.r, 100000, false);
+  EXPECT_TRUE(f.r.game.roundOver);
+  EXPECT_GT(f.r.game.players[0].holeStrokes[2], 0);
+  EXPECT_GT(f.r.game.players[0].holeStrokes[0], 0);
+  EXPECT_EQ(f.r.game.players[0].holeStrokes[1], 0);
 }
 
 TEST(RoundPlay, AHoleThatFailsToLoadLeavesTheRoundWaitingNotCrashed) {
-    Fixture f;
-    Prepare(&f, 1, kKindHuman, 1);
-    f.r.hooks.loadHole = nullptr;
-    EXPECT_FALSE(BeginRound(&f.r));
-    EXPECT_TRUE(f.r.loadFailed);
-    PlayOut(&f.r, 50, true);
-    EXPECT_EQ(f.r.game.currentPlayer, -1);
+  Fixture f;
+  Prepare(&f, 1, kKindHuman, 1);
+  f.r.hooks.loadHole = nullptr;
+  EXPECT_FALSE(BeginRound(&f.r));
+  EXPECT_TRUE(f.r.loadFailed);
+  PlayOut(&f.r, 50, true);
+  EXPECT_EQ(f.r.game.currentPlayer, -1);
 }
 
 TEST(RoundInput, ANetworkPlayersSwingOutsideANetworkRoundIsRefused) {
-    Fixture f;
-    Prepare(&f, 1, kKindHuman, 1);
-    ASSERT_TRUE(BeginRound(&f.r));
-    f.r.game.players[0].flags = (f.r.game.players[0].flags & ~kPlayerKindMask) | 2;
-    f.r.swingArmed = true;
-    EXPECT_TRUE(RoundSwingInput(&f.r, true, 1000));
-    EXPECT_EQ(f.r.game.shot, ShotState::Message);
-    EXPECT_EQ(std::u16string(f.r.game.message), u"Not in network mode");
-    EXPECT_EQ(f.r.game.players[0].strokes, 0);
+  Fixture f;
+  Prepare(&f, 1, kKindHuman, 1);
+  ASSERT_TRUE(BeginRound(&f.r));
+  f.r.game.players[0].flags = (f.r.game.players[0].flags & ~kPlayerKindMask) | 2;
+  f.r.swingArmed = true;
+  EXPECT_TRUE(RoundSwingInput(&f.r, true, 1000));
+  EXPECT_EQ(f.r.game.shot, ShotState::Message);
+  EXPECT_EQ(std::u16string(f.r.game.message), u"Not in network mode");
+  EXPECT_EQ(f.r.game.players[0].strokes, 0);
 }
 
 }  // namespace
@@ -148,42 +147,42 @@ void Heard(void* user, const char* name) { static_cast<std::vector<std::string>*
 // A flat green: a putt rolls on it for seconds, long past the pictures of
 // a swing animation.
 bool GreenHole(void*, int number, Hole* h, Ball* b) {
-    if (!LoadField(Field({{"green", -500, 500, 500, -1000}}), h)) return false;
-    h->number = number;
-    *b = BallOn(*h, h->route.front());
-    return true;
+  if (!LoadField(Field({{"green", -500, 500, 500, -1000}}), h)) return false;
+  h->number = number;
+  *b = BallOn(*h, h->route.front());
+  return true;
 }
 
 // One human shot with the club and power given, stepped until it rests.
 std::vector<std::string> SoundsOfShot(int club, float power) {
-    Fixture f;
-    Prepare(&f, 1, kKindHuman, 1);
-    f.r.hooks.loadHole = GreenHole;
-    std::vector<std::string> heard;
-    f.r.hooks.sound = Heard;
-    f.r.hooks.user = &heard;
-    EXPECT_TRUE(BeginRound(&f.r));
-    f.r.club = club;
-    f.r.meter.result.power = power;
-    f.r.meter.result.error = 1.0f;
-    EnterShotState(&f.r, ShotState::Flight);
-    uint32_t now = 1000;
-    for (int i = 0; i < 400 && f.r.game.shot == ShotState::Flight; ++i, now += 32) RoundStep(&f.r, now);
-    return heard;
+  Fixture f;
+  Prepare(&f, 1, kKindHuman, 1);
+  f.r.hooks.loadHole = GreenHole;
+  std::vector<std::string> heard;
+  f.r.hooks.sound = Heard;
+  f.r.hooks.user = &heard;
+  EXPECT_TRUE(BeginRound(&f.r));
+  f.r.club = club;
+  f.r.meter.result.power = power;
+  f.r.meter.result.error = 1.0f;
+  EnterShotState(&f.r, ShotState::Flight);
+  uint32_t now = 1000;
+  for (int i = 0; i < 400 && f.r.game.shot == ShotState::Flight; ++i, now += 32) RoundStep(&f.r, now);
+  return heard;
 }
 
 int Count(const std::vector<std::string>& v, const char* name) {
-    int n = 0;
-    for (const std::string& s : v) n += s == name;
-    return n;
+  int n = 0;
+  for (const std::string& s : v) n += s == name;
+  return n;
 }
 
 TEST(RoundPlay, AFullSwingPlaysItsSwishAndAPuttOnlyThePuttingSound) {
-    const std::vector<std::string> drive = SoundsOfShot(0, 0.9f);
-    EXPECT_EQ(Count(drive, "full_8.wav"), 1);
-    const std::vector<std::string> putt = SoundsOfShot(kPutter, 0.5f);
-    EXPECT_EQ(Count(putt, "putting.wav"), 1);
-    EXPECT_EQ(Count(putt, "full_8.wav"), 0) << "a putt is no full swing";
+  const std::vector<std::string> drive = SoundsOfShot(0, 0.9f);
+  EXPECT_EQ(Count(drive, "full_8.wav"), 1);
+  const std::vector<std::string> putt = SoundsOfShot(kPutter, 0.5f);
+  EXPECT_EQ(Count(putt, "putting.wav"), 1);
+  EXPECT_EQ(Count(putt, "full_8.wav"), 0) << "a putt is no full swing";
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ FieldSpec Field(std::vector<Patch> patches) {
 Bytes HoleChunkBytes(const FieldSpec& f) {
   SceneSpec s;
   for (const Patch& p : f.patches) {
-    auto group = std::find_if(s.groups.begin(), s.groups.end(), [&](const SpecGroup& g) { return g.name == p.material; });
+    auto group =
+        std::find_if(s.groups.begin(), s.groups.end(), [&](const SpecGroup& g) { return g.name == p.material; });
     if (group == s.groups.end()) {
       SpecGroup g;
       g.name = p.material;

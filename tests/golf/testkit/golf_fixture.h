@@ -20,7 +20,7 @@ struct Patch {
 
 struct FieldSpec {
   std::vector<Patch> patches;
-  std::vector<Vec3> route;          // tee first, cup last
+  std::vector<Vec3> route;             // tee first, cup last
   std::vector<std::array<int, 2>> ob;  // out-of-bounds polygon (x, z)
   CourseRect rect{};
 };

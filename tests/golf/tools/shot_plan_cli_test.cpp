@@ -50,8 +50,11 @@ TEST(ShotTool, RefusesBadOptionsAndHoles) {
   const struct {
     std::string args;
     int code;
-  } cases[] = {{"shot " + kMeadow + " 1 --club 18", 2}, {"shot " + kMeadow + " 1 --wind 1440,2", 2},
-               {"shot " + kMeadow + " 1 --from 1,2", 2}, {"shot " + kLake + " 12", 1}, {"shot /nonexistent 1", 1}};
+  } cases[] = {{"shot " + kMeadow + " 1 --club 18", 2},
+               {"shot " + kMeadow + " 1 --wind 1440,2", 2},
+               {"shot " + kMeadow + " 1 --from 1,2", 2},
+               {"shot " + kLake + " 12", 1},
+               {"shot /nonexistent 1", 1}};
   for (const auto& c : cases) {
     const std::string out = Teeltool(c.args, &code);
     EXPECT_EQ(code, c.code) << c.args << "\n" << out;

@@ -59,10 +59,10 @@ TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
     const char* name;
     bool found;
   } cases[] = {
-      {"Rar2.rar", "exe/test.exe", true},  {"Rar2.rar", "EXE\\TEST.EXE", true},
-      {"Rar2.rar", "exe_test.exe", true},  {"Rar15.rar", "jpg/test.jpg", true},
-      {"Rar15.rar", "tect.txt", true},     {"Rar2.rar", "????.TXT", true},
-      {"Rar2.rar", "test.exe", false},     {"Rar2.rar", "exe/test.ex", false},
+      {"Rar2.rar", "exe/test.exe", true},   {"Rar2.rar", "EXE\\TEST.EXE", true},
+      {"Rar2.rar", "exe_test.exe", true},   {"Rar15.rar", "jpg/test.jpg", true},
+      {"Rar15.rar", "tect.txt", true},      {"Rar2.rar", "????.TXT", true},
+      {"Rar2.rar", "test.exe", false},      {"Rar2.rar", "exe/test.ex", false},
       {"Rar2.rar", "exe/test.exe ", false}, {"Rar2.rar", "", false},
       {"Rar2.rar", "exe", false},  // a directory entry has no content
       {"Rar15.rar", "JPG", false},
@@ -72,8 +72,7 @@ TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
     EXPECT_EQ(bool(e.data), c.found) << c.archive << " " << c.name;
   }
   // "_" in a stored name matches both separators.
-  Bytes a = BuildArchive({StoredMember("dir_x.bin", "under"),
-                          StoredMember("teeline2dat\\sound\\sound.blk", "sounds")});
+  Bytes a = BuildArchive({StoredMember("dir_x.bin", "under"), StoredMember("teeline2dat\\sound\\sound.blk", "sounds")});
   EXPECT_EQ(FromBytes(a, "dir/x.bin").Text(), "under");
   EXPECT_EQ(FromBytes(a, "DIR\\X.BIN").Text(), "under");
   EXPECT_EQ(FromBytes(a, "teeline2dat/sound/sound.blk").Text(), "sounds");
@@ -87,7 +86,7 @@ TEST(RarExtract, StoredMembersAndDirectoriesStayOutsideASolidRun) {
   dir.name = "folder";
   dir.flags = 0x00E0;
   Bytes extra = BuildArchive({StoredMember("between.txt", "stored"), dir});
-  extra.erase(extra.begin(), extra.begin() + 20);  // marker and main header
+  extra.erase(extra.begin(), extra.begin() + 20);                        // marker and main header
   archive.insert(archive.begin() + 0x2033, extra.begin(), extra.end());  // before p5_solid.bin
   Extracted e = FromBytes(archive, "p5_solid.bin");
   ASSERT_TRUE(e.data);
@@ -97,7 +96,8 @@ TEST(RarExtract, StoredMembersAndDirectoriesStayOutsideASolidRun) {
 
 RarWalkResult Walk(const Bytes& archive) {
   MemoryArchiveSource src(archive.data(), archive.size());
-  return RarWalkEntries(src, [](void*, const RarEntry&) { return false; }, nullptr, nullptr);
+  return RarWalkEntries(
+      src, [](void*, const RarEntry&) { return false; }, nullptr, nullptr);
 }
 
 TEST(RarExtract, HeaderCrcSpansFollowEachBlockKind) {
@@ -159,8 +159,7 @@ TEST(RarExtract, StoredMembersNeedMatchingSizesAndCrc) {
 // given main, distance and repeat lengths one by one, then the items as
 // (value, bits) fields and 16 one bits, so nothing reads as zero padding.
 using Fields = std::vector<std::pair<uint32_t, int>>;
-Bytes Stream20(const std::vector<std::pair<int, int>>& lengths, const Fields& items,
-               int levelLength = 5) {
+Bytes Stream20(const std::vector<std::pair<int, int>>& lengths, const Fields& items, int levelLength = 5) {
   BitWriter w;
   w.Put(0, 2);  // not audio, fresh lengths
   for (int i = 0; i < 19; ++i) w.Put(uint32_t(levelLength), 4);
@@ -183,13 +182,10 @@ TEST(RarExtract, HandMadeStreamsDecodeOrAreRefused) {
     uint32_t unpSize;
     bool ok;
   } cases[] = {
-      {"a literal then a 3-byte match", Stream20(aAndMatch, {{0, 1}, {1, 1}, {0, 1}}), "AAAA", 4,
-       true},
+      {"a literal then a 3-byte match", Stream20(aAndMatch, {{0, 1}, {1, 1}, {0, 1}}), "AAAA", 4, true},
       // Refused even though a zeroed window would give these very bytes.
-      {"a match before the first byte", Stream20(aAndMatch, {{1, 1}, {0, 1}}), std::string(3, 0),
-       3, false},
-      {"a match past the member's end", Stream20(aAndMatch, {{0, 1}, {1, 1}, {0, 1}}), "AAA", 3,
-       false},
+      {"a match before the first byte", Stream20(aAndMatch, {{1, 1}, {0, 1}}), std::string(3, 0), 3, false},
+      {"a match past the member's end", Stream20(aAndMatch, {{0, 1}, {1, 1}, {0, 1}}), "AAA", 3, false},
       {"level lengths that cannot form a code", Stream20(aAndMatch, {{0, 1}}, 1), "A", 1, false},
       {"a bit pattern that is no code", Stream20({{'A', 1}}, {{1, 1}}), "A", 1, false},
       {"a single literal", Stream20(aAndMatch, {{0, 1}}), "A", 1, true},

@@ -26,21 +26,15 @@ const std::vector<KnownMember> kKnownMembers = {
     {"Rar2.rar", "exe\\test.exe", 45056, kExe},
     {"Rar2.rar", "jpg\\test.jpg", 40372, kJpg},
     {"Rar2.rar", "????.txt", 15498, kTxt},
-    {"rar15-comment.rar", "FILE1.TXT", 7,
-     "d7bca5c38fa696e969cf7335ede13e715dddc0c9dc618a1743463f3f84f145b8"},
-    {"rar15-comment.rar", "FILE2.TXT", 8,
-     "42c3ccb0c4f1b28eb2fbc62d9fb14aa04befd076183284bc82c3819478da5f94"},
-    {"rar2-unix-owner.rar", "file.txt", 4,
-     "b5bb9d8014a0f9b1d61e21e796d78dccdf1352f23cd32812f4850b878ae4944c"},
+    {"rar15-comment.rar", "FILE1.TXT", 7, "d7bca5c38fa696e969cf7335ede13e715dddc0c9dc618a1743463f3f84f145b8"},
+    {"rar15-comment.rar", "FILE2.TXT", 8, "42c3ccb0c4f1b28eb2fbc62d9fb14aa04befd076183284bc82c3819478da5f94"},
+    {"rar2-unix-owner.rar", "file.txt", 4, "b5bb9d8014a0f9b1d61e21e796d78dccdf1352f23cd32812f4850b878ae4944c"},
 };
 
-const std::vector<std::string> kKnownArchives = {"test_v2.rar", "test_v2solid5.rar",
-                                                 "Rar15.rar",   "Rar2.rar",
-                                                 "rar15-comment.rar", "rar2-unix-owner.rar"};
+const std::vector<std::string> kKnownArchives = {"test_v2.rar", "test_v2solid5.rar", "Rar15.rar",
+                                                 "Rar2.rar",    "rar15-comment.rar", "rar2-unix-owner.rar"};
 
-std::string TestArchivePath(const std::string& archive) {
-  return std::string(TEEL_TESTDATA) + "/rar/" + archive;
-}
+std::string TestArchivePath(const std::string& archive) { return std::string(TEEL_TESTDATA) + "/rar/" + archive; }
 
 Bytes ReadTestArchive(const std::string& archive) {
   std::ifstream in(TestArchivePath(archive), std::ios::binary);

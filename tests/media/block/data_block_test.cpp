@@ -15,8 +15,7 @@ struct Entry {
 
 // A block with the given directory and `payload` bytes of payload, where the
 // payload byte at offset k holds k's low byte.
-std::vector<uint8_t> MakeBlock(const std::vector<Entry>& entries, size_t payload,
-                               uint16_t count_override = 0) {
+std::vector<uint8_t> MakeBlock(const std::vector<Entry>& entries, size_t payload, uint16_t count_override = 0) {
   uint16_t count = count_override ? count_override : static_cast<uint16_t>(entries.size());
   std::vector<uint8_t> b(12 + 8 * entries.size() + payload);
   b[10] = count & 0xff;

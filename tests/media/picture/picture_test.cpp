@@ -105,9 +105,9 @@ TEST(Picture, BlendAndTintChannels) {
     int sr, sg, sb;
     int r, g, b;
   } cases[] = {
-      {16, 32, 8, 15, 31, 7},   // (31 x 16) / 32 = 15 ...
-      {31, 63, 31, 31, 63, 31}, // equal channels come out exactly
-      {0, 0, 0, 0, 0, 0},       // black stays black
+      {16, 32, 8, 15, 31, 7},    // (31 x 16) / 32 = 15 ...
+      {31, 63, 31, 31, 63, 31},  // equal channels come out exactly
+      {0, 0, 0, 0, 0, 0},        // black stays black
   };
   for (const auto& c : cases) {
     auto one = Words({1, 1, 1, MakePixel(c.sr, c.sg, c.sb)});
@@ -126,8 +126,7 @@ TEST(Picture, BlendAndTintChannels) {
 TEST(Picture, DamagedPicturesAreRefusedOrStopped) {
   auto good = TenByTwo();
   EXPECT_EQ(PictureBytes(good.data(), good.size()), good.size());
-  for (size_t cut = 0; cut < good.size(); ++cut)
-    EXPECT_EQ(PictureFromBytes(good.data(), cut), nullptr) << cut;
+  for (size_t cut = 0; cut < good.size(); ++cut) EXPECT_EQ(PictureFromBytes(good.data(), cut), nullptr) << cut;
   // A run passing the width: refused at look-up, and drawing it unchecked
   // stops at that run instead of writing into the next row.
   auto wide = Words({4, 2, 2, 3, 3, 7, 7, 7, 1, 9, 9, 9, 9});

@@ -90,8 +90,11 @@ class Mixer : public testing::Test {
 TEST(StartSound, RejectsBadArguments) {
   struct Case {
     int bits, rate, block, ring, channels;
-  } bad[] = {{8, 11025, 1000, 1500, 4}, {8, 11025, 999, 10000, 4}, {8, 11025, 1000, 10000, 0},
-             {12, 11025, 1000, 10000, 4}, {8, 12000, 1000, 10000, 4}};
+  } bad[] = {{8, 11025, 1000, 1500, 4},
+             {8, 11025, 999, 10000, 4},
+             {8, 11025, 1000, 10000, 0},
+             {12, 11025, 1000, 10000, 4},
+             {8, 12000, 1000, 10000, 4}};
   for (const auto& c : bad) EXPECT_EQ(StartSound(nullptr, nullptr, c.bits, c.rate, c.block, c.ring, c.channels), 0);
   EXPECT_EQ(PlaySound(Wave(11025, 8, 100, 1).data(), -1, false, false), 0);  // not initialised
   EXPECT_EQ(StartSound(nullptr, nullptr, 16, 22050, 1000, 2000, 2), 1);

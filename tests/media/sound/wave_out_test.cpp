@@ -77,7 +77,8 @@ TEST(WaveOut, SdlDeviceOnTheDummyDriver) {
   h.dwBufferLength = static_cast<ce::DWORD>(sound.size());
   ASSERT_EQ(ce::waveOutPrepareHeader(w, &h, sizeof h), ce::MMSYSERR_NOERROR);
   ASSERT_EQ(ce::waveOutWrite(w, &h, sizeof h), ce::MMSYSERR_NOERROR);
-  for (int i = 0; i < 500 && !(h.dwFlags & ce::WHDR_DONE); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && !(h.dwFlags & ce::WHDR_DONE); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(h.dwFlags & ce::WHDR_DONE);
   ce::MMTIME t{ce::TIME_SAMPLES, {0}};
   ce::waveOutGetPosition(w, &t, sizeof t);

@@ -53,7 +53,7 @@ TEST(MemStream, OwnedBufferGrowsByTheRule) {
   auto* s = OpenStreamMemory(nullptr, 0, "w");
   s->flags = kStreamWriting;  // an owned, empty write stream
   EXPECT_EQ(StreamWrite(s, "abcdef", 2, 3), 3u);
-  EXPECT_EQ(s->size, 6u);     // without a buffer: exactly what is needed
+  EXPECT_EQ(s->size, 6u);  // without a buffer: exactly what is needed
   EXPECT_EQ(StreamPutByte(s, 'g'), 'g');
   EXPECT_EQ(s->size, 7u + 1024u);  // with one: needed + 1024
   EXPECT_EQ(StreamTell(s), 7u);

@@ -75,7 +75,8 @@ TEST_F(StreamFile, ReadModesAndFailures) {
   EXPECT_EQ(std::string(buf, 2), "89");
   CloseStream(d);
 
-  ce::HANDLE h = ce::CreateFileW(u"\\data.bin", ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
+  ce::HANDLE h =
+      ce::CreateFileW(u"\\data.bin", ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
   MemStream* part = OpenStreamHandle(h, 4);
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(part->data), part->size), "0123");

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 int main(int argc, char** argv) {
-  for (const char* name : {"TEEL_DEVICE", "TEEL_HEADLESS", "TEEL_SCRIPT", "TEEL_CAPTURE", "TEEL_WAV",
-                           "TEEL_TRACE", "TEEL_PANEL", "TEEL_SCALE"}) {
+  for (const char* name : {"TEEL_DEVICE", "TEEL_HEADLESS", "TEEL_SCRIPT", "TEEL_CAPTURE", "TEEL_WAV", "TEEL_TRACE",
+                           "TEEL_PANEL", "TEEL_SCALE"}) {
     const char* v = std::getenv(name);
     std::printf("%s=%s\n", name, v ? v : "");
   }

@@ -47,7 +47,12 @@ TEST_F(CedevTest, InitWritesTheInstallationValues) {
 
 TEST_F(CedevTest, RegistryRoundTrip) {
   const std::string key = "'HKLM\\Software\\Apps\\ORVANE Tallyo' ";
-  struct Case { const char* name; const char* type; const char* data; const char* shown; };
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* data;
+    const char* shown;
+  };
   const Case cases[] = {
       {"NewsAddress", "sz", "'http://news.example/a b'", "http://news.example/a b"},
       {"AutoSync", "dword", "0x10", "16"},
@@ -76,8 +81,8 @@ TEST_F(CedevTest, RegistryRoundTrip) {
 
 TEST_F(CedevTest, RunPassesThePlatformOptionsAndTheExitCode) {
   std::ofstream(dir_ + "/s.txt") << "at 10 quit\n";
-  Result r = Cedev("run " + dev_ + "--script " + dir_ + "/s.txt --capture " + dir_ +
-                   "/cap --trace " + dir_ + "/t.txt --panel rotated --scale 3 " + PROBE + " 7");
+  Result r = Cedev("run " + dev_ + "--script " + dir_ + "/s.txt --capture " + dir_ + "/cap --trace " + dir_ +
+                   "/t.txt --panel rotated --scale 3 " + PROBE + " 7");
   EXPECT_EQ(r.code, 7) << r.out;
   EXPECT_NE(r.out.find("TEEL_DEVICE=" + dir_ + "/device\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("TEEL_HEADLESS=1\n"), std::string::npos);  // a script implies headless
@@ -110,7 +115,8 @@ TEST_F(CedevTest, CradleStartsTheAgentOnceAndUncradleEndsIt) {
   Result r = Cedev("cradle " + dev_ + desk);
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("no auto-start programs"), std::string::npos) << r.out;
-  EXPECT_TRUE(std::ifstream(dir_ + "/device/agent.sock").good() || access((dir_ + "/device/agent.sock").c_str(), F_OK) == 0);
+  EXPECT_TRUE(std::ifstream(dir_ + "/device/agent.sock").good() ||
+              access((dir_ + "/device/agent.sock").c_str(), F_OK) == 0);
   std::string cradled;
   std::getline(std::ifstream(dir_ + "/desktop/cradle"), cradled);
   EXPECT_EQ(cradled, dir_ + "/device");

@@ -84,7 +84,8 @@ TEST_F(FileTest, FileTimesRoundTripInWholeSeconds) {
 }
 
 TEST_F(FileTest, MoveRefusesAnExistingTarget) {
-  for (auto name : {u"\\x", u"\\y"}) CloseHandle(CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  for (auto name : {u"\\x", u"\\y"})
+    CloseHandle(CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   EXPECT_FALSE(MoveFileW(u"\\x", u"\\y"));
   EXPECT_TRUE(DeleteFileW(u"\\y"));
   EXPECT_TRUE(MoveFileW(u"\\x", u"\\y"));

@@ -19,8 +19,7 @@ TEST(Text, FormatWIsBoundedAndKnowsItsConversions) {
     int a;
     const char* want;
   } cases[] = {
-      {u"%d", -42, "-42"},     {u"%03d", 7, "007"}, {u"%x", 255, "ff"},
-      {u"%-4d|", 5, "5   |"}, {u"%%%c", 'A', "%A"},
+      {u"%d", -42, "-42"}, {u"%03d", 7, "007"}, {u"%x", 255, "ff"}, {u"%-4d|", 5, "5   |"}, {u"%%%c", 'A', "%A"},
   };
   for (const auto& c : cases) {
     FormatW(buf, 64, c.fmt, c.a);

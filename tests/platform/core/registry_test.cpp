@@ -50,7 +50,8 @@ TEST_F(RegistryTest, ValuesKeepTypeAndSizeAndIgnoreCase) {
 
   EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Nothing", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, u"Software\\Apps"), ERROR_SUCCESS);
-  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Apps\\Orvane Teeline2", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Apps\\Orvane Teeline2", 0, KEY_READ, &k),
+            ERROR_FILE_NOT_FOUND);
 }
 
 // A reader in another process sees either the old value or the new one,

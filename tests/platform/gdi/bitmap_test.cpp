@@ -62,10 +62,10 @@ TEST(DibSections, EveryDepthStoresPixelsWhereTheLayoutSays) {
     std::vector<uint8_t> bytes;  // the pixel's bytes from its first byte
   };
   const Case cases[] = {
-      {1, BI_RGB, true, RGB(255, 255, 255), {0x01}},   // x = 7: the byte's lowest bit
+      {1, BI_RGB, true, RGB(255, 255, 255), {0x01}},  // x = 7: the byte's lowest bit
       {4, BI_RGB, false, RGB(255, 0, 0), {0x02}},     // x = 7: the low nibble, index 2
       {8, BI_RGB, true, RGB(255, 0, 0), {0x02}},
-      {16, BI_RGB, true, RGB(255, 0, 0), {0x00, 0x7C}},        // 5-5-5
+      {16, BI_RGB, true, RGB(255, 0, 0), {0x00, 0x7C}},         // 5-5-5
       {16, BI_BITFIELDS, false, RGB(255, 0, 0), {0x00, 0xF8}},  // 5-6-5
       {24, BI_RGB, true, RGB(255, 0, 0), {0x00, 0x00, 0xFF}},
   };
@@ -111,12 +111,23 @@ TEST(DibSections, BadHeadersAreRefused) {
 
 TEST(RasterOps, EachOperationCombinesSourceDestinationAndBrush) {
   const uint16_t S = 0xF0F0, D = 0x3C3C, P = 0x07E0;  // P is pure green
-  struct Case { DWORD rop; uint16_t want; };
+  struct Case {
+    DWORD rop;
+    uint16_t want;
+  };
   const Case cases[] = {
-      {SRCCOPY, S},           {SRCAND, uint16_t(S & D)},  {SRCPAINT, uint16_t(S | D)},
-      {SRCINVERT, uint16_t(S ^ D)}, {SRCERASE, uint16_t(S & ~D)}, {NOTSRCCOPY, uint16_t(~S)},
-      {MERGEPAINT, uint16_t(~S | D)}, {PATCOPY, P}, {PATINVERT, uint16_t(P ^ D)},
-      {DSTINVERT, uint16_t(~D)}, {BLACKNESS, 0},  {WHITENESS, 0xFFFF},
+      {SRCCOPY, S},
+      {SRCAND, uint16_t(S & D)},
+      {SRCPAINT, uint16_t(S | D)},
+      {SRCINVERT, uint16_t(S ^ D)},
+      {SRCERASE, uint16_t(S & ~D)},
+      {NOTSRCCOPY, uint16_t(~S)},
+      {MERGEPAINT, uint16_t(~S | D)},
+      {PATCOPY, P},
+      {PATINVERT, uint16_t(P ^ D)},
+      {DSTINVERT, uint16_t(~D)},
+      {BLACKNESS, 0},
+      {WHITENESS, 0xFFFF},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.rop);
@@ -216,8 +227,8 @@ using WindowDC = HeadlessTest;
 TEST_F(WindowDC, DrawsOnTheScreenAtTheWindowsPlaceClippedToIt) {
   Start();
   HWND top = MakeTop();
-  HWND child = CreateWindowExW(0, u"Recorder", u"", WS_CHILD | WS_VISIBLE, 50, 60, 20, 10, top,
-                               nullptr, nullptr, nullptr);
+  HWND child =
+      CreateWindowExW(0, u"Recorder", u"", WS_CHILD | WS_VISIBLE, 50, 60, 20, 10, top, nullptr, nullptr, nullptr);
   MSG m;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);  // paint everything first
   HDC dc = GetDC(child);

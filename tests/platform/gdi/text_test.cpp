@@ -12,9 +12,14 @@ struct Canvas {
   HDC dc;
   uint16_t* px;
   Canvas() {
-    struct { BITMAPINFOHEADER h; DWORD masks[3]; } info{};
+    struct {
+      BITMAPINFOHEADER h;
+      DWORD masks[3];
+    } info{};
     info.h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 240, -320, 1, 16, BI_BITFIELDS, 0, 0, 0, 0, 0};
-    info.masks[0] = 0xF800; info.masks[1] = 0x07E0; info.masks[2] = 0x001F;
+    info.masks[0] = 0xF800;
+    info.masks[1] = 0x07E0;
+    info.masks[2] = 0x001F;
     void* bits;
     bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     px = static_cast<uint16_t*>(bits);
@@ -36,8 +41,10 @@ struct Canvas {
         uint16_t v = px[y * 240 + x];
         if (!v) continue;
         if (v != 0xFFFF) ++p;
-        r.left = std::min<LONG>(r.left, x); r.top = std::min<LONG>(r.top, y);
-        r.right = std::max<LONG>(r.right, x + 1); r.bottom = std::max<LONG>(r.bottom, y + 1);
+        r.left = std::min<LONG>(r.left, x);
+        r.top = std::min<LONG>(r.top, y);
+        r.right = std::max<LONG>(r.right, x + 1);
+        r.bottom = std::max<LONG>(r.bottom, y + 1);
       }
     if (partial) *partial = p;
     return r;

@@ -1,9 +1,9 @@
 // The direct display on the portrait and the rotated panel: a present
 // routine that follows the pitches shows the picture upright.
+#include "platform/ce/gx/gx.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "platform/ce/gdi/screen.h"
-#include "platform/ce/gx/gx.h"
 #include "tests/platform/support/headless_fixture.h"
 #include "tests/platform/support/png_read.h"
 #include "tests/platform/window/recorder.h"
@@ -38,7 +38,11 @@ unsigned Rgb(uint16_t v) {
 using Display = HeadlessTest;
 
 TEST_F(Display, BothPanelsShowThePresentedPictureUpright) {
-  struct Case { gx::Panel panel; long xPitch, yPitch; BOOL dram; };
+  struct Case {
+    gx::Panel panel;
+    long xPitch, yPitch;
+    BOOL dram;
+  };
   const Case cases[] = {{gx::Panel::Portrait, 2, 480, FALSE}, {gx::Panel::Rotated, 640, -2, TRUE}};
   std::vector<uint16_t> back(240 * 320);
   for (int y = 0; y < 320; ++y)

@@ -1,10 +1,10 @@
 // The headless input script: what it accepts, what it refuses, and a shot.
+#include "platform/headless/script.h"
 #include <gtest/gtest.h>
 #include "platform/ce/gdi/screen.h"
-#include "platform/ce/msgbox.h"
 #include "platform/ce/gx/gx.h"
+#include "platform/ce/msgbox.h"
 #include "platform/ce/window/window.h"
-#include "platform/headless/script.h"
 #include "tests/platform/support/headless_fixture.h"
 #include "tests/platform/support/png_read.h"
 #include "tests/platform/window/recorder.h"
@@ -15,18 +15,19 @@ using headless::Action;
 TEST(Script, ReadsEveryEventInTimeOrder) {
   std::vector<headless::ScriptEvent> ev;
   std::string error;
-  ASSERT_TRUE(headless::ParseScript(
-      "# a round\n"
-      "at 900 key left down   # release later\n"
-      "at 500 down 120 290\n"
-      "\n"
-      "at 560 up 120 290\r\n"
-      "at 500 move 0 319\n"
-      "at 1000 text Bob # not a comment\n"
-      "at 1100 answer abort\n"
-      "at 3000 shot title.png\n"
-      "at 9000 quit\n",
-      &ev, &error)) << error;
+  ASSERT_TRUE(
+      headless::ParseScript("# a round\n"
+                            "at 900 key left down   # release later\n"
+                            "at 500 down 120 290\n"
+                            "\n"
+                            "at 560 up 120 290\r\n"
+                            "at 500 move 0 319\n"
+                            "at 1000 text Bob # not a comment\n"
+                            "at 1100 answer abort\n"
+                            "at 3000 shot title.png\n"
+                            "at 9000 quit\n",
+                            &ev, &error))
+      << error;
   ASSERT_EQ(ev.size(), 8u);
   EXPECT_EQ(ev[0].action, Action::Down);
   EXPECT_EQ(ev[0].x, 120);
@@ -42,18 +43,16 @@ TEST(Script, ReadsEveryEventInTimeOrder) {
 }
 
 TEST(Script, RefusesBadLinesNamingThem) {
-  struct Case { const char* line; const char* why; };
+  struct Case {
+    const char* line;
+    const char* why;
+  };
   const Case cases[] = {
-      {"down 1 2", "expected `at TIME EVENT`"},
-      {"at -5 quit", "bad time"},
-      {"at 10 down 240 5", "down needs X"},
-      {"at 10 up 5", "up needs X"},
-      {"at 10 key home down", "unknown key `home`"},
-      {"at 10 key left press", "key needs NAME down|up"},
-      {"at 10 answer maybe", "answer needs"},
-      {"at 10 shot", "shot needs a file name"},
-      {"at 10 quit now", "quit takes nothing"},
-      {"at 10 jump", "unknown event `jump`"},
+      {"down 1 2", "expected `at TIME EVENT`"},      {"at -5 quit", "bad time"},
+      {"at 10 down 240 5", "down needs X"},          {"at 10 up 5", "up needs X"},
+      {"at 10 key home down", "unknown key `home`"}, {"at 10 key left press", "key needs NAME down|up"},
+      {"at 10 answer maybe", "answer needs"},        {"at 10 shot", "shot needs a file name"},
+      {"at 10 quit now", "quit takes nothing"},      {"at 10 jump", "unknown event `jump`"},
   };
   for (auto& c : cases) {
     std::vector<headless::ScriptEvent> ev;

@@ -1,6 +1,6 @@
 // The virtual clock: timers, waiting, spinning, and the end of a script.
-#include <gtest/gtest.h>
 #include "platform/ce/clock.h"
+#include <gtest/gtest.h>
 #include "platform/ce/gx/gx.h"
 #include "tests/platform/support/headless_fixture.h"
 #include "tests/platform/window/recorder.h"

@@ -53,7 +53,10 @@ TEST_F(Modal, ClosingTheProgramDuringADialogCancelsIt) {
 TEST_F(Modal, MessageBoxesTakeScriptedAnswersThenTheFirstButton) {
   Start("at 0 answer retry\nat 0 answer yes\nat 50 answer no\n");
   HWND top = MakeTop();
-  struct Case { UINT type; int want; };
+  struct Case {
+    UINT type;
+    int want;
+  };
   // Answers are used in order; one the box lacks gives its first button.
   const Case cases[] = {
       {MB_ABORTRETRYIGNORE, IDRETRY},
@@ -84,8 +87,8 @@ UINT g_sound, g_help;
 
 INT_PTR OptionsDialog(HWND h, UINT m, WPARAM wp, LPARAM) {
   auto make = [h](const char16_t* cls, const char16_t* text, DWORD style, int x, int y, int cx, int cy, int id) {
-    CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, h,
-                    reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
+    CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, h, reinterpret_cast<HMENU>(intptr_t(id)),
+                    nullptr, nullptr);
   };
   switch (m) {
     case WM_INITDIALOG: {
@@ -113,10 +116,10 @@ INT_PTR OptionsDialog(HWND h, UINT m, WPARAM wp, LPARAM) {
 TEST_F(Modal, CheckBoxesAndButtonsOfAFullScreenDialog) {
   // The dialog sits below the task bar: its (5, 24) is the screen's (5, 50).
   Start(
-      "at 10 down 10 56\nat 20 up 10 56\n"          // tick Swing Help
-      "at 30 down 140 180\nat 35 move 140 250\n"     // press Cancel, slide off
+      "at 10 down 10 56\nat 20 up 10 56\n"        // tick Swing Help
+      "at 30 down 140 180\nat 35 move 140 250\n"  // press Cancel, slide off
       "at 40 up 140 250\n"
-      "at 50 down 80 186\nat 60 up 80 186\n");       // Apply
+      "at 50 down 80 186\nat 60 up 80 186\n");  // Apply
   g_owner = MakeTop();
   DLGTEMPLATE_CE t{u"Options", WS_POPUP | WS_VISIBLE, 10, 10, 149, 174};
   EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, g_owner, OptionsDialog, 0), IDOK);

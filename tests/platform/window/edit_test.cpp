@@ -11,15 +11,14 @@ using EditControl = HeadlessTest;
 TEST_F(EditControl, ScriptedTypingEditingAndText) {
   Start(
       "at 10 text Bobby\n"
-      "at 20 key back down\n"   // Bobb
+      "at 20 key back down\n"  // Bobb
       "at 21 key back up\n"
-      "at 30 key left down\n"   // caret before the last b
-      "at 40 text é\n"          // Bobéb
+      "at 30 key left down\n"  // caret before the last b
+      "at 40 text é\n"         // Bobéb
       "at 50 key enter down\n");
   HWND top = MakeTop();
   // As the game makes it: visible with a border, no child bit, then hidden.
-  HWND edit = CreateWindowExW(0, u"EDIT", u"", WS_VISIBLE | WS_BORDER, 0, 0, 100, 16, top, nullptr,
-                              nullptr, nullptr);
+  HWND edit = CreateWindowExW(0, u"EDIT", u"", WS_VISIBLE | WS_BORDER, 0, 0, 100, 16, top, nullptr, nullptr, nullptr);
   ASSERT_TRUE(edit);
   ShowWindow(edit, SW_HIDE);
   EXPECT_FALSE(IsWindowVisible(edit));

@@ -78,14 +78,14 @@ TEST_F(Messages, DestroyReachesChildrenAndPostsQuitThroughTheProcedure) {
 
 TEST_F(Messages, StylusGoesToTheWindowUnderItOrToTheCapture) {
   Start(
-      "at 10 down 30 40\n"   // inside the child at (20, 20)
+      "at 10 down 30 40\n"  // inside the child at (20, 20)
       "at 20 move 200 300\n"
       "at 30 up 200 300\n"
       "at 40 down 200 300\n"  // the top window itself
       "at 50 up 200 300\n");
   HWND top = MakeTop();
-  HWND child = CreateWindowExW(0, u"Recorder", u"c", WS_CHILD | WS_VISIBLE, 20, 20, 60, 60, top,
-                               nullptr, nullptr, nullptr);
+  HWND child =
+      CreateWindowExW(0, u"Recorder", u"c", WS_CHILD | WS_VISIBLE, 20, 20, 60, 60, top, nullptr, nullptr, nullptr);
   struct Capture {
     static LRESULT Proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
       if (m == WM_LBUTTONDOWN) SetCapture(h);
@@ -120,8 +120,8 @@ TEST_F(Messages, DisabledAndHiddenWindowsGetNoStylus) {
   Start("at 10 down 30 30\nat 20 up 30 30\nat 30 down 100 100\nat 40 up 100 100\n");
   HWND top = MakeTop();
   HWND hidden = CreateWindowExW(0, u"Recorder", u"", WS_CHILD, 0, 0, 240, 320, top, nullptr, nullptr, nullptr);
-  HWND off = CreateWindowExW(0, u"Recorder", u"", WS_CHILD | WS_VISIBLE | WS_DISABLED, 90, 90, 20, 20,
-                             top, nullptr, nullptr, nullptr);
+  HWND off = CreateWindowExW(0, u"Recorder", u"", WS_CHILD | WS_VISIBLE | WS_DISABLED, 90, 90, 20, 20, top, nullptr,
+                             nullptr, nullptr);
   MSG m;
   while (GetTickCount() < 50 && GetMessageW(&m, nullptr, 0, 0)) DispatchMessageW(&m);
   EXPECT_EQ(CountOf(WM_LBUTTONDOWN, hidden), 0);

@@ -59,7 +59,9 @@ LRESULT Proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         MessageBoxW(h, u"The course could not be loaded. Try again?", u"Exception Error",
                     MB_ABORTRETRYIGNORE | MB_ICONERROR);
       return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
   }
   return DefWindowProcW(h, m, wp, lp);
 }
@@ -71,10 +73,10 @@ int Main(HINSTANCE inst, HINSTANCE, LPWSTR, int show) {
   wc.lpszClassName = u"PlatformDemo";
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   RegisterClassW(&wc);
-  HWND h = CreateWindowExW(0, u"PlatformDemo", u"Platform demo", WS_POPUP | WS_VISIBLE, 0, 0, 240,
-                           320, nullptr, nullptr, inst, nullptr);
-  g_edit = CreateWindowExW(0, u"EDIT", u"Type here", WS_VISIBLE | WS_BORDER, 20, 140, 200, 20, h,
+  HWND h = CreateWindowExW(0, u"PlatformDemo", u"Platform demo", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr,
                            nullptr, inst, nullptr);
+  g_edit =
+      CreateWindowExW(0, u"EDIT", u"Type here", WS_VISIBLE | WS_BORDER, 20, 140, 200, 20, h, nullptr, inst, nullptr);
   ShowWindow(h, show);
   SHFullScreen(h, SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON);
   SetFocus(g_edit);

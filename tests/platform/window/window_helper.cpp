@@ -17,8 +17,8 @@ static int Main(HINSTANCE, HINSTANCE, LPWSTR cmd, int) {
   wc.lpfnWndProc = DefWindowProcW;
   wc.lpszClassName = cls.c_str();
   if (!RegisterClassW(&wc)) return 3;
-  HWND h = CreateWindowExW(0, cls.c_str(), u"Helper", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr,
-                           nullptr, nullptr, nullptr);
+  HWND h = CreateWindowExW(0, cls.c_str(), u"Helper", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr,
+                           nullptr);
   if (!h) return 4;
   std::printf("ready\n");
   std::fflush(stdout);

@@ -59,7 +59,8 @@ TEST_F(AgentTest, FilesAndRegistryRoundTripThroughTheClient) {
   EXPECT_TRUE(rapi::CeFindClose(search));
 
   ce::HKEY key = nullptr;
-  ASSERT_EQ(rapi::CeRegCreateKeyEx(ce::HKEY_LOCAL_MACHINE, u"Software\\X", 0, nullptr, 0, 0, nullptr, &key, nullptr), 0);
+  ASSERT_EQ(rapi::CeRegCreateKeyEx(ce::HKEY_LOCAL_MACHINE, u"Software\\X", 0, nullptr, 0, 0, nullptr, &key, nullptr),
+            0);
   ce::DWORD v = 7, type = 0, size = 4, back = 0;
   EXPECT_EQ(rapi::CeRegSetValueEx(key, u"N", 0, ce::REG_DWORD, reinterpret_cast<ce::BYTE*>(&v), 4), 0);
   EXPECT_EQ(rapi::CeRegQueryValueEx(key, u"N", nullptr, &type, reinterpret_cast<ce::BYTE*>(&back), &size), 0);
@@ -107,11 +108,11 @@ TEST_F(AgentTest, HostileRequestsAreRefusedAndTheAgentServesTheNext) {
   uint32_t result = 0, error = 0;
   std::vector<uint8_t> reply;
   const std::vector<std::pair<uint32_t, std::vector<uint8_t>>> bad = {
-      {rapi::kOpCreateFile, {0xff, 0xff, 0xff, 0xff}},        // a text longer than the payload
-      {rapi::kOpReadFile, {1, 0, 0, 0, 0, 0, 0, 0x10}},       // a 256 MiB read
-      {rapi::kOpRegQueryValue, {5, 0, 0, 0}},                 // a key it never opened
-      {rapi::kOpInvoke, {}},                                  // nothing to invoke
-      {777, {}},                                              // no such request
+      {rapi::kOpCreateFile, {0xff, 0xff, 0xff, 0xff}},   // a text longer than the payload
+      {rapi::kOpReadFile, {1, 0, 0, 0, 0, 0, 0, 0x10}},  // a 256 MiB read
+      {rapi::kOpRegQueryValue, {5, 0, 0, 0}},            // a key it never opened
+      {rapi::kOpInvoke, {}},                             // nothing to invoke
+      {777, {}},                                         // no such request
   };
   for (auto& [op, payload] : bad) {
     rapi::HandleRequest(s, op, payload, &result, &error, &reply);
@@ -122,10 +123,12 @@ TEST_F(AgentTest, HostileRequestsAreRefusedAndTheAgentServesTheNext) {
 
 TEST_F(AgentTest, InvokingAMissingLibraryOrExportFailsWithItsError) {
   ce::BYTE input[2] = {};
-  EXPECT_FALSE(rapi::Succeeded(rapi::CeRapiInvoke(u"\\Windows\\Nothing", u"F", 2, input, nullptr, nullptr, nullptr, 0)));
+  EXPECT_FALSE(
+      rapi::Succeeded(rapi::CeRapiInvoke(u"\\Windows\\Nothing", u"F", 2, input, nullptr, nullptr, nullptr, 0)));
   EXPECT_EQ(rapi::CeGetLastError(), ce::DWORD(ce::ERROR_FILE_NOT_FOUND));
   rapi::IRAPIStream* stream = nullptr;
-  EXPECT_FALSE(rapi::Succeeded(rapi::CeRapiInvoke(u"\\Windows\\Nothing", u"F", 2, input, nullptr, nullptr, &stream, 0)));
+  EXPECT_FALSE(
+      rapi::Succeeded(rapi::CeRapiInvoke(u"\\Windows\\Nothing", u"F", 2, input, nullptr, nullptr, &stream, 0)));
   EXPECT_EQ(stream, nullptr);
 }
 

@@ -18,15 +18,16 @@ TEST(Library, LoadsByNameAndBindsEveryExport) {
   ce::HMODULE lib = ce::LoadLibraryW(u"TallyoCE");
   ASSERT_NE(lib, nullptr);
   const char16_t* names[] = {
-      u"TallyoOpenDatabase",    u"TallyoCloseDatabase",    u"TallyoGetLastError",    u"TallyoDeleteDatabase",
-      u"TallyoGetUsernames",    u"TallyoGetDatabaseInfo",  u"TallyoOpenSection",     u"TallyoCloseSection",
-      u"TallyoDeleteSection",   u"TallyoGetAllSectionID",  u"TallyoGetAllItemID",    u"TallyoInsertItem",
-      u"TallyoDeleteItem",      u"TallyoGetItemData",      u"TallyoItemExist",       u"TallyoGetSectionInfo",
-      u"TallyoTimeToSystemTime", u"TallyoSync",            u"TallyoSyncNewsFiles",   u"TallyoEncryptPassword",
-      u"SyncWithCradle",        u"SetAccountInformation",  u"CreateDefaultDatabase",
+      u"TallyoOpenDatabase",    u"TallyoCloseDatabase",    u"TallyoGetLastError",
+      u"TallyoDeleteDatabase",  u"TallyoGetUsernames",     u"TallyoGetDatabaseInfo",
+      u"TallyoOpenSection",     u"TallyoCloseSection",     u"TallyoDeleteSection",
+      u"TallyoGetAllSectionID", u"TallyoGetAllItemID",     u"TallyoInsertItem",
+      u"TallyoDeleteItem",      u"TallyoGetItemData",      u"TallyoItemExist",
+      u"TallyoGetSectionInfo",  u"TallyoTimeToSystemTime", u"TallyoSync",
+      u"TallyoSyncNewsFiles",   u"TallyoEncryptPassword",  u"SyncWithCradle",
+      u"SetAccountInformation", u"CreateDefaultDatabase",
   };
-  for (const char16_t* name : names)
-    EXPECT_NE(ce::GetProcAddressW(lib, name), nullptr);
+  for (const char16_t* name : names) EXPECT_NE(ce::GetProcAddressW(lib, name), nullptr);
   // Internal names stay inside.
   EXPECT_EQ(ce::GetProcAddressA(lib, "_ZN6tallyo11SyncSectionEtRKNS_9TransportE"), nullptr);
 
@@ -35,8 +36,7 @@ TEST(Library, LoadsByNameAndBindsEveryExport) {
   auto section = reinterpret_cast<decltype(&TallyoOpenSection)>(ce::GetProcAddressW(lib, u"TallyoOpenSection"));
   auto insert = reinterpret_cast<decltype(&TallyoInsertItem)>(ce::GetProcAddressW(lib, u"TallyoInsertItem"));
   auto info = reinterpret_cast<decltype(&TallyoGetSectionInfo)>(ce::GetProcAddressW(lib, u"TallyoGetSectionInfo"));
-  auto close_section =
-      reinterpret_cast<decltype(&TallyoCloseSection)>(ce::GetProcAddressW(lib, u"TallyoCloseSection"));
+  auto close_section = reinterpret_cast<decltype(&TallyoCloseSection)>(ce::GetProcAddressW(lib, u"TallyoCloseSection"));
   TallyoDatabase db = open(u"score", 0, nullptr);
   ASSERT_NE(db, nullptr);
   TallyoSection s = section(db, 112, 1, u"Teeline2", 30, u"http://127.0.0.1/Teeline2.asp");

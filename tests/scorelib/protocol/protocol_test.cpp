@@ -19,7 +19,9 @@ std::vector<uint8_t> Text(const std::string& s) { return std::vector<uint8_t>(s.
 
 // The literal's own terminator is the body's one NUL.
 template <size_t N>
-std::string WithNul(const char (&text)[N]) { return std::string(text, N); }
+std::string WithNul(const char (&text)[N]) {
+  return std::string(text, N);
+}
 
 TEST(Hex, NumbersAreLittleEndianLowerCase) {
   std::string out;
@@ -49,12 +51,16 @@ TEST(Requests, BodiesCarryAccountHexAndOneNul) {
   EXPECT_EQ(SendBody("bob", "p+w", list),
             WithNul("verb=SEND&user=bob&password=p+w&param=01000000020000000100004049d1a408ab01"));
   EXPECT_EQ(ReceiveBody("bob", "pw", {}), WithNul("verb=RECEIVE&user=bob&password=pw&param=00000000"));
-  EXPECT_EQ(ReceiveBody("bob", "pw", {7}),
-            WithNul("verb=RECEIVE&user=bob&password=pw&param=0100000007000000"));
+  EXPECT_EQ(ReceiveBody("bob", "pw", {7}), WithNul("verb=RECEIVE&user=bob&password=pw&param=0100000007000000"));
 }
 
 TEST(ServerAnswers, InfoListIsSortedById) {
-  auto a = Text("OK02000000" "05000000" "01000000" "02000000" "09000000");
+  auto a = Text(
+      "OK02000000"
+      "05000000"
+      "01000000"
+      "02000000"
+      "09000000");
   std::vector<ServerEntry> list;
   ASSERT_TRUE(ParseInfoAnswer(a.data(), a.size(), &list));
   ASSERT_EQ(list.size(), 2u);
@@ -64,7 +70,8 @@ TEST(ServerAnswers, InfoListIsSortedById) {
 }
 
 TEST(ServerAnswers, BadInfoAnswersAreRefusedWhole) {
-  for (const char* bad : {"", "O", "OK", "OKffffffff00", "OK0200000005000000010000000200000", "OK01000000050000000X000000"}) {
+  for (const char* bad :
+       {"", "O", "OK", "OKffffffff00", "OK0200000005000000010000000200000", "OK01000000050000000X000000"}) {
     auto a = Text(bad);
     std::vector<ServerEntry> list{{1, 1}};
     EXPECT_FALSE(ParseInfoAnswer(a.data(), a.size(), &list)) << bad;
@@ -73,7 +80,13 @@ TEST(ServerAnswers, BadInfoAnswersAreRefusedWhole) {
 }
 
 TEST(ServerAnswers, ReceiveReadsItemsOfTheSectionSize) {
-  auto a = Text("OK" "01000000" "02000000" "00300060" "0a000000" "beef");
+  auto a = Text(
+      "OK"
+      "01000000"
+      "02000000"
+      "00300060"
+      "0a000000"
+      "beef");
   ReceivedItems got;
   ASSERT_TRUE(ParseReceiveAnswer(a.data(), a.size(), 2, &got));
   ASSERT_EQ(got.items.size(), 1u);
@@ -88,11 +101,27 @@ TEST(ServerAnswers, ReceiveReadsItemsOfTheSectionSize) {
 
 TEST(ServerAnswers, BadReceiveAnswersAreRefused) {
   const char* cases[] = {
-      "OK01000000" "03000000" "00300060" "0a000000" "beef00",  // size differs from the section's
-      "OK02000000" "02000000" "00300060" "0a000000" "beef",    // count beyond the digits
-      "OK01000000" "02000000" "00300060" "0a000000" "bee",     // odd digits
-      "OK01000000" "02000000" "00300060" "0a000000" "BEEF",    // not lower-case hex
-      "OK01000000",                                            // no item size
+      "OK01000000"
+      "03000000"
+      "00300060"
+      "0a000000"
+      "beef00",  // size differs from the section's
+      "OK02000000"
+      "02000000"
+      "00300060"
+      "0a000000"
+      "beef",  // count beyond the digits
+      "OK01000000"
+      "02000000"
+      "00300060"
+      "0a000000"
+      "bee",  // odd digits
+      "OK01000000"
+      "02000000"
+      "00300060"
+      "0a000000"
+      "BEEF",        // not lower-case hex
+      "OK01000000",  // no item size
   };
   for (const char* bad : cases) {
     auto a = Text(bad);
@@ -112,13 +141,16 @@ TEST(NewsList, ReadsRecordsAndChecksTheDeclaredLength) {
   EXPECT_EQ(records[0].time_low, 0xFFFFFFFFu);
   EXPECT_EQ(records[1].time_low, 0xFFFFFFFFu);
 
-  struct Case { std::string answer; int code; };
+  struct Case {
+    std::string answer;
+    int code;
+  };
   const Case cases[] = {
       {"ERno news", kNewsListRefused},
       {"XX3;0;", kNewsListUnusable},
       {"OK" + std::to_string(tail.size() + 1) + ";" + tail, kNewsListUnusable},
-      {"OK11;1;a.txt;1;2", kNewsListUnusable},         // last ";" missing
-      {"OK14;1;..\\x;1;2;", kNewsListUnusable},        // leaves the news folder
+      {"OK11;1;a.txt;1;2", kNewsListUnusable},   // last ";" missing
+      {"OK14;1;..\\x;1;2;", kNewsListUnusable},  // leaves the news folder
       {"OK2;1", kNewsListUnusable},
   };
   for (const Case& c : cases) {

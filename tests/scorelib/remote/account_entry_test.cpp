@@ -22,8 +22,8 @@ std::string Utf16Input(const std::u16string& text) {
 int Invoke(decltype(&SetAccountInformation) entry, const std::u16string& text, uint32_t* out_length) {
   std::string input = Utf16Input(text);
   uint8_t* out = reinterpret_cast<uint8_t*>(1);
-  int result = entry(static_cast<uint32_t>(input.size()), reinterpret_cast<const uint8_t*>(input.data()),
-                     out_length, &out, nullptr);
+  int result = entry(static_cast<uint32_t>(input.size()), reinterpret_cast<const uint8_t*>(input.data()), out_length,
+                     &out, nullptr);
   return result;
 }
 

@@ -29,10 +29,8 @@ class CradleRun : public ::testing::Test {
     SeedSection(server.Url("/Other.asp"), 113);
     server.SetAnswer([](const SeenRequest& r) {
       std::string verb = r.Verb();
-      if (verb == "GETINFO")
-        return "OK" + Hex({1, 0x60003000, T0});
-      if (verb == "SEND")
-        return std::string("OK");
+      if (verb == "GETINFO") return "OK" + Hex({1, 0x60003000, T0});
+      if (verb == "SEND") return std::string("OK");
       return "OK" + Hex({1, 4, 0x60003000, T0, 77});
     });
     server.Start();

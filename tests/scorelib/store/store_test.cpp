@@ -114,8 +114,7 @@ TEST(Store, ItemTimeIsThePackedSystemTime) {
   uint8_t header[8] = {};
   ASSERT_EQ(TallyoGetItemData(s, 5, nullptr, header), 1);
   ce::SYSTEMTIME st{};
-  EXPECT_EQ(TallyoTimeToSystemTime(header[0] | header[1] << 8 | header[2] << 16 | uint32_t(header[3]) << 24, &st),
-            0);
+  EXPECT_EQ(TallyoTimeToSystemTime(header[0] | header[1] << 8 | header[2] << 16 | uint32_t(header[3]) << 24, &st), 0);
   EXPECT_EQ(st.wYear, 2002);
   EXPECT_EQ(st.wMonth, 3);
   EXPECT_EQ(st.wDay, 14);
@@ -233,14 +232,16 @@ TEST(Store, SecondProcessWaitsThenFailsWith101) {
 // item as the game does: they take turns on the mutex and nothing is lost.
 TEST(Store, TwoProcessesStoringAtOnceLoseNothing) {
   TempDevice device;
-  { Open o; TallyoCloseSection(o.db, o.Section()); }
+  {
+    Open o;
+    TallyoCloseSection(o.db, o.Section());
+  }
   constexpr uint32_t kEach = 60;
   auto store_items = [](uint32_t first) {
     for (uint32_t id = first; id < first + kEach; ++id) {
       for (;;) {  // an open that waited too long is tried again
         Open o;
-        if (!o.db)
-          continue;
+        if (!o.db) continue;
         TallyoSection s = TallyoOpenSection(o.db, kGame, 0, u"Teeline2", 4, u"");
         TallyoInsertItem(s, id, &id, 0);
         TallyoCloseSection(o.db, s);

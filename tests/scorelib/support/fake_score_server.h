@@ -37,25 +37,23 @@ class FakeScoreServer {
   void Start() {
     // Bodies are taken through a content reader: the plain handlers refuse
     // form bodies over 8 KiB, and SEND bodies of many items are longer.
-    server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res,
-                              const httplib::ContentReader& reader) {
-      std::string body;
-      reader([&](const char* data, size_t length) {
-        body.append(data, length);
-        return true;
-      });
-      Handle(req, body, res);
-    });
+    server_.Post(".*",
+                 [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                   std::string body;
+                   reader([&](const char* data, size_t length) {
+                     body.append(data, length);
+                     return true;
+                   });
+                   Handle(req, body, res);
+                 });
     server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, req.body, res); });
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running())
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   void Stop() {
     server_.stop();
-    if (thread_.joinable())
-      thread_.join();
+    if (thread_.joinable()) thread_.join();
   }
 
   void SetAnswer(Answer answer) {

@@ -40,8 +40,7 @@ inline bool ReadExactly(int fd, void* out, size_t n) {
   auto* p = static_cast<uint8_t*>(out);
   while (n > 0) {
     ssize_t got = ::read(fd, p, n);
-    if (got <= 0)
-      return false;
+    if (got <= 0) return false;
     p += got;
     n -= static_cast<size_t>(got);
   }
@@ -55,8 +54,7 @@ struct Message {
 
 inline bool ReadMessage(int fd, Message* m) {
   uint32_t head[2];
-  if (!ReadExactly(fd, head, sizeof head))
-    return false;
+  if (!ReadExactly(fd, head, sizeof head)) return false;
   m->type = head[0];
   m->payload.assign(head[1], '\0');
   return ReadExactly(fd, m->payload.data(), head[1]);
@@ -65,8 +63,7 @@ inline bool ReadMessage(int fd, Message* m) {
 inline void WriteMessage(int fd, uint32_t type, const std::string& payload, uint32_t claimed_length) {
   uint32_t head[2] = {type, claimed_length};
   (void)!::write(fd, head, sizeof head);
-  if (!payload.empty())
-    (void)!::write(fd, payload.data(), payload.size());
+  if (!payload.empty()) (void)!::write(fd, payload.data(), payload.size());
 }
 
 // The desktop side: performs each request, answers with type 4, and keeps
@@ -86,8 +83,7 @@ struct Desktop {
         std::memcpy(&status, url.payload.data(), 4);
         return;
       }
-      if (!ReadMessage(fd, &body))
-        return;
+      if (!ReadMessage(fd, &body)) return;
       read.push_back(body);
       if (lie_once) {
         lie_once = false;

@@ -59,8 +59,7 @@ inline Item GetItem(uint32_t id, uint16_t section = kSection) {
 
 inline std::string Hex(std::initializer_list<uint32_t> words) {
   std::string out;
-  for (uint32_t w : words)
-    tallyo::AppendHexU32(&out, w);
+  for (uint32_t w : words) tallyo::AppendHexU32(&out, w);
   return out;
 }
 
@@ -69,19 +68,16 @@ inline std::string Hex(std::initializer_list<uint32_t> words) {
 inline std::vector<uint32_t> IdsIn(const std::string& body, bool send) {
   std::vector<uint32_t> ids;
   size_t at = body.find("&param=");
-  if (at == std::string::npos)
-    return ids;
+  if (at == std::string::npos) return ids;
   tallyo::HexReader in(reinterpret_cast<const uint8_t*>(body.data()) + at + 7, body.size() - at - 8);
   uint32_t count = 0, skip = 0;
   in.U32(&count);
-  if (send)
-    in.U32(&skip);
+  if (send) in.U32(&skip);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t id = 0;
     in.U32(&id);
     ids.push_back(id);
-    if (send)
-      in.U32(&skip), in.U32(&skip);
+    if (send) in.U32(&skip), in.U32(&skip);
   }
   return ids;
 }

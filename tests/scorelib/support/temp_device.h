@@ -35,16 +35,14 @@ class TempDevice {
   std::string StorePath() const { return Host(u"\\Tallyo\\score.udb"); }
 
   // Values of the score library's registry key, as an installation writes them.
-  static void SetNumber(const char16_t* value, uint32_t number) {
-    SetValue(value, ce::REG_DWORD, &number, 4);
-  }
+  static void SetNumber(const char16_t* value, uint32_t number) { SetValue(value, ce::REG_DWORD, &number, 4); }
   static void SetString(const char16_t* value, const std::u16string& text) {
     SetValue(value, ce::REG_SZ, text.c_str(), static_cast<ce::DWORD>(2 * (text.size() + 1)));
   }
   static void SetValue(const char16_t* value, ce::DWORD type, const void* data, ce::DWORD size) {
     ce::HKEY key = nullptr;
-    ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, u"Software\\Apps\\ORVANE Tallyo", 0, nullptr, 0,
-                        ce::KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    ce::RegCreateKeyExW(ce::HKEY_LOCAL_MACHINE, u"Software\\Apps\\ORVANE Tallyo", 0, nullptr, 0, ce::KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr);
     ce::RegSetValueExW(key, value, 0, type, static_cast<const ce::BYTE*>(data), size);
     ce::RegCloseKey(key);
   }

@@ -42,8 +42,8 @@ class NewsSync : public ::testing::Test {
   }
   void Put(const std::string& name, const std::string& text, int64_t unix_seconds) {
     std::ofstream(folder + "/" + name) << text;
-    fs::last_write_time(folder + "/" + name,
-                        std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(unix_seconds))));
+    fs::last_write_time(folder + "/" + name, std::chrono::file_clock::from_sys(
+                                                 std::chrono::sys_seconds(std::chrono::seconds(unix_seconds))));
   }
   std::string Read(const std::string& name) {
     std::ifstream in(folder + "/" + name);
@@ -62,9 +62,8 @@ TEST_F(NewsSync, FetchesNewerKeepsEqualRemovesTheRest) {
   Put("gone.txt", "not listed", t);
   Put("README", "no dot, not listed", t);
   Put("mine.txt", "newer here", t + 100);
-  std::string list = List("same.txt;" + Halves(t) + "stale.txt;" + Halves(t) + "new.txt;" + Halves(t) +
-                              "mine.txt;" + Halves(t),
-                          4);
+  std::string list =
+      List("same.txt;" + Halves(t) + "stale.txt;" + Halves(t) + "new.txt;" + Halves(t) + "mine.txt;" + Halves(t), 4);
   server.SetAnswer([&](const SeenRequest& r) { return r.path == "/News.exe" ? list : "body of " + r.path; });
   server.Start();
   ASSERT_EQ(TallyoSyncNewsFiles(), 0);
@@ -100,7 +99,7 @@ TEST_F(NewsSync, BadListsLeaveTheFolderUntouched) {
       {"ERclosed", -2},
       {"XX", -3},
       {"OK99;1;a.txt;1;2;", -3},  // declared length differs
-      {"OK10;1;a.txt;1;2", -3},    // last ";" missing
+      {"OK10;1;a.txt;1;2", -3},   // last ";" missing
       {List("..\\x;1;2;", 1), -3},
   };
   server.Start();

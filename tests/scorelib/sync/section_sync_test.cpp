@@ -21,7 +21,9 @@ using namespace tallyo_test;
 const uint32_t T0 = tallyo::PackTallyoTime({2026, 1, 1, 12, 0, 0});
 
 template <size_t N>
-std::string WithNul(const char (&text)[N]) { return std::string(text, N); }
+std::string WithNul(const char (&text)[N]) {
+  return std::string(text, N);
+}
 
 std::vector<uint32_t> Sorted(std::vector<uint32_t> v) {
   std::sort(v.begin(), v.end());
@@ -43,8 +45,7 @@ class SectionSync : public ::testing::Test {
   }
   std::vector<std::string> Verbs() {
     std::vector<std::string> verbs;
-    for (const SeenRequest& r : server.Seen())
-      verbs.push_back(r.Verb());
+    for (const SeenRequest& r : server.Seen()) verbs.push_back(r.Verb());
     return verbs;
   }
 
@@ -66,8 +67,7 @@ TEST_F(SectionSync, RequestBodiesAreExact) {
   }
   // GETINFO goes without a terminator; SEND and RECEIVE end in one NUL.
   EXPECT_EQ(seen[0].body, "verb=GETINFO&user=bob&password=pw+1");
-  EXPECT_EQ(seen[1].body,
-            "verb=SEND&user=bob&password=pw+1&param=" + Hex({1, 4, 0x40000001, T0}) + "aabbccdd" + '\0');
+  EXPECT_EQ(seen[1].body, "verb=SEND&user=bob&password=pw+1&param=" + Hex({1, 4, 0x40000001, T0}) + "aabbccdd" + '\0');
   EXPECT_EQ(seen[2].body, "verb=RECEIVE&user=bob&password=pw+1&param=" + Hex({1, 0x60000002}) + '\0');
 }
 
@@ -80,8 +80,8 @@ TEST_F(SectionSync, EachKindIsSentOrRequestedByItsRule) {
   PutItem(0x00000003, T0, 1, 6);  // kind 0, local newer: sent
   PutItem(0x00000004, T0, 0, 7);  // kind 0, server lacks it: sent
   PutItem(0x60000001, T0, 1, 8);  // kind 3, local newer: neither
-  std::string info = "OK" + Hex({5, 0x00000001, T0, 0x00000002, T0 + 1, 0x00000003, T0 - 1, 0x60000001, T0 - 1,
-                                 0x60000002, T0 + 5});
+  std::string info =
+      "OK" + Hex({5, 0x00000001, T0, 0x00000002, T0 + 1, 0x00000003, T0 - 1, 0x60000001, T0 - 1, 0x60000002, T0 + 5});
   std::string receive = "OK" + Hex({2, 4, 0x00000002, T0 + 1, 50, 0x60000002, T0 + 5, 90});
   Serve(info, "OK", receive);
   ASSERT_EQ(TallyoSync(0, kSection), 0);
@@ -90,8 +90,7 @@ TEST_F(SectionSync, EachKindIsSentOrRequestedByItsRule) {
   EXPECT_EQ(Sorted(IdsIn(seen[1].body, true)), (std::vector<uint32_t>{3, 4, 0x40000001}));
   EXPECT_EQ(Sorted(IdsIn(seen[2].body, false)), (std::vector<uint32_t>{2, 0x60000002}));
   // "OK" marks exactly the sent items; received items carry the server's time.
-  for (uint32_t id : {3u, 4u, 0x40000001u})
-    EXPECT_EQ(GetItem(id).flags, 1u) << id;
+  for (uint32_t id : {3u, 4u, 0x40000001u}) EXPECT_EQ(GetItem(id).flags, 1u) << id;
   EXPECT_EQ(GetItem(0x20000001).flags, 0u);
   Item got = GetItem(0x00000002);
   EXPECT_EQ(got.time, T0 + 1);
@@ -123,7 +122,7 @@ TEST_F(SectionSync, FailureCodesLeaveItemsAsTheyWere) {
       {"OK" + Hex({1}) + "0100000g" + Hex({1}), "OK", "", -3, 0},
       {none, "ERno", "", -3, 0},
       {none, "maybe", "", -1, 0},
-      {none, "OK", "ERno", -3, 1},  // a failed RECEIVE keeps the SEND marks
+      {none, "OK", "ERno", -3, 1},                                             // a failed RECEIVE keeps the SEND marks
       {none, "OK", "OK" + Hex({1, 5, 0x60000009, T0}) + "0102030405", -3, 1},  // other item size
       {none, "OK", "OK" + Hex({2, 4, 0x60000009, T0}) + "01020304", -3, 1},    // count beyond the items
   };
@@ -174,8 +173,7 @@ TEST_F(SectionSync, KilledAfterSendLosesNothing) {
   }
   close(go[0]);
   server.SetAnswer([&](const SeenRequest& r) {
-    if (r.Verb() == "SEND")
-      kill(child, SIGKILL);
+    if (r.Verb() == "SEND") kill(child, SIGKILL);
     return r.Verb() == "GETINFO" ? "OK" + Hex({0}) : std::string("OK");
   });
   server.Start();
@@ -198,8 +196,7 @@ TEST_F(SectionSync, KilledAfterSendLosesNothing) {
 TEST_F(SectionSync, ItemChangedDuringSendIsNotMarked) {
   PutItem(0x40000001, T0, 0, 2);
   server.SetAnswer([](const SeenRequest& r) {
-    if (r.Verb() == "SEND")
-      PutItem(0x40000001, T0 + 1, 0, 3);
+    if (r.Verb() == "SEND") PutItem(0x40000001, T0 + 1, 0, 3);
     return r.Verb() == "RECEIVE" ? "OK" + Hex({0, 4}) : "OK" + Hex({0});
   });
   server.Start();

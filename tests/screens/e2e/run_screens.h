@@ -19,25 +19,25 @@
 namespace fs = std::filesystem;
 
 class RunScreens : public GameRunTest {
-protected:
-    std::string Shot(const std::string& name) const { return (dir / name).string(); }
-    PngImage Picture(const std::string& name) const {
-        PngImage image;
-        EXPECT_TRUE(ReadPng(Shot(name), &image)) << name;
-        return image;
-    }
+ protected:
+  std::string Shot(const std::string& name) const { return (dir / name).string(); }
+  PngImage Picture(const std::string& name) const {
+    PngImage image;
+    EXPECT_TRUE(ReadPng(Shot(name), &image)) << name;
+    return image;
+  }
 };
 
 // Taps: a press and a release 50 ms later.
 inline std::string Tap(int at, int x, int y) {
-    return "at " + std::to_string(at) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" + "at " +
-           std::to_string(at + 50) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  return "at " + std::to_string(at) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" + "at " +
+         std::to_string(at + 50) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
 // The pixels of a rectangle (right and bottom exclusive), row by row.
 inline std::vector<unsigned> Region(const PngImage& image, int left, int top, int right, int bottom) {
-    std::vector<unsigned> pixels;
-    for (int y = top; y < bottom && y < image.height; ++y)
-        for (int x = left; x < right && x < image.width; ++x) pixels.push_back(image.Pixel(x, y));
-    return pixels;
+  std::vector<unsigned> pixels;
+  for (int y = top; y < bottom && y < image.height; ++y)
+    for (int x = left; x < right && x < image.width; ++x) pixels.push_back(image.Pixel(x, y));
+  return pixels;
 }

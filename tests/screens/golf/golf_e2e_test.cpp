@@ -3,9 +3,9 @@
 // round did (shots, rests, hole outs, the end of the round, the screens).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -23,116 +23,120 @@ class GolfRound : public GameRunTest {};
 // Title: practice; page one: the course (0 the first, 1 the next) and the
 // ticked holes; next; page two: start.
 std::string PracticeOn(int course, const std::vector<int>& holes) {
-    static const int kColumns[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
-    std::string s = Tap(3100, 120, 309);
-    int t = 4000;
-    for (int i = 0; i < course; ++i, t += 300) s += Tap(t, 190, 180);
-    for (int h : holes) {
-        s += Tap(t, kColumns[(h - 1) % 9] + 5, (h <= 9 ? 220 : 255) + 5);
-        t += 200;
-    }
-    s += Tap(t, 190, 300);
-    s += Tap(t + 2000, 190, 300);
-    return s;
+  static const int kColumns[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
+  std::string s = Tap(3100, 120, 309);
+  int t = 4000;
+  for (int i = 0; i < course; ++i, t += 300) s += Tap(t, 190, 180);
+  for (int h : holes) {
+    s += Tap(t, kColumns[(h - 1) % 9] + 5, (h <= 9 ? 220 : 255) + 5);
+    t += 200;
+  }
+  s += Tap(t, 190, 300);
+  s += Tap(t + 2000, 190, 300);
+  return s;
 }
 
-const std::regex kShot(R"re(^shot hole \d+ player \d+ "[^"]*" club \d+ power -?\d+\.\d\d from -?\d+\.\d\d -?\d+\.\d\d$)re");
+const std::regex kShot(
+    R"re(^shot hole \d+ player \d+ "[^"]*" club \d+ power -?\d+\.\d\d from -?\d+\.\d\d -?\d+\.\d\d$)re");
 const std::regex kRest(R"re(^rest hole \d+ player \d+ x -?\d+\.\d\d z -?\d+\.\d\d lie \d+ strokes \d+$)re");
 const std::regex kHoleOut(R"re(^holeout hole (\d+) player (\d+) "[^"]*" strokes (\d+) par (\d) "([^"]+)"$)re");
 
 void ExpectWellFormed(const std::vector<std::string>& trace) {
-    for (const std::string& line : trace) {
-        if (line.rfind("shot hole", 0) == 0) {
-            EXPECT_TRUE(std::regex_match(line, kShot)) << line;
-        }
-        if (line.rfind("rest hole", 0) == 0) {
-            EXPECT_TRUE(std::regex_match(line, kRest)) << line;
-        }
-        if (line.rfind("holeout", 0) == 0) {
-            EXPECT_TRUE(std::regex_match(line, kHoleOut)) << line;
-        }
+  for (const std::string& line : trace) {
+    if (line.rfind("shot hole", 0) == 0) {
+      EXPECT_TRUE(std::regex_match(line, kShot)) << line;
     }
+    if (line.rfind("rest hole", 0) == 0) {
+      EXPECT_TRUE(std::regex_match(line, kRest)) << line;
+    }
+    if (line.rfind("holeout", 0) == 0) {
+      EXPECT_TRUE(std::regex_match(line, kHoleOut)) << line;
+    }
+  }
 }
 
 TEST_F(GolfRound, TheScriptedHumanFinishesHoleOneOfEachCourse) {
-    for (int course = 0; course < 2; ++course) {
-        fs::remove(dir / "trace.txt");
-        const std::vector<std::string> trace = Run(PracticeOn(course, {1}) + ScriptedHuman(8000, 150000) + "at 150500 quit\n");
-        ExpectWellFormed(trace);
-        const std::vector<std::string> outs = Starting(trace, "holeout hole 1 player 0 ");
-        ASSERT_EQ(outs.size(), 1u) << "course " << course;
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(outs[0], m, kHoleOut));
-        EXPECT_LE(std::stoi(m[3]), std::stoi(m[4]) + 5);  // picked up at the latest at five over par
-        EXPECT_GE(Starting(trace, "shot hole 1 player 0 ").size(), 1u);
-        EXPECT_EQ(Starting(trace, "round end").size(), 1u);
-        EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 0").size(), 1u);
-    }
+  for (int course = 0; course < 2; ++course) {
+    fs::remove(dir / "trace.txt");
+    const std::vector<std::string> trace =
+        Run(PracticeOn(course, {1}) + ScriptedHuman(8000, 150000) + "at 150500 quit\n");
+    ExpectWellFormed(trace);
+    const std::vector<std::string> outs = Starting(trace, "holeout hole 1 player 0 ");
+    ASSERT_EQ(outs.size(), 1u) << "course " << course;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(outs[0], m, kHoleOut));
+    EXPECT_LE(std::stoi(m[3]), std::stoi(m[4]) + 5);  // picked up at the latest at five over par
+    EXPECT_GE(Starting(trace, "shot hole 1 player 0 ").size(), 1u);
+    EXPECT_EQ(Starting(trace, "round end").size(), 1u);
+    EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 0").size(), 1u);
+  }
 }
 
 TEST_F(GolfRound, ATwoPlayerMatchOnTheNineHoleCourseReachesTheFinalScoreboard) {
-    // New round on the first course (9 holes), a computer added, match play.
-    const std::string setup = Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) +
-                              Tap(6900, 160, 268) + Tap(7200, 190, 300);
-    const std::vector<std::string> trace = Run(setup + ScriptedHuman(9000, 600000) + "at 600500 quit\n");
-    ExpectWellFormed(trace);
-    ASSERT_EQ(Starting(trace, "round set up").size(), 1u);
-    EXPECT_NE(Starting(trace, "round set up")[0].find("holes 9, start hole 1, scoring 1, players 2"), std::string::npos);
-    for (int hole = 1; hole <= 9; ++hole) {
-        EXPECT_EQ(Starting(trace, "holeout hole " + std::to_string(hole) + " player 0 ").size(), 1u) << hole;
-        EXPECT_EQ(Starting(trace, "holeout hole " + std::to_string(hole) + " player 1 ").size(), 1u) << hole;
-    }
-    const std::vector<std::string> end = Starting(trace, "round end");
-    ASSERT_EQ(end.size(), 1u);
-    EXPECT_TRUE(std::regex_match(end[0], std::regex(R"re(^round end player 0 "[^"]*" total \d+ player 1 "[^"]*" total \d+$)re")))
-        << end[0];
-    EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 1").size(), 8u);  // the card between holes
-    EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 0").size(), 1u);  // the final scoreboard
+  // New round on the first course (9 holes), a computer added, match play.
+  const std::string setup =
+      Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(6900, 160, 268) + Tap(7200, 190, 300);
+  const std::vector<std::string> trace = Run(setup + ScriptedHuman(9000, 600000) + "at 600500 quit\n");
+  ExpectWellFormed(trace);
+  ASSERT_EQ(Starting(trace, "round set up").size(), 1u);
+  EXPECT_NE(Starting(trace, "round set up")[0].find("holes 9, start hole 1, scoring 1, players 2"), std::string::npos);
+  for (int hole = 1; hole <= 9; ++hole) {
+    EXPECT_EQ(Starting(trace, "holeout hole " + std::to_string(hole) + " player 0 ").size(), 1u) << hole;
+    EXPECT_EQ(Starting(trace, "holeout hole " + std::to_string(hole) + " player 1 ").size(), 1u) << hole;
+  }
+  const std::vector<std::string> end = Starting(trace, "round end");
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_TRUE(
+      std::regex_match(end[0], std::regex(R"re(^round end player 0 "[^"]*" total \d+ player 1 "[^"]*" total \d+$)re")))
+      << end[0];
+  EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 1").size(), 8u);  // the card between holes
+  EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 0").size(), 1u);  // the final scoreboard
 }
 
 TEST_F(GolfRound, APracticeListOfHolesThreeAndSevenPlaysThoseTwoAndEnds) {
-    const std::vector<std::string> trace = Run(PracticeOn(0, {3, 7}) + ScriptedHuman(8000, 250000) + "at 250500 quit\n");
-    ExpectWellFormed(trace);
-    std::vector<std::string> holes;
-    for (const std::string& line : Starting(trace, "holeout ")) holes.push_back(line.substr(0, 14));
-    EXPECT_EQ(holes, (std::vector<std::string>{"holeout hole 3", "holeout hole 7"}));
-    for (const std::string& line : Starting(trace, "shot hole "))
-        EXPECT_TRUE(line.rfind("shot hole 3 ", 0) == 0 || line.rfind("shot hole 7 ", 0) == 0) << line;
-    EXPECT_EQ(Starting(trace, "round end").size(), 1u);
+  const std::vector<std::string> trace = Run(PracticeOn(0, {3, 7}) + ScriptedHuman(8000, 250000) + "at 250500 quit\n");
+  ExpectWellFormed(trace);
+  std::vector<std::string> holes;
+  for (const std::string& line : Starting(trace, "holeout ")) holes.push_back(line.substr(0, 14));
+  EXPECT_EQ(holes, (std::vector<std::string>{"holeout hole 3", "holeout hole 7"}));
+  for (const std::string& line : Starting(trace, "shot hole "))
+    EXPECT_TRUE(line.rfind("shot hole 3 ", 0) == 0 || line.rfind("shot hole 7 ", 0) == 0) << line;
+  EXPECT_EQ(Starting(trace, "round end").size(), 1u);
 }
 
 TEST_F(GolfRound, TapsAnywhereAtAnyTimeNeverCrashOrHangTheRound) {
-    // Two players on the first course, then taps at random places and times
-    // (menu, prompts, panel, meter, view), keys held, and the window closed
-    // while a ball may be in the air.
-    std::string script = Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(7200, 190, 300);
-    uint32_t seed = 12345;
-    auto next = [&seed](uint32_t n) {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>((seed >> 8) % n);
-    };
-    int t = 9000;
-    for (int i = 0; i < 400; ++i) {
-        t += 20 + next(400);
-        // Keep clear of the exit and main-menu items so the round goes on.
-        int x = next(240), y = next(320);
-        if (x > 110 && x < 190 && (y > 260 && y < 300)) y -= 60;
-        script += "at " + std::to_string(t) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        if (next(3) != 0) script += "at " + std::to_string(t + next(300)) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        if (i % 50 == 0) script += "at " + std::to_string(t) + " key up down\n";
-    }
-    script += "at " + std::to_string(t + 500) + " quit\n";
-    // Events must come in time order.
-    std::vector<std::pair<int, std::string>> events;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) events.emplace_back(std::stoi(line.substr(3)), line);
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string sorted;
-    for (const auto& e : events) sorted += e.second + "\n";
-    const std::vector<std::string> trace = Run(sorted);
-    ExpectWellFormed(trace);
-    EXPECT_GE(Starting(trace, "screen 1 -> 3").size(), 1u);
-    EXPECT_GE(Starting(trace, "shot hole 1 ").size(), 1u);
+  // Two players on the first course, then taps at random places and times
+  // (menu, prompts, panel, meter, view), keys held, and the window closed
+  // while a ball may be in the air.
+  std::string script = Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(7200, 190, 300);
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % n);
+  };
+  int t = 9000;
+  for (int i = 0; i < 400; ++i) {
+    t += 20 + next(400);
+    // Keep clear of the exit and main-menu items so the round goes on.
+    int x = next(240), y = next(320);
+    if (x > 110 && x < 190 && (y > 260 && y < 300)) y -= 60;
+    script += "at " + std::to_string(t) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    if (next(3) != 0)
+      script += "at " + std::to_string(t + next(300)) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    if (i % 50 == 0) script += "at " + std::to_string(t) + " key up down\n";
+  }
+  script += "at " + std::to_string(t + 500) + " quit\n";
+  // Events must come in time order.
+  std::vector<std::pair<int, std::string>> events;
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) events.emplace_back(std::stoi(line.substr(3)), line);
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string sorted;
+  for (const auto& e : events) sorted += e.second + "\n";
+  const std::vector<std::string> trace = Run(sorted);
+  ExpectWellFormed(trace);
+  EXPECT_GE(Starting(trace, "screen 1 -> 3").size(), 1u);
+  EXPECT_GE(Starting(trace, "shot hole 1 ").size(), 1u);
 }
 
 }  // namespace

@@ -15,52 +15,52 @@
 namespace {
 
 class HighScores : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::ifstream in(std::string(TEEL_BINARY_DIR) + "/data/Verdana.fnt", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        font_ = CreateFont();
-        ASSERT_EQ(LoadFontFromBytes(font_, bytes.data(), bytes.size()), 1);
-        VerdanaFont = font_;
-        CourseScores = {};
-        OverallScores = {};
-        CourseScores.par = 72;
-    }
-    void TearDown() override {
-        VerdanaFont = nullptr;
-        DestroyFont(font_);
-        CourseScores = {};
-        OverallScores = {};
-    }
-    static void Set(RankEntry* e, const char16_t* name, int32_t value) {
-        std::memcpy(e->name, name, std::char_traits<char16_t>::length(name) * 2);
-        e->value = value;
-    }
-    std::vector<uint16_t> Drawn() const {
-        std::vector<uint16_t> screen(kScreenPixels, 0x1234);
-        DrawHighScoreTables(screen.data(), 4, 20);
-        return screen;
-    }
-    BitmapFont* font_ = nullptr;
-};
-
-TEST_F(HighScores, EntriesWithoutANameOrWithAnImpossibleScoreAreLeftOut) {
-    Set(&CourseScores.best[0], u"Ann", 70);
-    Set(&CourseScores.best[1], u"Cid", 75);
-    Set(&OverallScores.drives[0], u"Ann", 251);
-    const std::vector<uint16_t> sound = Drawn();
-    EXPECT_NE(sound, std::vector<uint16_t>(kScreenPixels, 0x1234));
-
+ protected:
+  void SetUp() override {
+    std::ifstream in(std::string(TEEL_BINARY_DIR) + "/data/Verdana.fnt", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    font_ = CreateFont();
+    ASSERT_EQ(LoadFontFromBytes(font_, bytes.data(), bytes.size()), 1);
+    VerdanaFont = font_;
     CourseScores = {};
     OverallScores = {};
     CourseScores.par = 72;
-    Set(&CourseScores.best[0], u"Ann", 70);
-    Set(&CourseScores.best[1], u"Bad", 5000);
-    Set(&CourseScores.best[2], u"", 71);
-    Set(&CourseScores.best[3], u"Cid", 75);
-    Set(&OverallScores.drives[0], u"Neg", -3);
-    Set(&OverallScores.drives[1], u"Ann", 251);
-    EXPECT_EQ(Drawn(), sound);
+  }
+  void TearDown() override {
+    VerdanaFont = nullptr;
+    DestroyFont(font_);
+    CourseScores = {};
+    OverallScores = {};
+  }
+  static void Set(RankEntry* e, const char16_t* name, int32_t value) {
+    std::memcpy(e->name, name, std::char_traits<char16_t>::length(name) * 2);
+    e->value = value;
+  }
+  std::vector<uint16_t> Drawn() const {
+    std::vector<uint16_t> screen(kScreenPixels, 0x1234);
+    DrawHighScoreTables(screen.data(), 4, 20);
+    return screen;
+  }
+  BitmapFont* font_ = nullptr;
+};
+
+TEST_F(HighScores, EntriesWithoutANameOrWithAnImpossibleScoreAreLeftOut) {
+  Set(&CourseScores.best[0], u"Ann", 70);
+  Set(&CourseScores.best[1], u"Cid", 75);
+  Set(&OverallScores.drives[0], u"Ann", 251);
+  const std::vector<uint16_t> sound = Drawn();
+  EXPECT_NE(sound, std::vector<uint16_t>(kScreenPixels, 0x1234));
+
+  CourseScores = {};
+  OverallScores = {};
+  CourseScores.par = 72;
+  Set(&CourseScores.best[0], u"Ann", 70);
+  Set(&CourseScores.best[1], u"Bad", 5000);
+  Set(&CourseScores.best[2], u"", 71);
+  Set(&CourseScores.best[3], u"Cid", 75);
+  Set(&OverallScores.drives[0], u"Neg", -3);
+  Set(&OverallScores.drives[1], u"Ann", 251);
+  EXPECT_EQ(Drawn(), sound);
 }
 
 }  // namespace

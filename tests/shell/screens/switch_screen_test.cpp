@@ -12,96 +12,100 @@ namespace {
 std::vector<std::string> Calls;
 
 template <int N>
-void Enter() { Calls.push_back("enter " + std::to_string(N)); }
+void Enter() {
+  Calls.push_back("enter " + std::to_string(N));
+}
 template <int N>
-void Leave() { Calls.push_back("leave " + std::to_string(N)); }
+void Leave() {
+  Calls.push_back("leave " + std::to_string(N));
+}
 
 void StopChannel(int channel) { Calls.push_back("stop " + std::to_string(channel)); }
 
 template <int... N>
 struct Ops {
-    static constexpr ScreenOps table[kScreenCount] = {{Enter<N>, Leave<N>, nullptr, nullptr}...};
+  static constexpr ScreenOps table[kScreenCount] = {{Enter<N>, Leave<N>, nullptr, nullptr}...};
 };
 using Recording = Ops<0, 1, 2, 3, 4, 5, 6, 7, 8, 9>;
 
 class SwitchScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ScreenListSource = {Recording::table, GameScreenLists().wndProcs};
-        FillScreenTable();
-        StopChannelRoutine = nullptr;
-        Calls.clear();
-    }
-    void TearDown() override { ScreenListSource = GameScreenLists(); }
+ protected:
+  void SetUp() override {
+    ScreenListSource = {Recording::table, GameScreenLists().wndProcs};
+    FillScreenTable();
+    StopChannelRoutine = nullptr;
+    Calls.clear();
+  }
+  void TearDown() override { ScreenListSource = GameScreenLists(); }
 
-    // Switches and returns the enter/leave calls it made.
-    std::vector<std::string> Switch(uint8_t next, int mode) {
-        Calls.clear();
-        EXPECT_EQ(SwitchScreen(next, mode), 1);
-        return Calls;
-    }
-    using V = std::vector<std::string>;
+  // Switches and returns the enter/leave calls it made.
+  std::vector<std::string> Switch(uint8_t next, int mode) {
+    Calls.clear();
+    EXPECT_EQ(SwitchScreen(next, mode), 1);
+    return Calls;
+  }
+  using V = std::vector<std::string>;
 };
 
 TEST_F(SwitchScreenTest, FirstSwitchToTitleLeavesAndEntersIt) {
-    EXPECT_EQ(Switch(0, 0), (V{"leave 0", "enter 0"}));
-    EXPECT_EQ(CurrentScreen, 0);
-    EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  EXPECT_EQ(Switch(0, 0), (V{"leave 0", "enter 0"}));
+  EXPECT_EQ(CurrentScreen, 0);
+  EXPECT_EQ(SavedScreen, kNoSavedScreen);
 }
 
 TEST_F(SwitchScreenTest, PauseAndReturnKeepTheGolfScreen) {
-    Switch(3, 0);
-    EXPECT_EQ(Switch(7, 1), (V{"enter 7"}));
-    EXPECT_EQ(SavedScreen, 3);
-    EXPECT_EQ(Switch(kReturnScreen, 1), V{});  // no leave of 7, no enter of 3
-    EXPECT_EQ(CurrentScreen, 3);
-    EXPECT_EQ(SavedScreen, 7);
+  Switch(3, 0);
+  EXPECT_EQ(Switch(7, 1), (V{"enter 7"}));
+  EXPECT_EQ(SavedScreen, 3);
+  EXPECT_EQ(Switch(kReturnScreen, 1), V{});  // no leave of 7, no enter of 3
+  EXPECT_EQ(CurrentScreen, 3);
+  EXPECT_EQ(SavedScreen, 7);
 }
 
 TEST_F(SwitchScreenTest, ScoreboardKeptAsSavedScreenIsNotEnteredAgain) {
-    Switch(3, 0);
-    EXPECT_EQ(Switch(5, 1), (V{"enter 5"}));
-    EXPECT_EQ(Switch(kReturnScreen, 1), V{});
-    EXPECT_EQ(SavedScreen, 5);
-    // Round end: the golf screen is left, the scoreboard shows as it was.
-    EXPECT_EQ(Switch(5, 0), (V{"leave 3"}));
-    EXPECT_EQ(CurrentScreen, 5);
-    // Onward to the congratulation screen, then the title clears the saved one.
-    EXPECT_EQ(Switch(6, 0), (V{"leave 5", "enter 6"}));
-    EXPECT_EQ(Switch(0, 0), (V{"leave 6", "enter 0"}));
-    EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  Switch(3, 0);
+  EXPECT_EQ(Switch(5, 1), (V{"enter 5"}));
+  EXPECT_EQ(Switch(kReturnScreen, 1), V{});
+  EXPECT_EQ(SavedScreen, 5);
+  // Round end: the golf screen is left, the scoreboard shows as it was.
+  EXPECT_EQ(Switch(5, 0), (V{"leave 3"}));
+  EXPECT_EQ(CurrentScreen, 5);
+  // Onward to the congratulation screen, then the title clears the saved one.
+  EXPECT_EQ(Switch(6, 0), (V{"leave 5", "enter 6"}));
+  EXPECT_EQ(Switch(0, 0), (V{"leave 6", "enter 0"}));
+  EXPECT_EQ(SavedScreen, kNoSavedScreen);
 }
 
 TEST_F(SwitchScreenTest, SwitchToTitleForgetsTheSavedScreen) {
-    Switch(3, 0);
-    Switch(8, 1);
-    EXPECT_EQ(SavedScreen, 3);
-    EXPECT_EQ(Switch(0, 1), (V{"enter 0"}));
-    EXPECT_EQ(SavedScreen, kNoSavedScreen);  // not even a push remembers
-    EXPECT_EQ(Switch(0, 0), (V{"leave 0", "enter 0"}));
-    EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  Switch(3, 0);
+  Switch(8, 1);
+  EXPECT_EQ(SavedScreen, 3);
+  EXPECT_EQ(Switch(0, 1), (V{"enter 0"}));
+  EXPECT_EQ(SavedScreen, kNoSavedScreen);  // not even a push remembers
+  EXPECT_EQ(Switch(0, 0), (V{"leave 0", "enter 0"}));
+  EXPECT_EQ(SavedScreen, kNoSavedScreen);
 }
 
 TEST_F(SwitchScreenTest, QuitDuringPlaySkipsTheGolfLeave) {
-    Switch(3, 0);
-    EXPECT_EQ(Switch(9, 1), (V{"enter 9"}));
-    EXPECT_EQ(CurrentScreen, kScreenQuit);
+  Switch(3, 0);
+  EXPECT_EQ(Switch(9, 1), (V{"enter 9"}));
+  EXPECT_EQ(CurrentScreen, kScreenQuit);
 }
 
 TEST_F(SwitchScreenTest, EverySwitchSilencesChannelsZeroToTwo) {
-    StopChannelRoutine = StopChannel;
-    EXPECT_EQ(Switch(3, 0), (V{"leave 0", "stop 0", "stop 1", "stop 2", "enter 3"}));
-    EXPECT_EQ(Switch(7, 1), (V{"stop 0", "stop 1", "stop 2", "enter 7"}));
-    EXPECT_EQ(Switch(kReturnScreen, 1), (V{"stop 0", "stop 1", "stop 2"}));
+  StopChannelRoutine = StopChannel;
+  EXPECT_EQ(Switch(3, 0), (V{"leave 0", "stop 0", "stop 1", "stop 2", "enter 3"}));
+  EXPECT_EQ(Switch(7, 1), (V{"stop 0", "stop 1", "stop 2", "enter 7"}));
+  EXPECT_EQ(Switch(kReturnScreen, 1), (V{"stop 0", "stop 1", "stop 2"}));
 }
 
 TEST_F(SwitchScreenTest, ReturnWithNothingSavedIsRefused) {
-    Switch(3, 0);
-    EXPECT_EQ(Switch(kReturnScreen, 1), V{});
-    EXPECT_EQ(CurrentScreen, 3);
-    EXPECT_EQ(SavedScreen, kNoSavedScreen);
-    EXPECT_EQ(Switch(42, 0), V{});
-    EXPECT_EQ(CurrentScreen, 3);
+  Switch(3, 0);
+  EXPECT_EQ(Switch(kReturnScreen, 1), V{});
+  EXPECT_EQ(CurrentScreen, 3);
+  EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  EXPECT_EQ(Switch(42, 0), V{});
+  EXPECT_EQ(CurrentScreen, 3);
 }
 
 }  // namespace

@@ -10,52 +10,50 @@
 namespace {
 
 struct Call {
-    int x, y, fromWindow;
-    ce::UINT message;
-    bool operator==(const Call&) const = default;
+  int x, y, fromWindow;
+  ce::UINT message;
+  bool operator==(const Call&) const = default;
 };
 std::vector<Call> Calls;
 int SwingState = 0;
 
 void Input(StylusPos point, int32_t fromWindow, ce::UINT message) {
-    Calls.push_back({point.x, point.y, fromWindow, message});
+  Calls.push_back({point.x, point.y, fromWindow, message});
 }
 int Swing() { return SwingState; }
 
 class WindowInputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ops_[kScreenGolf].input = Input;
-        ScreenListSource = {ops_, GameScreenLists().wndProcs};
-        FillScreenTable();
-        SwitchScreen(kScreenGolf, kSwitchPlain);
-        SwingInputStateRoutine = Swing;
-        Calls.clear();
-    }
-    void TearDown() override {
-        SwingInputStateRoutine = nullptr;
-        ScreenListSource = GameScreenLists();
-    }
-    static void Send(ce::UINT message, int x, int y) {
-        StandardWndProc(nullptr, message, 0, ce::MAKELPARAM(x, y));
-    }
-    ScreenOps ops_[kScreenCount] = {};
+ protected:
+  void SetUp() override {
+    ops_[kScreenGolf].input = Input;
+    ScreenListSource = {ops_, GameScreenLists().wndProcs};
+    FillScreenTable();
+    SwitchScreen(kScreenGolf, kSwitchPlain);
+    SwingInputStateRoutine = Swing;
+    Calls.clear();
+  }
+  void TearDown() override {
+    SwingInputStateRoutine = nullptr;
+    ScreenListSource = GameScreenLists();
+  }
+  static void Send(ce::UINT message, int x, int y) { StandardWndProc(nullptr, message, 0, ce::MAKELPARAM(x, y)); }
+  ScreenOps ops_[kScreenCount] = {};
 };
 
 TEST_F(WindowInputTest, DownAndUpCarryThePoint) {
-    Send(ce::WM_LBUTTONDOWN, 30, 290);
-    Send(ce::WM_LBUTTONUP, -4, 300);  // dragged off the left edge
-    EXPECT_EQ(Calls, (std::vector<Call>{{30, 290, 1, ce::WM_LBUTTONDOWN}, {-4, 300, 1, ce::WM_LBUTTONUP}}));
-    EXPECT_EQ(StylusPoint.x, -4);
+  Send(ce::WM_LBUTTONDOWN, 30, 290);
+  Send(ce::WM_LBUTTONUP, -4, 300);  // dragged off the left edge
+  EXPECT_EQ(Calls, (std::vector<Call>{{30, 290, 1, ce::WM_LBUTTONDOWN}, {-4, 300, 1, ce::WM_LBUTTONUP}}));
+  EXPECT_EQ(StylusPoint.x, -4);
 }
 
 TEST_F(WindowInputTest, ReleaseIsHeldBackWhileTheSwingStateIsTwo) {
-    SwingState = 2;
-    Send(ce::WM_LBUTTONDOWN, 10, 10);
-    Send(ce::WM_LBUTTONUP, 20, 20);
-    SwingState = 1;
-    Send(ce::WM_LBUTTONUP, 30, 30);
-    EXPECT_EQ(Calls, (std::vector<Call>{{10, 10, 1, ce::WM_LBUTTONDOWN}, {30, 30, 1, ce::WM_LBUTTONUP}}));
+  SwingState = 2;
+  Send(ce::WM_LBUTTONDOWN, 10, 10);
+  Send(ce::WM_LBUTTONUP, 20, 20);
+  SwingState = 1;
+  Send(ce::WM_LBUTTONUP, 30, 30);
+  EXPECT_EQ(Calls, (std::vector<Call>{{10, 10, 1, ce::WM_LBUTTONDOWN}, {30, 30, 1, ce::WM_LBUTTONUP}}));
 }
 
 }  // namespace

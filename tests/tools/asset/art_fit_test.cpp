@@ -35,20 +35,47 @@ TEST(ArtFit, PicturesEndBeforeTheNextControl) {
     const char* name;
     int x, y, right, bottom;
   } places[] = {
-      {"newrnd_n.lle", 90, 277, 167, 299}, {"resume_n.lle", 167, 277, 240, 299}, {"prac_n.lle", 90, 299, 167, 320},
-      {"quit_n.lle", 167, 299, 240, 320},  {"logo.lle", 16, 40, 240, 135},         {"ws.lle", 20, 10, 240, 40},
-      {"nround.lle", 4, 2, 240, 45},       {"practice.lle", 4, 2, 240, 45},        {"back_n.lle", 8, 292, 159, 320},
-      {"next_n.lle", 159, 292, 240, 320},  {"bleft1.lle", 50, 173, 184, 188},      {"bright1.lle", 184, 173, 240, 188},
-      {"radio_n.lle", 39, 220, 59, 255},   {"level_n.lle", 8, 78, 22, 92},          {"human1.lle", 20, 52, 148, 78},
-      {"computer1.lle", 20, 52, 148, 78},  {"remove1.lle", 148, 52, 240, 97},      {"add1.lle", 148, 187, 240, 261},
-      {"stroke1.lle", 148, 261, 240, 292}, {"match1.lle", 148, 261, 240, 292},     {"ok1.lle", 14, 297, 160, 320},
-      {"left1.lle", 21, 44, 60, 72},       {"right1.lle", 182, 44, 240, 72},       {"loading.lle", 74, 133, 240, 320},
-      {"about.lle", 40, 62, 200, 258},     {"menu1.lle", 190, 296, 240, 320},      {"mbutton1.lle", 0, 295, 10, 320},
-      {"infobar.raw", 10, 295, 162, 320},  {"swbutton.lle", 164, 297, 187, 320},   {"c_left1.lle", 0, 202, 21, 217},
-      {"c_right1.lle", 21, 202, 43, 217},  {"club1_n.lle", 0, 217, 43, 260},       {"club4_n.lle", 129, 217, 172, 260},
-      {"spin_1n.lle", 0, 260, 43, 295},    {"spin_4n.lle", 129, 260, 172, 295},    {"hole1.lle", 83, 256, 202, 295},
-      {"left_turn1.lle", 4, 256, 83, 295}, {"right_turn1.lle", 202, 256, 240, 295}, {"gridon1.lle", 160, 235, 202, 256},
-      {"gridoff1.lle", 160, 235, 202, 256}, {"1.lle", 36, 77, 56, 94},
+      {"newrnd_n.lle", 90, 277, 167, 299},
+      {"resume_n.lle", 167, 277, 240, 299},
+      {"prac_n.lle", 90, 299, 167, 320},
+      {"quit_n.lle", 167, 299, 240, 320},
+      {"logo.lle", 16, 40, 240, 135},
+      {"ws.lle", 20, 10, 240, 40},
+      {"nround.lle", 4, 2, 240, 45},
+      {"practice.lle", 4, 2, 240, 45},
+      {"back_n.lle", 8, 292, 159, 320},
+      {"next_n.lle", 159, 292, 240, 320},
+      {"bleft1.lle", 50, 173, 184, 188},
+      {"bright1.lle", 184, 173, 240, 188},
+      {"radio_n.lle", 39, 220, 59, 255},
+      {"level_n.lle", 8, 78, 22, 92},
+      {"human1.lle", 20, 52, 148, 78},
+      {"computer1.lle", 20, 52, 148, 78},
+      {"remove1.lle", 148, 52, 240, 97},
+      {"add1.lle", 148, 187, 240, 261},
+      {"stroke1.lle", 148, 261, 240, 292},
+      {"match1.lle", 148, 261, 240, 292},
+      {"ok1.lle", 14, 297, 160, 320},
+      {"left1.lle", 21, 44, 60, 72},
+      {"right1.lle", 182, 44, 240, 72},
+      {"loading.lle", 74, 133, 240, 320},
+      {"about.lle", 40, 62, 200, 258},
+      {"menu1.lle", 190, 296, 240, 320},
+      {"mbutton1.lle", 0, 295, 10, 320},
+      {"infobar.raw", 10, 295, 162, 320},
+      {"swbutton.lle", 164, 297, 187, 320},
+      {"c_left1.lle", 0, 202, 21, 217},
+      {"c_right1.lle", 21, 202, 43, 217},
+      {"club1_n.lle", 0, 217, 43, 260},
+      {"club4_n.lle", 129, 217, 172, 260},
+      {"spin_1n.lle", 0, 260, 43, 295},
+      {"spin_4n.lle", 129, 260, 172, 295},
+      {"hole1.lle", 83, 256, 202, 295},
+      {"left_turn1.lle", 4, 256, 83, 295},
+      {"right_turn1.lle", 202, 256, 240, 295},
+      {"gridon1.lle", 160, 235, 202, 256},
+      {"gridoff1.lle", 160, 235, 202, 256},
+      {"1.lle", 36, 77, 56, 94},
   };
   for (const auto& p : places) {
     Image img = Picture(p.name);
@@ -80,7 +107,8 @@ TEST(ArtFit, FullPicturesHaveTheScreensSize) {
 std::string PressedOf(const std::string& n) {
   if (n.find("lie_") == 0 || n.find("msgpanel") == 0 || n.size() < 6 || n.find(".lle") != n.size() - 4) return "";
   std::string base = n.substr(0, n.size() - 4);
-  if (base.size() >= 2 && base.compare(base.size() - 2, 2, "_n") == 0) return base.substr(0, base.size() - 2) + "_s.lle";
+  if (base.size() >= 2 && base.compare(base.size() - 2, 2, "_n") == 0)
+    return base.substr(0, base.size() - 2) + "_s.lle";
   if (base.find("spin_") == 0 && base.back() == 'n') return base.substr(0, base.size() - 1) + "s.lle";
   if (base.back() == '1' && base.size() > 1) return base.substr(0, base.size() - 1) + "2.lle";
   return "";

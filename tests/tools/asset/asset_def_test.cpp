@@ -80,7 +80,8 @@ TEST(AssetDef, PaintingMistakesAreReported) {
   for (const auto& c : cases) {
     RarMember m;
     error.clear();
-    EXPECT_FALSE(BuildBlock(Write("paint.def", std::string("block a.blk\n") + c.line), kit, &m, nullptr, &error)) << c.line;
+    EXPECT_FALSE(BuildBlock(Write("paint.def", std::string("block a.blk\n") + c.line), kit, &m, nullptr, &error))
+        << c.line;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
   ArtKit noFonts;

@@ -34,11 +34,11 @@ TEST(Sounds, FormatLengthAndLevel) {
   const struct {
     const char* name;
     double minSeconds, maxSeconds, minPitch, maxPitch;
-  } sounds[] = {{"start.wav", 5, 20, 150, 1500},   {"tick_8.wav", 0.005, 0.1, 1000, 5000},
+  } sounds[] = {{"start.wav", 5, 20, 150, 1500},      {"tick_8.wav", 0.005, 0.1, 1000, 5000},
                 {"full_8.wav", 0.2, 1.0, 1000, 5000}, {"wind.wav", 1.5, 6, 50, 800},
-                {"bound.wav", 0.05, 0.4, 30, 300},  {"bird1.wav", 0.3, 2, 1500, 5000},
-                {"holein.wav", 0.2, 1.2, 100, 1500}, {"water.wav", 0.4, 1.5, 200, 2000},
-                {"wow.wav", 0.6, 2.5, 150, 1500},   {"putting.wav", 0.02, 0.3, 300, 3000}};
+                {"bound.wav", 0.05, 0.4, 30, 300},    {"bird1.wav", 0.3, 2, 1500, 5000},
+                {"holein.wav", 0.2, 1.2, 100, 1500},  {"water.wav", 0.4, 1.5, 200, 2000},
+                {"wow.wav", 0.6, 2.5, 150, 1500},     {"putting.wav", 0.02, 0.3, 300, 3000}};
   for (const auto& s : sounds) {
     SCOPED_TRACE(s.name);
     size_t size = 0;

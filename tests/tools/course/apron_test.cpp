@@ -26,15 +26,21 @@ TEST(Apron, EveryHoleStandsInWoodedOrWildLandOnEverySide) {
       course::HoleModel hm;
       ASSERT_TRUE(course::ReadHoleChunk(chunk.data(), chunk.size(), &hm, &error)) << error;
       SceneModel m;
-      ASSERT_TRUE(ReadHoleModel(chunk.data() + hm.modelOffset, chunk.size() - hm.modelOffset, hm.variant, none, &m,
-                                nullptr));
+      ASSERT_TRUE(
+          ReadHoleModel(chunk.data() + hm.modelOffset, chunk.size() - hm.modelOffset, hm.variant, none, &m, nullptr));
       const float zMax = hm.rect[0], xMin = hm.rect[1], zMin = hm.rect[2], xMax = hm.rect[3];
       const float midX = (xMin + xMax) / 2, midZ = (zMin + zMax) / 2;
       const float reach = float(course::kApronReach) - 5;
       // Just outside every side and corner, and far out: ground, wooded or wild.
       for (float d : {2.5f, 10.0f, 60.0f, reach})
-        for (auto [x, z] : {std::pair{xMin - d, midZ}, {xMax + d, midZ}, {midX, zMin - d}, {midX, zMax + d},
-                            {xMin - d, zMin - d}, {xMax + d, zMax + d}, {xMin - d, zMax + d}, {xMax + d, zMin - d}}) {
+        for (auto [x, z] : {std::pair{xMin - d, midZ},
+                            {xMax + d, midZ},
+                            {midX, zMin - d},
+                            {midX, zMax + d},
+                            {xMin - d, zMin - d},
+                            {xMax + d, zMax + d},
+                            {xMin - d, zMax + d},
+                            {xMax + d, zMin - d}}) {
           GroundHit hit;
           ASSERT_TRUE(GroundQueryModel(m, x, z, -1, &hit)) << x << " " << z;
           const uint32_t name = m.groups[size_t(hit.group)].nameHash;
@@ -67,7 +73,8 @@ TEST(Apron, MeetsTheGridWithoutACrack) {
   ASSERT_TRUE(course::ReadHoleChunk(chunk.data(), chunk.size(), &hm, &error)) << error;
   SceneModel m;
   const TextureTable none;
-  ASSERT_TRUE(ReadHoleModel(chunk.data() + hm.modelOffset, chunk.size() - hm.modelOffset, hm.variant, none, &m, nullptr));
+  ASSERT_TRUE(
+      ReadHoleModel(chunk.data() + hm.modelOffset, chunk.size() - hm.modelOffset, hm.variant, none, &m, nullptr));
   GroundHit hit;
   int gaps = 0;
   for (float z = hm.rect[2] + 1; z < hm.rect[0] - 1; z += 0.37f)

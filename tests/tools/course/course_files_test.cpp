@@ -140,7 +140,8 @@ TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {
   // A course without its list picture is a problem for the course list.
   std::vector<uint8_t> noLogo;
   for (const auto& c : chunks)
-    if (c.tag != "LOGO") noLogo.insert(noLogo.end(), file.begin() + long(c.offset - 12), file.begin() + long(c.offset + c.storedLength));
+    if (c.tag != "LOGO")
+      noLogo.insert(noLogo.end(), file.begin() + long(c.offset - 12), file.begin() + long(c.offset + c.storedLength));
   rep = course::CheckCourse(noLogo, 8.0);
   bool named = false;
   for (const auto& p : rep.problems) named = named || p.find("LOGO") != std::string::npos;

@@ -19,16 +19,16 @@ TEST(GameReaders, TextureSetsHoldWhatTheGameLooksUp) {
   const auto& set = course_test::CommonTextureSet();
   TextureTable t;
   ASSERT_TRUE(TextureReadSet(&t, set.data(), set.size(), true));
-  for (const char* name : {"green", "fair", "bunker", "rough", "wild", "forest", "tg", "bridge", "gr", "water",
-                           "mountain", "ob_mark", "ball", "ball1", "ball2", "shadow", "holeflag", "holecup", "tree1",
-                           "tree2", "tree3", "bush", "swing0", "putt0"})
+  for (const char* name : {"green",    "fair",    "bunker",   "rough",   "wild",  "forest", "tg",     "bridge",
+                           "gr",       "water",   "mountain", "ob_mark", "ball",  "ball1",  "ball2",  "shadow",
+                           "holeflag", "holecup", "tree1",    "tree2",   "tree3", "bush",   "swing0", "putt0"})
     EXPECT_GE(Find(t, name), 0) << name;
   const TextureEntry& sky = t.entries[size_t(Find(t, "mountain"))];
   EXPECT_EQ(sky.width, 480);
   EXPECT_GE(sky.height, 190);
   // The swing sprite reaches every golfer picture by a frame offset from "swing0".
-  const char* frames[] = {"swing0", "swing1", "swing2", "swing3", "swing4", "swing5", "swing6", "putt0",
-                          "putt1",  "putt2",  "putt3",  "swing_turn1", "swing_turn2", "swing_turn3"};
+  const char* frames[] = {"swing0", "swing1", "swing2", "swing3", "swing4",      "swing5",      "swing6",
+                          "putt0",  "putt1",  "putt2",  "putt3",  "swing_turn1", "swing_turn2", "swing_turn3"};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(Find(t, frames[i]), Find(t, "swing0") + i) << frames[i];
   for (const TextureEntry& e : t.entries) {
     if (e.nameHash == NameHash("mountain")) continue;

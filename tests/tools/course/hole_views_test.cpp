@@ -26,7 +26,7 @@ struct Counts {
   int land = 0;
 };
 
-std::vector<uint16_t> target(kW * kH);
+std::vector<uint16_t> target(kW* kH);
 std::vector<float> depth;
 
 // Draws the picture into target (and its depths into depth); a free camera
@@ -43,8 +43,10 @@ Counts Draw(course::HoleScene& s, int mode, course::Spot spot, const Camera* fre
   ContextSetMode(&ctx, 2, 67);
   ContextSetSpriteMode(&ctx, 3);
   const ViewPlacement at = course::PlacementAt(s, spot);
-  if (free) vp.camera = *free;
-  else EXPECT_TRUE(PlaceCamera(&vp, mode, at));
+  if (free)
+    vp.camera = *free;
+  else
+    EXPECT_TRUE(PlaceCamera(&vp, mode, at));
   ComposeCoursePicture(&ctx, course::SceneFor(s, at, 3));
   depth = ctx.zbuffer;
   Counts c;
@@ -63,8 +65,8 @@ TEST(HoleViews, EveryHoleFromTeeFairwayGreenAndAbove) {
       SCOPED_TRACE(c.stem + " hole " + std::to_string(hole));
       course::HoleScene s;
       std::string error;
-      ASSERT_TRUE(course::LoadHoleScene(c.file, hole, course_test::CommonTextureSet(),
-                                        course_test::ObjectLibraryFile(), &s, &error))
+      ASSERT_TRUE(course::LoadHoleScene(c.file, hole, course_test::CommonTextureSet(), course_test::ObjectLibraryFile(),
+                                        &s, &error))
           << error;
       for (course::Spot spot : {course::Spot::kTee, course::Spot::kFairway, course::Spot::kGreen}) {
         SCOPED_TRACE(course::SpotName(spot));

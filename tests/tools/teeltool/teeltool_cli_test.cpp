@@ -19,8 +19,8 @@ using Output = teel_test::ShellOutput;
 
 Output T(const std::string& words) { return Shell(std::string(TEELTOOL) + " " + words); }
 
-const char* const kCommands[] = {"autoplay", "block", "block-dump", "chunk", "course", "extract", "font",
-                                 "hash", "lzhuf", "picture", "plan", "rar", "records", "render", "shot"};
+const char* const kCommands[] = {"autoplay", "block",   "block-dump", "chunk", "course",  "extract", "font", "hash",
+                                 "lzhuf",    "picture", "plan",       "rar",   "records", "render",  "shot"};
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -124,9 +124,9 @@ TEST_F(TeeltoolFiles, HashAndLzhufKeepTheirFormsAndATextMayFollowDoubleDash) {
 TEST_F(TeeltoolFiles, PictureTakesItsOptionsAnywhereWithNegativeAndHexValues) {
   // A raw picture: a 4-byte header, then rows of 240 RGB565 pixels.
   const std::string raw = Write("pic.raw", std::string(4 + 240 * 2 * 320, '\x11'));
-  for (const std::string& words : {"picture " + raw + " " + dir_ + "/a.png",
-                                   "picture --at -5 7 " + raw + " --tint 0x001F " + dir_ + "/b.png",
-                                   "picture " + raw + " --blend " + dir_ + "/c.png --at 0 -3"}) {
+  for (const std::string& words :
+       {"picture " + raw + " " + dir_ + "/a.png", "picture --at -5 7 " + raw + " --tint 0x001F " + dir_ + "/b.png",
+        "picture " + raw + " --blend " + dir_ + "/c.png --at 0 -3"}) {
     const Output o = T(words);
     EXPECT_EQ(o.code, 0) << words << "\n" << o.out;
   }

@@ -20,8 +20,8 @@ bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int h
   bool ok = false;
   if (info && !setjmp(png_jmpbuf(png))) {
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
       png_write_row(png, const_cast<png_bytep>(rgb + static_cast<size_t>(y) * width * 3));
@@ -34,8 +34,7 @@ bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int h
   return ok;
 }
 
-bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, int height,
-                    std::string* error) {
+bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, int height, std::string* error) {
   std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
   for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
     uint16_t p = pixels[i];
