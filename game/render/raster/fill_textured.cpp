@@ -5,6 +5,7 @@
 
 #include "game/render/raster/colour.h"
 #include "game/render/raster/fillers.h"
+#include "game/render/raster/lane_kernels.h"
 #include "game/render/raster/polygon_walk.h"
 
 namespace {
@@ -73,11 +74,17 @@ struct Pixel {
 // block of n pixels takes them at the span's end (n pixels ahead) and steps
 // by (end - start) / n. Taken 32 pixels ahead, a short span whose depth
 // falls fast would reach behind the eye and run its texels backwards.
+//
+// Where a lane kernel is given (the bilinear members on a texture it can
+// read), each block's pixels go to it with their reciprocal depths already
+// stepped; otherwise the plain loop below draws them.
 template <class Op>
 struct TexSpan {
   static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
   int targetWidth;
+  BilinearKernel kernel;
+  LaneTexture lanes;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
@@ -136,6 +143,16 @@ struct TexSpan {
       const int shown = n - hidden < last - x + 1 ? n - hidden : last - x + 1;
       uint16_t* d = row + x;
       float* zp = Op::kDepth ? z + x : nullptr;
+      if (kernel && shown > 0) {
+        float rs[32 + kLaneRoom];
+        for (int i = 0; i < shown; ++i, r += dr) rs[i] = r;
+        const BilinearBlock block{d, zp, rs, shown, p.u, p.v, static_cast<uint32_t>(su), static_cast<uint32_t>(sv),
+                                  static_cast<uint32_t>(p.I), static_cast<uint32_t>(dI)};
+        kernel(block, lanes);
+        if (Op::kLit) p.I += dI * shown;
+        x += n - hidden;
+        continue;
+      }
       for (int i = 0; i < shown; ++i) {
         Op::Draw(d + i, Op::kDepth ? zp + i : nullptr, r, p, t1, t2);
         r += dr;
@@ -152,12 +169,13 @@ struct TexSpan {
   }
 };
 
+// kLanes: the member has lane kernels (lane_kernels.h).
 struct OpNearest {
-  static constexpr bool kDepth = false, kTwo = false, kLit = false;
+  static constexpr bool kDepth = false, kTwo = false, kLit = false, kLanes = false;
   static void Draw(uint16_t* d, float*, float, const Pixel& p, const Tex& t, const Tex&) { *d = Nearest(t, p.u, p.v); }
 };
 struct OpBilinear {
-  static constexpr bool kDepth = true, kTwo = false, kLit = false;
+  static constexpr bool kDepth = true, kTwo = false, kLit = false, kLanes = true;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -166,7 +184,7 @@ struct OpBilinear {
   }
 };
 struct OpBilinearLit {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -175,7 +193,7 @@ struct OpBilinearLit {
   }
 };
 struct OpNearestLit {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -184,7 +202,7 @@ struct OpNearestLit {
   }
 };
 struct OpWater {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z == 0.0f && *z < r) {
       *z = r;
@@ -193,7 +211,7 @@ struct OpWater {
   }
 };
 struct OpTwoTexture {
-  static constexpr bool kDepth = true, kTwo = true, kLit = false;
+  static constexpr bool kDepth = true, kTwo = true, kLit = false, kLanes = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t1, const Tex& t2) {
     if (*z < r) {
       *z = r;
@@ -207,7 +225,12 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1), rv.target.width};
+  const Tex t1 = SlotTex(rv.slot1);
+  const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
+  BilinearKernel kernel = nullptr;
+  if (Op::kLanes && LaneReadable(lanes))
+    kernel = Op::kLit ? ActiveLaneKernels().bilinearLit : ActiveLaneKernels().bilinear;
+  TexSpan<Op> span{t1, Op::kTwo ? SlotTex(rv.slot2) : t1, rv.target.width, kernel, lanes};
   WalkPolygon(v, n, span);
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "game/render/raster/fillers.h"
+#include "game/render/raster/simd_level.h"
 #include "tests/render/raster/span_reference.h"
 
 namespace {
@@ -71,7 +72,23 @@ std::vector<ScreenVertex> RandomPolygon(std::mt19937& rng) {
   return v;
 }
 
-TEST(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
+// Every instruction-set level this processor runs, the plain loops first.
+std::vector<SimdLevel> Levels() {
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kAvx2})
+    if (l <= DetectedSimdLevel()) levels.push_back(l);
+  return levels;
+}
+
+const char* LevelName(SimdLevel l) { return l == SimdLevel::kScalar ? "plain" : l == SimdLevel::kSse2 ? "SSE2" : "AVX2"; }
+
+class SpanExact : public ::testing::TestWithParam<SimdLevel> {
+ protected:
+  void SetUp() override { ASSERT_EQ(UseSimdLevel(GetParam()), GetParam()); }
+  void TearDown() override { UseSimdLevel(DetectedSimdLevel()); }
+};
+
+TEST_P(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
   std::mt19937 rng(20261213);
   std::vector<uint16_t> pixels(kW * kH);
   std::vector<float> z((kH + 1) * kW);
@@ -120,5 +137,8 @@ TEST(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
     EXPECT_GT(drawn, 4000);  // the polygons do draw
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, SpanExact, ::testing::ValuesIn(Levels()),
+                         [](const ::testing::TestParamInfo<SimdLevel>& i) { return std::string(LevelName(i.param)); });
 
 }  // namespace
