@@ -7,9 +7,7 @@
 // products summed per lane): across, a texel pair (left, right) weighted
 // (1024 - fu, fu) gives a row sum below 2^16; down, the two row sums
 // weighted (1024 - fv, fv) give the same sum of four products the plain
-// loop forms, so the shifts truncate alike. Green (0..63) is taken less 32
-// so its row sum fits a signed 16-bit half; the 32 is added back after the
-// shift, where it is exact (the weights sum to a power of two).
+// loop forms, so the shifts truncate alike.
 #pragma once
 
 #include <cstdint>
@@ -38,15 +36,19 @@ template <class T, int kShift, int kOne>
 typename T::I FilteredColour(typename T::I p1, typename T::I p2, typename T::I fu, typename T::I fv) {
   using I = typename T::I;
   const I wu = WeightPair<T, kOne>(fu), wv = WeightPair<T, kOne>(fv);
-  const I five = T::Set1(0x001F001F), six = T::Set1(0x003F003F), bias = T::Set1(0x00200020);
+  const I five = T::Set1(0x001F001F), six = T::Set1(0x003F003F);
   const I blue = Filter<T>(T::And(p1, five), T::And(p2, five), wu, wv);
   const I red = Filter<T>(T::template Srli16<11>(p1), T::template Srli16<11>(p2), wu, wv);
-  const I green = Filter<T>(T::Sub16(T::And(T::template Srli16<5>(p1), six), bias),
-                            T::Sub16(T::And(T::template Srli16<5>(p2), six), bias), wu, wv);
-  // The bias came off green at full weight (kOne * kOne, 2^kShift or half of it).
-  constexpr uint32_t kGreenBack = 32u * kOne * kOne >> kShift;
-  const I g = T::Add(T::template Srai<kShift>(green), T::Set1(kGreenBack));
-  return T::Or(T::Or(T::template Slli<11>(T::template Srai<kShift>(red)), T::template Slli<5>(g)),
+  // Green's row sums reach 63 * 1024, past a signed half: both are taken
+  // less 32768 (flipping the top bit of each half) before the pass down,
+  // which takes 32768 * kOne off the sum. Added back after the shift, where
+  // it is exact: a whole multiple of 2^kShift.
+  const I rows = T::Xor(T::LowHigh(T::Madd(T::And(T::template Srli16<5>(p1), six), wu),
+                                   T::Madd(T::And(T::template Srli16<5>(p2), six), wu)),
+                        T::Set1(0x80008000u));
+  constexpr uint32_t kGreenBack = 32768u * kOne >> kShift;
+  const I green = T::Add(T::template Srai<kShift>(T::Madd(rows, wv)), T::Set1(kGreenBack));
+  return T::Or(T::Or(T::template Slli<11>(T::template Srai<kShift>(red)), T::template Slli<5>(green)),
                T::template Srai<kShift>(blue));
 }
 
@@ -57,36 +59,60 @@ typename T::I LightOf(typename T::I I) {
   return T::Or(T::Or(T::And(T::template Srai<8>(I), T::Set1(0xFFE0)), T::template Slli<11>(i14)), i14);
 }
 
+// The next n reciprocal depths, one add after another. The chain of adds
+// is the one serial part of the loop; stepping it here, beside the previous
+// group's filtering, lets the two overlap.
+template <class T>
+typename T::F NextDepths(float* r, float dr, int n) {
+  alignas(32) float rs[T::N] = {};
+  if (n == T::N) {
+#pragma GCC unroll 16
+    for (int k = 0; k < T::N; ++k, *r += dr) rs[k] = *r;
+  } else {
+    for (int k = 0; k < n; ++k, *r += dr) rs[k] = *r;
+  }
+  return T::LoadF(rs);
+}
+
 template <class T, bool kLit>
-void BilinearLanes(const BilinearBlock& b, const LaneTexture& t) {
+float BilinearLanes(const BilinearBlock& b, const LaneTexture& t) {
   using I = typename T::I;
   using F = typename T::F;
   constexpr int N = T::N;
   constexpr int kShift = kLit ? 21 : 20;
+  // Copies: the pixel stores could alias the structures as far as the
+  // compiler knows, and would make it reload them every group.
+  uint16_t* const dst = b.dst;
+  float* const z = b.z;
+  const int count = b.count, log2w = t.log2w;
+  const float dr = b.dr;
+  const LaneTexture tex = t;
   I u = T::Ramp(b.u, b.su), v = T::Ramp(b.v, b.sv), light = T::Ramp(b.I, b.dI);
   const I du = T::Set1(b.su * N), dv = T::Set1(b.sv * N), dI = T::Set1(b.dI * N);
   // The row part of the index: v << W with its low W + 10 bits cleared.
-  const I rowMask = T::Set1(~((1u << (t.log2w + 10)) - 1u));
+  const I rowMask = T::Set1(~((1u << (log2w + 10)) - 1u));
   const I texMask = T::Set1(t.mask), width = T::Set1(t.width), fraction = T::Set1(0x3FF);
-  for (int i = 0; i < b.count; i += N, u = T::Add(u, du), v = T::Add(v, dv), light = T::Add(light, dI)) {
-    const int n = b.count - i < N ? b.count - i : N;
-    const F r = T::LoadF(b.r + i);
-    const F old = n == N ? T::LoadF(b.z + i) : T::LoadFirstF(b.z + i, n);
+  float next = b.r;
+  for (int i = 0; i < count; i += N, u = T::Add(u, du), v = T::Add(v, dv), light = T::Add(light, dI)) {
+    const int n = count - i < N ? count - i : N;
+    const F r = NextDepths<T>(&next, dr, n);
+    const F old = n == N ? T::LoadF(z + i) : T::LoadFirstF(z + i, n);
     I pass = T::CmpLt(old, r);
     if (n < N) pass = T::And(pass, T::LaneMask(n));
     if (!T::Any(pass)) continue;  // hidden behind what is drawn: no texel read
-    const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, t.log2w), rowMask), u)), texMask);
-    const I top = TexelPair<T>(t, idx);
-    const I bottom = TexelPair<T>(t, T::And(T::Add(idx, width), texMask));
+    const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, log2w), rowMask), u)), texMask);
+    const I top = TexelPair<T>(tex, idx);
+    const I bottom = TexelPair<T>(tex, T::And(T::Add(idx, width), texMask));
     I pix = FilteredColour<T, kShift, 1024>(top, bottom, T::And(u, fraction), T::And(v, fraction));
     if (kLit) pix = T::Add(pix, LightOf<T>(light));
     if (n == N) {
-      T::Store16(b.dst + i, pass, pix);
-      T::StoreF(b.z + i, pass, r, old);
+      T::Store16(dst + i, pass, pix);
+      T::StoreF(z + i, pass, r, old);
     } else {
-      StorePartial<T, true>(b.dst + i, b.z + i, pass, pix, r);
+      StorePartial<T, true>(dst + i, z + i, pass, pix, r);
     }
   }
+  return next;
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ struct Pixel {
 // falls fast would reach behind the eye and run its texels backwards.
 //
 // Where a lane kernel is given (the bilinear members on a texture it can
-// read), each block's pixels go to it with their reciprocal depths already
-// stepped; otherwise the plain loop below draws them.
+// read), each block's pixels go to it; otherwise the plain loop below
+// draws them.
 template <class Op>
 struct TexSpan {
   static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
@@ -144,11 +144,9 @@ struct TexSpan {
       uint16_t* d = row + x;
       float* zp = Op::kDepth ? z + x : nullptr;
       if (kernel && shown > 0) {
-        float rs[32 + kLaneRoom];
-        for (int i = 0; i < shown; ++i, r += dr) rs[i] = r;
-        const BilinearBlock block{d, zp, rs, shown, p.u, p.v, static_cast<uint32_t>(su), static_cast<uint32_t>(sv),
+        const BilinearBlock block{d,   zp,  shown, r, dr, p.u, p.v, static_cast<uint32_t>(su), static_cast<uint32_t>(sv),
                                   static_cast<uint32_t>(p.I), static_cast<uint32_t>(dI)};
-        kernel(block, lanes);
+        r = kernel(block, lanes);
         if (Op::kLit) p.I += dI * shown;
         x += n - hidden;
         continue;

@@ -20,22 +20,22 @@ struct LaneTexture {
 };
 
 // One perspective block of a bilinear span, already clipped to the target.
-// Pixel i has reciprocal depth r[i] (stepped one by one as the plain loop
-// does; r has room for kLaneRoom floats past count), texel position
-// u + i * su, v + i * sv (22.10, wrapping) and intensity I + i * dI.
+// Pixel i has texel position u + i * su, v + i * sv (22.10, wrapping) and
+// intensity I + i * dI; its reciprocal depth is r stepped by dr i times,
+// one add after another as the plain loop steps it (not r + i * dr, which
+// rounds differently).
 struct BilinearBlock {
   uint16_t* dst;
   float* z;
-  const float* r;
   int count;  // 1..32
+  float r, dr;
   uint32_t u, v, su, sv;
   uint32_t I, dI;
 };
-constexpr int kLaneRoom = 8;
 
 // Depth-tested and depth-writing: full weight (sum >> 20), or half weight
-// plus the light of I (the ground).
-using BilinearKernel = void (*)(const BilinearBlock& b, const LaneTexture& t);
+// plus the light of I (the ground). Returns r stepped count times.
+using BilinearKernel = float (*)(const BilinearBlock& b, const LaneTexture& t);
 
 // One row of a bilinear keyed sprite, already clipped to the target.
 struct SpriteRow {

@@ -26,6 +26,7 @@ struct Avx2 {
   static I Sub16(I a, I b) { return _mm256_sub_epi16(a, b); }
   static I And(I a, I b) { return _mm256_and_si256(a, b); }
   static I AndNot(I a, I b) { return _mm256_andnot_si256(a, b); }
+  static I Xor(I a, I b) { return _mm256_xor_si256(a, b); }
   static I Or(I a, I b) { return _mm256_or_si256(a, b); }
   static I Sll(I a, int n) { return _mm256_sll_epi32(a, _mm_cvtsi32_si128(n)); }
   template <int k> static I Slli(I a) { return _mm256_slli_epi32(a, k); }

@@ -28,6 +28,7 @@ struct Sse2 {
   static I Sub16(I a, I b) { return _mm_sub_epi16(a, b); }
   static I And(I a, I b) { return _mm_and_si128(a, b); }
   static I AndNot(I a, I b) { return _mm_andnot_si128(a, b); }  // ~a & b
+  static I Xor(I a, I b) { return _mm_xor_si128(a, b); }
   static I Or(I a, I b) { return _mm_or_si128(a, b); }
   static I Sll(I a, int n) { return _mm_sll_epi32(a, _mm_cvtsi32_si128(n)); }
   template <int k> static I Slli(I a) { return _mm_slli_epi32(a, k); }
