@@ -99,10 +99,13 @@ BENCHMARK_CAPTURE(RunFiller, nearest_lit, FillNearestLit);
 BENCHMARK_CAPTURE(RunFiller, water, FillWater);
 BENCHMARK_CAPTURE(RunFiller, two_texture, FillTwoTexture);
 // The bilinear members and the sprite at each narrower level too.
+BENCHMARK_CAPTURE(RunFiller, bilinear_avx2, FillBilinear, SimdLevel::kAvx2);
+BENCHMARK_CAPTURE(RunFiller, bilinear_lit_avx2, FillBilinearLit, SimdLevel::kAvx2);
 BENCHMARK_CAPTURE(RunFiller, bilinear_sse2, FillBilinear, SimdLevel::kSse2);
 BENCHMARK_CAPTURE(RunFiller, bilinear_lit_sse2, FillBilinearLit, SimdLevel::kSse2);
 BENCHMARK_CAPTURE(RunFiller, bilinear_plain, FillBilinear, SimdLevel::kScalar);
 BENCHMARK_CAPTURE(RunFiller, bilinear_lit_plain, FillBilinearLit, SimdLevel::kScalar);
 BENCHMARK_CAPTURE(BM_Sprite, widest, DetectedSimdLevel());
+BENCHMARK_CAPTURE(BM_Sprite, avx2, SimdLevel::kAvx2);
 BENCHMARK_CAPTURE(BM_Sprite, sse2, SimdLevel::kSse2);
 BENCHMARK_CAPTURE(BM_Sprite, plain, SimdLevel::kScalar);

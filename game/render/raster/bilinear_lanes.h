@@ -97,15 +97,15 @@ float BilinearLanes(const BilinearBlock& b, const LaneTexture& t) {
     const int n = count - i < N ? count - i : N;
     const F r = NextDepths<T>(&next, dr, n);
     const F old = n == N ? T::LoadF(z + i) : T::LoadFirstF(z + i, n);
-    I pass = T::CmpLt(old, r);
-    if (n < N) pass = T::And(pass, T::LaneMask(n));
+    typename T::M pass = T::CmpLt(old, r);
+    if (n < N) pass = T::MAnd(pass, T::LaneMask(n));
     if (!T::Any(pass)) continue;  // hidden behind what is drawn: no texel read
     const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, log2w), rowMask), u)), texMask);
     const I top = TexelPair<T>(tex, idx);
     const I bottom = TexelPair<T>(tex, T::And(T::Add(idx, width), texMask));
     I pix = FilteredColour<T, kShift, 1024>(top, bottom, T::And(u, fraction), T::And(v, fraction));
     if (kLit) pix = T::Add(pix, LightOf<T>(light));
-    if (n == N) {
+    if (n == N || T::kMaskedTail) {
       T::Store16(dst + i, pass, pix);
       T::StoreF(z + i, pass, r, old);
     } else {

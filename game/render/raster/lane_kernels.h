@@ -66,6 +66,7 @@ struct LaneKernels {
 // none: the plain loops.
 LaneKernels LaneKernelsSse2();
 LaneKernels LaneKernelsAvx2();
+LaneKernels LaneKernelsAvx512();
 // The kernels of the active level (all null for kScalar).
 const LaneKernels& ActiveLaneKernels();
 

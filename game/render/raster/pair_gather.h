@@ -14,8 +14,8 @@ namespace {
 // lanes read the word ending at the last texel and move it down.
 template <class T>
 typename T::I TexelPair(const LaneTexture& t, typename T::I idx) {
-  const typename T::I last = T::CmpEq(idx, T::Set1(t.mask));
-  const typename T::I w = T::Gather(t.texels, T::Add(idx, last));  // last is -1 in those lanes
+  const typename T::M last = T::CmpEq(idx, T::Set1(t.mask));
+  const typename T::I w = T::Gather(t.texels, T::DecrementWhere(last, idx));
   if (!T::Any(last)) return w;
   const typename T::I wrapped = T::Or(T::template Srli<16>(w), T::Set1(static_cast<uint32_t>(t.texels[0]) << 16));
   return T::Select(last, wrapped, w);
@@ -23,7 +23,7 @@ typename T::I TexelPair(const LaneTexture& t, typename T::I idx) {
 
 // Stores the lanes of `pass` with fewer than N pixels left: lane by lane.
 template <class T, bool kWriteDepth>
-void StorePartial(uint16_t* dst, float* z, typename T::I pass, typename T::I pix, typename T::F r) {
+void StorePartial(uint16_t* dst, float* z, typename T::M pass, typename T::I pix, typename T::F r) {
   alignas(32) uint32_t p[T::N];
   alignas(32) float d[T::N];
   T::Store(p, pix);

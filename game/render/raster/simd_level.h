@@ -3,7 +3,8 @@
 // narrower one to compare every variant with the plain loops.
 #pragma once
 
-enum class SimdLevel { kScalar, kSse2, kAvx2 };
+// kAvx512 needs AVX-512 F, BW and VL.
+enum class SimdLevel { kScalar, kSse2, kAvx2, kAvx512 };
 
 // The widest level this processor runs (kScalar off x86-64).
 SimdLevel DetectedSimdLevel();

@@ -39,25 +39,25 @@ void SpriteLanes(const SpriteRow& s, const LaneTexture& t) {
   const I dtx = T::Set1(s.stepX * N);
   for (int x = s.left; x < s.right; x += N, tx = T::Add(tx, dtx)) {
     const int n = s.right - x < N ? s.right - x : N;
-    I pass = n == N ? T::Ones() : T::LaneMask(n);
+    typename T::M pass = n == N ? T::AllLanes() : T::LaneMask(n);
     if (kTest) {
-      pass = T::And(pass, T::CmpLt(n == N ? T::LoadF(s.z + x) : T::LoadFirstF(s.z + x, n), r));
+      pass = T::MAnd(pass, T::CmpLt(n == N ? T::LoadF(s.z + x) : T::LoadFirstF(s.z + x, n), r));
       if (!T::Any(pass)) continue;
     }
     const I idx = T::And(T::Add(rowBase, T::template Srli<8>(tx)), texMask);
     I top = TexelPair<T>(t, idx);
     I bottom = TexelPair<T>(t, T::And(T::Add(idx, width), texMask));
-    const I topKey = T::CmpEq16(top, key), bottomKey = T::CmpEq16(bottom, key);
-    pass = T::AndNot(T::CmpEq(T::And(topKey, bottomKey), T::Ones()), pass);  // all four transparent: skipped
+    const typename T::M16 topKey = T::CmpEq16(top, key), bottomKey = T::CmpEq16(bottom, key);
+    pass = T::MAndNot(T::BothHalves(topKey, bottomKey), pass);  // all four transparent: skipped
     if (!T::Any(pass)) continue;
-    if (T::Any(T::Or(topKey, bottomKey))) {
-      top = T::Select(topKey, TargetPairs<T>(s.row, x, n, s.targetWidth), top);
-      bottom = T::Select(bottomKey, TargetPairs<T>(s.below, x, n, s.targetWidth), bottom);
+    if (T::Any16(T::Or16(topKey, bottomKey))) {
+      top = T::Select16(topKey, TargetPairs<T>(s.row, x, n, s.targetWidth), top);
+      bottom = T::Select16(bottomKey, TargetPairs<T>(s.below, x, n, s.targetWidth), bottom);
     }
     const I pix = FilteredColour<T, 16, 256>(top, bottom, T::And(tx, fraction), fv);
-    if (n == N) {
+    if (n == N || T::kMaskedTail) {
       T::Store16(s.row + x, pass, pix);
-      if (kWrite) T::StoreF(s.z + x, pass, r, T::LoadF(s.z + x));
+      if (kWrite) T::StoreF(s.z + x, pass, r, T::kMaskedTail ? r : T::LoadF(s.z + x));
     } else {
       StorePartial<T, kWrite>(s.row + x, kWrite ? s.z + x : nullptr, pass, pix, r);
     }

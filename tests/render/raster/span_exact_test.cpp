@@ -75,12 +75,15 @@ std::vector<ScreenVertex> RandomPolygon(std::mt19937& rng) {
 // Every instruction-set level this processor runs, the plain loops first.
 std::vector<SimdLevel> Levels() {
   std::vector<SimdLevel> levels;
-  for (SimdLevel l : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kAvx2})
+  for (SimdLevel l : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kAvx2, SimdLevel::kAvx512})
     if (l <= DetectedSimdLevel()) levels.push_back(l);
   return levels;
 }
 
-const char* LevelName(SimdLevel l) { return l == SimdLevel::kScalar ? "plain" : l == SimdLevel::kSse2 ? "SSE2" : "AVX2"; }
+const char* LevelName(SimdLevel l) {
+  const char* names[] = {"plain", "SSE2", "AVX2", "AVX512"};
+  return names[static_cast<int>(l)];
+}
 
 class SpanExact : public ::testing::TestWithParam<SimdLevel> {
  protected:

@@ -67,7 +67,7 @@ void Draw(const Blitter& b, SimdLevel level, uint32_t seed, Scene* scene) {
 TEST(SpriteLanes, EveryLevelBlitsThePixelsOfThePlainLoop) {
   for (const Blitter& b : kBlitters) {
     SCOPED_TRACE(b.name);
-    for (SimdLevel level : {SimdLevel::kSse2, SimdLevel::kAvx2}) {
+    for (SimdLevel level : {SimdLevel::kSse2, SimdLevel::kAvx2, SimdLevel::kAvx512}) {
       if (level > DetectedSimdLevel()) continue;
       SCOPED_TRACE(static_cast<int>(level));
       int changed = 0;
