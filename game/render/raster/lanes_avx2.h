@@ -8,9 +8,11 @@
 
 #include <cstdint>
 
+#include "game/render/raster/vector_masks.h"
+
 namespace {
 
-struct Avx2 {
+struct Avx2 : VectorMasks<Avx2> {
   static constexpr int N = 8;
   using I = __m256i;
   using F = __m256;
@@ -42,14 +44,6 @@ struct Avx2 {
   static I Ones() { return _mm256_set1_epi32(-1); }
   static I Select(I m, I a, I b) { return _mm256_blendv_epi8(b, a, m); }
   static I LowHigh(I lo, I hi) { return _mm256_blend_epi16(lo, _mm256_slli_epi32(hi, 16), 0xAA); }
-  static M AllLanes() { return Ones(); }
-  static M MAnd(M a, M b) { return And(a, b); }
-  static M MAndNot(M a, M b) { return AndNot(a, b); }
-  static M16 Or16(M16 a, M16 b) { return Or(a, b); }
-  static bool Any16(M16 m) { return Any(m); }
-  static I Select16(M16 m, I a, I b) { return Select(m, a, b); }
-  static M BothHalves(M16 a, M16 b) { return CmpEq(And(a, b), Ones()); }
-  static I DecrementWhere(M m, I a) { return Add(a, m); }  // m is -1 there
   static uint32_t Bits(I m) { return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(m))); }
   static bool Any(I m) { return !_mm256_testz_si256(m, m); }
   static I LaneMask(int n) { return _mm256_cmpgt_epi32(Set1(static_cast<uint32_t>(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)); }

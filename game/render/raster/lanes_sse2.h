@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/render/raster/vector_masks.h"
+
 namespace {
 
-struct Sse2 {
+struct Sse2 : VectorMasks<Sse2> {
   static constexpr int N = 4;
   using I = __m128i;
   using F = __m128;
@@ -47,14 +49,6 @@ struct Sse2 {
   static I Select(I m, I a, I b) { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
   // The low 16 bits of lo, and the low 16 bits of hi above them.
   static I LowHigh(I lo, I hi) { return _mm_or_si128(_mm_and_si128(lo, _mm_set1_epi32(0xFFFF)), _mm_slli_epi32(hi, 16)); }
-  static M AllLanes() { return Ones(); }
-  static M MAnd(M a, M b) { return And(a, b); }
-  static M MAndNot(M a, M b) { return AndNot(a, b); }
-  static M16 Or16(M16 a, M16 b) { return Or(a, b); }
-  static bool Any16(M16 m) { return Any(m); }
-  static I Select16(M16 m, I a, I b) { return Select(m, a, b); }
-  static M BothHalves(M16 a, M16 b) { return CmpEq(And(a, b), Ones()); }
-  static I DecrementWhere(M m, I a) { return Add(a, m); }  // m is -1 there
   static uint32_t Bits(I m) { return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(m))); }
   static bool Any(I m) { return _mm_movemask_epi8(m) != 0; }
   static I LaneMask(int n) {
