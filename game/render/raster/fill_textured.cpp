@@ -144,8 +144,8 @@ struct TexSpan {
       uint16_t* d = row + x;
       float* zp = Op::kDepth ? z + x : nullptr;
       if (kernel && shown > 0) {
-        const BilinearBlock block{d,   zp,  shown, r, dr, p.u, p.v, static_cast<uint32_t>(su), static_cast<uint32_t>(sv),
-                                  static_cast<uint32_t>(p.I), static_cast<uint32_t>(dI)};
+        const auto u32 = [](int i) { return static_cast<uint32_t>(i); };
+        const BilinearBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
         r = kernel(block, lanes);
         if (Op::kLit) p.I += dI * shown;
         x += n - hidden;

@@ -8,9 +8,13 @@ const LaneKernels& ActiveLaneKernels() {
   static const LaneKernels avx2 = DetectedSimdLevel() >= SimdLevel::kAvx2 ? LaneKernelsAvx2() : LaneKernels{};
   static const LaneKernels avx512 = DetectedSimdLevel() >= SimdLevel::kAvx512 ? LaneKernelsAvx512() : LaneKernels{};
   switch (ActiveSimdLevel()) {
-    case SimdLevel::kAvx512: return avx512;
-    case SimdLevel::kAvx2: return avx2;
-    case SimdLevel::kSse2: return sse2;
-    default: return none;
+    case SimdLevel::kAvx512:
+      return avx512;
+    case SimdLevel::kAvx2:
+      return avx2;
+    case SimdLevel::kSse2:
+      return sse2;
+    default:
+      return none;
   }
 }

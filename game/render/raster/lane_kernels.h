@@ -1,8 +1,7 @@
 // The hand-off between the span set-up (plain C++) and the pixel loops
 // that work on several pixels at once (one build per instruction set).
-// The set-up does everything a block of up to 32 pixels shares: the
-// perspective division, the texel steps, the reciprocal depths stepped one
-// by one; a kernel then only runs its pixels.
+// The set-up does everything a block of up to 32 pixels shares (the
+// perspective division, the texel steps); a kernel then runs its pixels.
 #pragma once
 
 #include <cstdint>
@@ -55,8 +54,8 @@ struct SpriteRow {
 enum SpriteDepth { kSpriteNoDepth, kSpriteTest, kSpriteTestWrite };
 using SpriteRowKernel = void (*)(const SpriteRow& s, const LaneTexture& t);
 
-// A plain aggregate (no member initialisers): the AVX2 file fills one, and
-// must not emit a constructor the other files could link to.
+// A plain aggregate (no member initialisers): the AVX2 and AVX-512 files
+// fill one, and must not emit a constructor the other files could link to.
 struct LaneKernels {
   BilinearKernel bilinear, bilinearLit;
   SpriteRowKernel sprite[3];

@@ -32,10 +32,12 @@ struct Avx512 {
   static I Xor(I a, I b) { return _mm512_xor_si512(a, b); }
   static I Or(I a, I b) { return _mm512_or_si512(a, b); }
   static I Sll(I a, int n) { return _mm512_sll_epi32(a, _mm_cvtsi32_si128(n)); }
+  // clang-format off
   template <int k> static I Slli(I a) { return _mm512_slli_epi32(a, k); }
   template <int k> static I Srli(I a) { return _mm512_srli_epi32(a, k); }
   template <int k> static I Srai(I a) { return _mm512_srai_epi32(a, k); }
   template <int k> static I Srli16(I a) { return _mm512_srli_epi16(a, k); }
+  // clang-format on
   static I Madd(I a, I b) { return _mm512_madd_epi16(a, b); }
   static I LowHigh(I lo, I hi) { return _mm512_mask_blend_epi16(0xAAAAAAAAu, lo, _mm512_slli_epi32(hi, 16)); }
   static M CmpEq(I a, I b) { return _mm512_cmpeq_epi32_mask(a, b); }
@@ -56,7 +58,9 @@ struct Avx512 {
   static F LoadF(const float* p) { return _mm512_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) { return _mm512_maskz_loadu_ps(LaneMask(n), p); }
   static M CmpLt(F a, F b) { return _mm512_cmp_ps_mask(a, b, _CMP_LT_OQ); }
-  static I Load16(const uint16_t* p) { return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))); }
+  static I Load16(const uint16_t* p) {
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+  }
   static void Store(uint32_t* p, I a) { _mm512_storeu_si512(p, a); }
   static void StoreF(float* p, F a) { _mm512_storeu_ps(p, a); }
   static void StoreF(float* p, M m, F a, F) { _mm512_mask_storeu_ps(p, m, a); }

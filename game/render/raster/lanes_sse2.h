@@ -37,10 +37,12 @@ struct Sse2 : VectorMasks<Sse2> {
   static I Xor(I a, I b) { return _mm_xor_si128(a, b); }
   static I Or(I a, I b) { return _mm_or_si128(a, b); }
   static I Sll(I a, int n) { return _mm_sll_epi32(a, _mm_cvtsi32_si128(n)); }
+  // clang-format off
   template <int k> static I Slli(I a) { return _mm_slli_epi32(a, k); }
   template <int k> static I Srli(I a) { return _mm_srli_epi32(a, k); }
   template <int k> static I Srai(I a) { return _mm_srai_epi32(a, k); }
   template <int k> static I Srli16(I a) { return _mm_srli_epi16(a, k); }
+  // clang-format on
   // Signed 16 x 16 products of the two halves of each lane, summed.
   static I Madd(I a, I b) { return _mm_madd_epi16(a, b); }
   static I CmpEq(I a, I b) { return _mm_cmpeq_epi32(a, b); }
@@ -48,12 +50,12 @@ struct Sse2 : VectorMasks<Sse2> {
   static I Ones() { return _mm_set1_epi32(-1); }
   static I Select(I m, I a, I b) { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
   // The low 16 bits of lo, and the low 16 bits of hi above them.
-  static I LowHigh(I lo, I hi) { return _mm_or_si128(_mm_and_si128(lo, _mm_set1_epi32(0xFFFF)), _mm_slli_epi32(hi, 16)); }
+  static I LowHigh(I lo, I hi) {
+    return _mm_or_si128(_mm_and_si128(lo, _mm_set1_epi32(0xFFFF)), _mm_slli_epi32(hi, 16));
+  }
   static uint32_t Bits(I m) { return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(m))); }
   static bool Any(I m) { return _mm_movemask_epi8(m) != 0; }
-  static I LaneMask(int n) {
-    return _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
-  }
+  static I LaneMask(int n) { return _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3)); }
   // The 32-bit words starting at texels idx (two texels side by side).
   static I Gather(const uint16_t* t, I idx) {
     alignas(16) uint32_t i[4];

@@ -5,6 +5,10 @@
 
 namespace {
 
+// (Member templates over the vector type V: the lanes set is not complete
+// where it names this base, and a vector type as a template argument of the
+// base would lose its attributes.)
+// clang-format off
 template <class L>
 struct VectorMasks {
   static auto AllLanes() { return L::Ones(); }
@@ -17,5 +21,6 @@ struct VectorMasks {
   template <class V> static V BothHalves(V a, V b) { return L::CmpEq(L::And(a, b), L::Ones()); }
   template <class V> static V DecrementWhere(V m, V a) { return L::Add(a, m); }  // m is -1 there
 };
+// clang-format on
 
 }  // namespace

@@ -66,8 +66,8 @@ std::vector<ScreenVertex> RandomPolygon(std::mt19937& rng) {
     const float r = rScale * (0.002f + unit(rng) * unit(rng) * 3);
     const float u = (unit(rng) - 0.5f) * texels, t = (unit(rng) - 0.5f) * texels;
     const float u2 = (unit(rng) - 0.5f) * texels, t2 = (unit(rng) - 0.5f) * texels;
-    v.push_back(ScreenVertex{static_cast<int>(cx + radius * std::cos(a)), static_cast<int>(cy + radius * std::sin(a)), r,
-                             u * r, t * r, u2 * r, t2 * r, 0, static_cast<int>(rng() % 256)});
+    v.push_back(ScreenVertex{static_cast<int>(cx + radius * std::cos(a)), static_cast<int>(cy + radius * std::sin(a)),
+                             r, u * r, t * r, u2 * r, t2 * r, 0, static_cast<int>(rng() % 256)});
   }
   return v;
 }

@@ -47,8 +47,7 @@ void Draw(const Blitter& b, SimdLevel level, uint32_t seed, Scene* scene) {
   rv = RenderVars{};
   rv.target = {scene->pixels.data(), kW, kH, 16, 5, kW * kH - 1};
   rv.zbuffer = scene->z.data();
-  rv.slot1 = {scene->texels.data(), 1 << log2w, 1 << log2h, 16, log2w,
-              static_cast<uint32_t>(scene->texels.size() - 1)};
+  rv.slot1 = {scene->texels.data(), 1 << log2w, 1 << log2h, 16, log2w, static_cast<uint32_t>(scene->texels.size() - 1)};
   rv.transparent = key;
   if (b.generalMode) SetGeneralBlitMode(b.generalMode);
   scene->saved.assign(kW * kH, 0);
@@ -57,9 +56,17 @@ void Draw(const Blitter& b, SimdLevel level, uint32_t seed, Scene* scene) {
     // Half the sprites run to the right or bottom edge of the target.
     const int right = rng() % 2 ? kW : left + 1 + static_cast<int>(rng() % static_cast<uint32_t>(kW - left));
     const int bottom = rng() % 2 ? kH : top + 1 + static_cast<int>(rng() % static_cast<uint32_t>(kH - top));
-    const SpriteSpan s{left, top, right, bottom, static_cast<int>(rng() % 4096), static_cast<int>(rng() % 4096),
-                       static_cast<int>(rng() % 600), static_cast<int>(rng() % 600), log2w,
-                       static_cast<float>(rng() % 100) / 100.0f, scene->saved.data()};
+    const SpriteSpan s{left,
+                       top,
+                       right,
+                       bottom,
+                       static_cast<int>(rng() % 4096),
+                       static_cast<int>(rng() % 4096),
+                       static_cast<int>(rng() % 600),
+                       static_cast<int>(rng() % 600),
+                       log2w,
+                       static_cast<float>(rng() % 100) / 100.0f,
+                       scene->saved.data()};
     b.blit(s);
   }
 }
