@@ -56,7 +56,8 @@ inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
   return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
 }
 
-inline int Fixed(float attrOverR, float r) { return TruncClamp(attrOverR * 1024.0f / r, kCoordLimit); }
+// A texel coordinate already divided out (attribute * 1024 / r) in 22.10.
+inline int Fixed(float quotient) { return TruncClamp(quotient, kCoordLimit); }
 
 struct Pixel {
   uint32_t u, v, u2, v2;
@@ -80,7 +81,7 @@ struct Pixel {
 // draws them.
 template <class Op>
 struct TexSpan {
-  static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
+  static constexpr bool kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
   int targetWidth;
   BilinearKernel kernel;
@@ -89,31 +90,40 @@ struct TexSpan {
     const int width = xr - xl + 1;
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
-    const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
-    const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
+    const Attrs d = (R.a - L.a) / w, d2 = Op::kTwo ? (R.b - L.b) / w : Attrs{};
+    const float dr = d[0], du = d[1], dv = d[2], da5 = d2[0], da6 = d2[1];
     const int dI = Op::kLit ? (R.I - L.I) / width : 0;
-    float r = L.r, ur = L.ur, vr = L.vr, a5 = Op::kTwo ? L.a5r : 0, a6 = Op::kTwo ? L.a6r : 0;
+    float r = L.a[0], ur = L.a[1], vr = L.a[2], a5 = Op::kTwo ? L.b[0] : 0, a6 = Op::kTwo ? L.b[1] : 0;
     Pixel p{};
     p.I = Op::kLit ? L.I : 0;
     int ue = 0, ve = 0, u2e = 0, v2e = 0;
     for (int x = xl; x <= last;) {
       const int n = xr - x + 1 < 32 ? xr - x + 1 : 32;
       const float ahead = static_cast<float>(n);
-      const int us = Fixed(ur, r), vs = Fixed(vr, r);
-      const int u2s = Op::kTwo ? Fixed(a5, r) : 0, v2s = Op::kTwo ? Fixed(a6, r) : 0;
+      // Start and end of the block in one divide: (u*r, v*r) over r at the
+      // start, and over rEnd at the end.
       const float rEnd = r + ahead * dr;
-      ur += ahead * du;
-      vr += ahead * dv;
+      const float urEnd = ur + ahead * du, vrEnd = vr + ahead * dv;
+      const Attrs q = Attrs{ur, vr, urEnd, vrEnd} * 1024.0f / Attrs{r, r, rEnd, rEnd};
+      const int us = Fixed(q[0]), vs = Fixed(q[1]);
+      ur = urEnd;
+      vr = vrEnd;
+      int u2s = 0, v2s = 0;
+      Attrs q2{};
       if (Op::kTwo) {
-        a5 += ahead * da5;
-        a6 += ahead * da6;
+        const float a5End = a5 + ahead * da5, a6End = a6 + ahead * da6;
+        q2 = Attrs{a5, a6, a5End, a6End} * 1024.0f / Attrs{r, r, rEnd, rEnd};
+        u2s = Fixed(q2[0]);
+        v2s = Fixed(q2[1]);
+        a5 = a5End;
+        a6 = a6End;
       }
       if (rEnd != 0.0f) {  // otherwise the previous block's end values stay
-        ue = Fixed(ur, rEnd);
-        ve = Fixed(vr, rEnd);
+        ue = Fixed(q[2]);
+        ve = Fixed(q[3]);
         if (Op::kTwo) {
-          u2e = Fixed(a5, rEnd);
-          v2e = Fixed(a6, rEnd);
+          u2e = Fixed(q2[2]);
+          v2e = Fixed(q2[3]);
         }
       }
       auto step = [n](int end, int start) {
