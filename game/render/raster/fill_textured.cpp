@@ -233,6 +233,7 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
+  if (n < 3 || OnOneRow(v, n)) return;  // before choosing a kernel: most polygons of a picture
   const Tex t1 = SlotTex(rv.slot1);
   const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
   BilinearKernel kernel = nullptr;

@@ -54,6 +54,15 @@ struct EdgeStepper {
   }
 };
 
+// All corners on one row: every edge covers no rows, so nothing is drawn.
+// Most far polygons of a course picture project so; the fillers return on
+// them before any set-up.
+inline bool OnOneRow(const ScreenVertex* v, int n) {
+  for (int i = 1; i < n; ++i)
+    if (v[i].y != v[0].y) return false;
+  return true;
+}
+
 // Walks the polygon and calls span(row pixels, row z, xl, xr, left, right, y)
 // (Span also says which attributes it reads: kTwo, kLit)
 // for each row with xr >= xl. Rows outside the target are skipped; the span
@@ -64,14 +73,10 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   const RenderVars& rv = Raster();
   if (n < 3 || n > kScreenPolygonMax || !rv.target.pixels) return;
   const int W = rv.target.width, H = rv.target.height;
-  int top = 0, bottomY = v[0].y;
-  for (int i = 1; i < n; ++i) {
+  if (OnOneRow(v, n)) return;
+  int top = 0;
+  for (int i = 1; i < n; ++i)
     if (v[i].y < v[top].y) top = i;
-    if (v[i].y > bottomY) bottomY = v[i].y;
-  }
-  // All corners on one row: every edge covers no rows. Most far polygons of
-  // a course picture project so; they return here before any edge division.
-  if (bottomY == v[top].y) return;
   // Both first edges set up here (n >= 3 leaves edges for both), so every
   // field the span reads is written before the first row without clearing.
   EdgeStepper L, R;
