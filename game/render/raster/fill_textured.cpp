@@ -56,8 +56,16 @@ inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
   return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
 }
 
-// A texel coordinate already divided out (attribute * 1024 / r) in 22.10.
-inline int Fixed(float quotient) { return TruncClamp(quotient, kCoordLimit); }
+// Four texel coordinates already divided out (attribute * 1024 / r), in
+// 22.10: truncated, held to +-2^30, NaN as 0 (TruncClamp, four at once).
+using Ints = int32_t __attribute__((vector_size(16)));
+inline Ints Fixed(Attrs q) {
+  const Attrs limit = Attrs{} + static_cast<float>(kCoordLimit);
+  q = q > limit ? limit : q;
+  q = q < -limit ? -limit : q;
+  q = q == q ? q : Attrs{};
+  return __builtin_convertvector(q, Ints);
+}
 
 struct Pixel {
   uint32_t u, v, u2, v2;
@@ -104,26 +112,26 @@ struct TexSpan {
       // start, and over rEnd at the end.
       const float rEnd = r + ahead * dr;
       const float urEnd = ur + ahead * du, vrEnd = vr + ahead * dv;
-      const Attrs q = Attrs{ur, vr, urEnd, vrEnd} * 1024.0f / Attrs{r, r, rEnd, rEnd};
-      const int us = Fixed(q[0]), vs = Fixed(q[1]);
+      const Ints q = Fixed(Attrs{ur, vr, urEnd, vrEnd} * 1024.0f / Attrs{r, r, rEnd, rEnd});
+      const int us = q[0], vs = q[1];
       ur = urEnd;
       vr = vrEnd;
       int u2s = 0, v2s = 0;
-      Attrs q2{};
+      Ints q2{};
       if (Op::kTwo) {
         const float a5End = a5 + ahead * da5, a6End = a6 + ahead * da6;
-        q2 = Attrs{a5, a6, a5End, a6End} * 1024.0f / Attrs{r, r, rEnd, rEnd};
-        u2s = Fixed(q2[0]);
-        v2s = Fixed(q2[1]);
+        q2 = Fixed(Attrs{a5, a6, a5End, a6End} * 1024.0f / Attrs{r, r, rEnd, rEnd});
+        u2s = q2[0];
+        v2s = q2[1];
         a5 = a5End;
         a6 = a6End;
       }
       if (rEnd != 0.0f) {  // otherwise the previous block's end values stay
-        ue = Fixed(q[2]);
-        ve = Fixed(q[3]);
+        ue = q[2];
+        ve = q[3];
         if (Op::kTwo) {
-          u2e = Fixed(q2[2]);
-          v2e = Fixed(q2[3]);
+          u2e = q2[2];
+          v2e = q2[3];
         }
       }
       auto step = [n](int end, int start) {
