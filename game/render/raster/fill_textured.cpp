@@ -1,6 +1,8 @@
 // The textured members. They share the walk and the perspective scheme:
 // texel coordinates are divided out twice per 32 pixels and stepped as
 // integers (22.10) in between; only the reciprocal depth is a float per pixel.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/render/raster/colour.h"
@@ -65,6 +67,24 @@ inline Ints Fixed(Attrs q) {
   q = q < -limit ? -limit : q;
   q = q == q ? q : Attrs{};
   return __builtin_convertvector(q, Ints);
+}
+
+// d / n truncated towards zero, for a last block of n < 32 pixels, by a
+// multiply instead of a division (which takes several times as long): with
+// m = ceil(2^37 / n), |d| * m >> 37 is floor(|d| / n) for every |d| <= 2^31
+// (a step's ends lie within +-2^30). m exceeds 2^37 / n by less than 1, so
+// the product exceeds |d| / n by less than 2^31 / 2^37 = 1/64, too little
+// to reach the next whole number, which lies at least 1/n >= 1/31 above.
+__extension__ using Wide = unsigned __int128;
+constexpr auto kReciprocals = [] {
+  std::array<uint64_t, 32> m{};
+  for (uint64_t n = 1; n < 32; ++n) m[n] = ((uint64_t{1} << 37) + n - 1) / n;
+  return m;
+}();
+inline int DivideShort(int64_t d, int n) {
+  const uint64_t magnitude = static_cast<uint64_t>(d < 0 ? -d : d);
+  const auto q = static_cast<int64_t>(static_cast<Wide>(magnitude) * kReciprocals[static_cast<std::size_t>(n)] >> 37);
+  return static_cast<int>(d < 0 ? -q : q);
 }
 
 struct Pixel {
@@ -136,9 +156,7 @@ struct TexSpan {
       }
       auto step = [n](int end, int start) {
         const int64_t d = static_cast<int64_t>(end) - start;
-        if (n == 32) return static_cast<int>(d >> 5);
-        // The same quotient; a 32-bit division is several times quicker.
-        return d >= INT32_MIN && d <= INT32_MAX ? static_cast<int32_t>(d) / n : static_cast<int>(d / n);
+        return n == 32 ? static_cast<int>(d >> 5) : DivideShort(d, n);
       };
       const int su = step(ue, us), sv = step(ve, vs);
       const int su2 = Op::kTwo ? step(u2e, u2s) : 0, sv2 = Op::kTwo ? step(v2e, v2s) : 0;
