@@ -1,5 +1,5 @@
 // The bilinear members' pixel loop, N pixels at once (N from the lanes
-// type T: lanes_sse2.h, lanes_avx2.h). Every pixel comes out exactly as the
+// type T: lanes_sse2.h, lanes_avx2.h, lanes_avx512.h). Every pixel comes out exactly as the
 // plain loop in fill_textured.cpp draws it; the exact span test holds each
 // build to the slow reference.
 //

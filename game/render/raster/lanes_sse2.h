@@ -1,7 +1,8 @@
 // Four pixels at once with SSE2 (every x86-64 has it): one 32-bit lane per
 // pixel. The kernels in bilinear_lanes.h and sprite_lanes.h are written
-// against this small set of operations; lanes_avx2.h gives the same set
-// eight wide. Include only from the file that builds the SSE2 kernels.
+// against this small set of operations; lanes_avx2.h and lanes_avx512.h
+// give the same set eight and sixteen wide. Include only from the file that
+// builds the SSE2 kernels.
 #pragma once
 
 #include <emmintrin.h>

@@ -1,6 +1,6 @@
 // A texel and its right neighbour in one 32-bit lane (the texel in the low
 // half), for the bilinear kernels: one read of two texels instead of two.
-// Include after lanes_sse2.h or lanes_avx2.h.
+// Include after a lanes header (lanes_sse2.h, lanes_avx2.h, lanes_avx512.h).
 #pragma once
 
 #include <cstdint>
