@@ -74,12 +74,15 @@ typename T::F NextDepths(float* r, float dr, int n) {
   return T::LoadF(rs);
 }
 
-template <class T, bool kLit>
-float BilinearLanes(const BilinearBlock& b, const LaneTexture& t) {
+// Runs a block's pixels N at a time: steps the texel position, the
+// intensity and the reciprocal depth, tests depth with Shade::Test(old z,
+// r), and where any pixel passes, colours them with Shade::Colour and
+// writes colour and depth. Returns r stepped past the block.
+template <class T, class Shade>
+float BlockLanes(const SpanBlock& b, const LaneTexture& t) {
   using I = typename T::I;
   using F = typename T::F;
   constexpr int N = T::N;
-  constexpr int kShift = kLit ? 21 : 20;
   // Copies: the pixel stores could alias the structures as far as the
   // compiler knows, and would make it reload them every group.
   uint16_t* const dst = b.dst;
@@ -91,20 +94,17 @@ float BilinearLanes(const BilinearBlock& b, const LaneTexture& t) {
   const I du = T::Set1(b.su * N), dv = T::Set1(b.sv * N), dI = T::Set1(b.dI * N);
   // The row part of the index: v << W with its low W + 10 bits cleared.
   const I rowMask = T::Set1(~((1u << (log2w + 10)) - 1u));
-  const I texMask = T::Set1(t.mask), width = T::Set1(t.width), fraction = T::Set1(0x3FF);
+  const I texMask = T::Set1(t.mask);
   float next = b.r;
   for (int i = 0; i < count; i += N, u = T::Add(u, du), v = T::Add(v, dv), light = T::Add(light, dI)) {
     const int n = count - i < N ? count - i : N;
     const F r = NextDepths<T>(&next, dr, n);
     const F old = n == N ? T::LoadF(z + i) : T::LoadFirstF(z + i, n);
-    typename T::M pass = T::CmpLt(old, r);
+    typename T::M pass = Shade::template Test<T>(old, r);
     if (n < N) pass = T::MAnd(pass, T::LaneMask(n));
     if (!T::Any(pass)) continue;  // hidden behind what is drawn: no texel read
     const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, log2w), rowMask), u)), texMask);
-    const I top = TexelPair<T>(tex, idx);
-    const I bottom = TexelPair<T>(tex, T::And(T::Add(idx, width), texMask));
-    I pix = FilteredColour<T, kShift, 1024>(top, bottom, T::And(u, fraction), T::And(v, fraction));
-    if (kLit) pix = T::Add(pix, LightOf<T>(light));
+    const I pix = Shade::template Colour<T>(tex, idx, u, v, light, dst + i, n);
     if (n == N || T::kMaskedTail) {
       T::Store16(dst + i, pass, pix);
       T::StoreF(z + i, pass, r, old);
@@ -113,6 +113,31 @@ float BilinearLanes(const BilinearBlock& b, const LaneTexture& t) {
     }
   }
   return next;
+}
+
+// The bilinear members: strictly nearer than the z-buffer; the filtered
+// texel at full weight, or at half weight plus the light (the ground).
+template <bool kLit>
+struct BilinearShade {
+  template <class T>
+  static typename T::M Test(typename T::F old, typename T::F r) {
+    return T::CmpLt(old, r);
+  }
+  template <class T>
+  static typename T::I Colour(const LaneTexture& t, typename T::I idx, typename T::I u, typename T::I v,
+                              typename T::I light, const uint16_t*, int) {
+    const typename T::I fraction = T::Set1(0x3FF);
+    const typename T::I top = TexelPair<T>(t, idx);
+    const typename T::I bottom = TexelPair<T>(t, T::And(T::Add(idx, T::Set1(t.width)), T::Set1(t.mask)));
+    const typename T::I pix = FilteredColour < T, kLit ? 21 : 20,
+                        1024 > (top, bottom, T::And(u, fraction), T::And(v, fraction));
+    return kLit ? T::Add(pix, LightOf<T>(light)) : pix;
+  }
+};
+
+template <class T, bool kLit>
+float BilinearLanes(const SpanBlock& b, const LaneTexture& t) {
+  return BlockLanes<T, BilinearShade<kLit>>(b, t);
 }
 
 }  // namespace

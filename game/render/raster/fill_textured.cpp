@@ -112,7 +112,7 @@ struct TexSpan {
   static constexpr bool kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
   int targetWidth;
-  BilinearKernel kernel;
+  BlockKernel kernel;
   LaneTexture lanes;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
@@ -181,7 +181,7 @@ struct TexSpan {
       float* zp = Op::kDepth ? z + x : nullptr;
       if (kernel && shown > 0) {
         const auto u32 = [](int i) { return static_cast<uint32_t>(i); };
-        const BilinearBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
+        const SpanBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
         r = kernel(block, lanes);
         if (Op::kLit) p.I += dI * shown;
         x += n - hidden;
@@ -203,13 +203,14 @@ struct TexSpan {
   }
 };
 
-// kLanes: the member has lane kernels (lane_kernels.h).
+// kLanes: the member has lane kernels (lane_kernels.h), which Kernel picks.
 struct OpNearest {
   static constexpr bool kDepth = false, kTwo = false, kLit = false, kLanes = false;
   static void Draw(uint16_t* d, float*, float, const Pixel& p, const Tex& t, const Tex&) { *d = Nearest(t, p.u, p.v); }
 };
 struct OpBilinear {
   static constexpr bool kDepth = true, kTwo = false, kLit = false, kLanes = true;
+  static BlockKernel Kernel(const LaneKernels& k) { return k.bilinear; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -219,6 +220,7 @@ struct OpBilinear {
 };
 struct OpBilinearLit {
   static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
+  static BlockKernel Kernel(const LaneKernels& k) { return k.bilinearLit; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -236,7 +238,8 @@ struct OpNearestLit {
   }
 };
 struct OpWater {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = false;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
+  static BlockKernel Kernel(const LaneKernels& k) { return k.water; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z == 0.0f && *z < r) {
       *z = r;
@@ -262,9 +265,9 @@ void Textured(const ScreenVertex* v, int n) {
   if (n < 3 || OnOneRow(v, n)) return;  // before choosing a kernel: most polygons of a picture
   const Tex t1 = SlotTex(rv.slot1);
   const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
-  BilinearKernel kernel = nullptr;
-  if (Op::kLanes && LaneReadable(lanes))
-    kernel = Op::kLit ? ActiveLaneKernels().bilinearLit : ActiveLaneKernels().bilinear;
+  BlockKernel kernel = nullptr;
+  if constexpr (Op::kLanes)
+    if (LaneReadable(lanes)) kernel = Op::Kernel(ActiveLaneKernels());
   TexSpan<Op> span{t1, Op::kTwo ? SlotTex(rv.slot2) : t1, rv.target.width, kernel, lanes};
   WalkPolygon(v, n, span);
 }

@@ -5,6 +5,7 @@
 #include "game/render/raster/bilinear_lanes.h"
 #include "game/render/raster/lane_kernels.h"
 #include "game/render/raster/sprite_lanes.h"
+#include "game/render/raster/water_lanes.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ LaneKernels KernelTable() {
   LaneKernels k{};
   k.bilinear = BilinearLanes<T, false>;
   k.bilinearLit = BilinearLanes<T, true>;
+  k.water = WaterLanes<T>;
   k.sprite[kSpriteNoDepth] = SpriteLanes<T, false, false>;
   k.sprite[kSpriteTest] = SpriteLanes<T, true, false>;
   k.sprite[kSpriteTestWrite] = SpriteLanes<T, true, true>;

@@ -18,12 +18,12 @@ struct LaneTexture {
   uint32_t mask;
 };
 
-// One perspective block of a bilinear span, already clipped to the target.
+// One perspective block of a textured span, already clipped to the target.
 // Pixel i has texel position u + i * su, v + i * sv (22.10, wrapping) and
 // intensity I + i * dI; its reciprocal depth is r stepped by dr i times,
 // one add after another as the plain loop steps it (not r + i * dr, which
 // rounds differently).
-struct BilinearBlock {
+struct SpanBlock {
   uint16_t* dst;
   float* z;
   int count;  // 1..32
@@ -32,9 +32,9 @@ struct BilinearBlock {
   uint32_t I, dI;
 };
 
-// Depth-tested and depth-writing: full weight (sum >> 20), or half weight
-// plus the light of I (the ground). Returns r stepped count times.
-using BilinearKernel = float (*)(const BilinearBlock& b, const LaneTexture& t);
+// A member's pixels of one block (bilinear at full weight, bilinear at
+// half weight plus the light of I, water); returns r stepped count times.
+using BlockKernel = float (*)(const SpanBlock& b, const LaneTexture& t);
 
 // One row of a bilinear keyed sprite, already clipped to the target.
 struct SpriteRow {
@@ -57,7 +57,7 @@ using SpriteRowKernel = void (*)(const SpriteRow& s, const LaneTexture& t);
 // A plain aggregate (no member initialisers): the AVX2 and AVX-512 files
 // fill one, and must not emit a constructor the other files could link to.
 struct LaneKernels {
-  BilinearKernel bilinear, bilinearLit;
+  BlockKernel bilinear, bilinearLit, water;
   SpriteRowKernel sprite[3];
 };
 

@@ -55,6 +55,7 @@ struct Avx2 : VectorMasks<Avx2> {
   static F LoadF(const float* p) { return _mm256_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) { return _mm256_maskload_ps(p, LaneMask(n)); }
   static I CmpLt(F a, F b) { return _mm256_castps_si256(_mm256_cmp_ps(a, b, _CMP_LT_OQ)); }
+  static I CmpEqF(F a, F b) { return _mm256_castps_si256(_mm256_cmp_ps(a, b, _CMP_EQ_OQ)); }
   static I Load16(const uint16_t* p) {
     return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
   }

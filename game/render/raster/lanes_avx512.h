@@ -58,6 +58,7 @@ struct Avx512 {
   static F LoadF(const float* p) { return _mm512_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) { return _mm512_maskz_loadu_ps(LaneMask(n), p); }
   static M CmpLt(F a, F b) { return _mm512_cmp_ps_mask(a, b, _CMP_LT_OQ); }
+  static M CmpEqF(F a, F b) { return _mm512_cmp_ps_mask(a, b, _CMP_EQ_OQ); }
   static I Load16(const uint16_t* p) {
     return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
   }

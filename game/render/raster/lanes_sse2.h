@@ -72,6 +72,7 @@ struct Sse2 : VectorMasks<Sse2> {
     return _mm_loadu_ps(f);
   }
   static I CmpLt(F a, F b) { return _mm_castps_si128(_mm_cmplt_ps(a, b)); }
+  static I CmpEqF(F a, F b) { return _mm_castps_si128(_mm_cmpeq_ps(a, b)); }
   // N pixels, each in its own lane.
   static I Load16(const uint16_t* p) {
     return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const I*>(p)), _mm_setzero_si128());
