@@ -17,23 +17,28 @@
 
 namespace {
 
+// (The helpers are forced inline: a call would pass every vector through
+// memory and cost more than the helper itself.)
+
 // The weighted sum of the 2x2 block of one channel, in each lane. p1 and p2
 // hold the channel of (texel, right) and (below, below right); w1 and w2
 // the across and down weight pairs.
 template <class T>
-typename T::I Filter(typename T::I p1, typename T::I p2, typename T::I w1, typename T::I w2) {
+[[gnu::always_inline]] inline typename T::I Filter(typename T::I p1, typename T::I p2, typename T::I w1,
+                                                   typename T::I w2) {
   return T::Madd(T::LowHigh(T::Madd(p1, w1), T::Madd(p2, w1)), w2);
 }
 
 // (1024 - f, f) in the halves of each lane; f is the 10-bit fraction.
 template <class T, int kOne>
-typename T::I WeightPair(typename T::I f) {
+[[gnu::always_inline]] inline typename T::I WeightPair(typename T::I f) {
   return T::Or(T::Sub(T::Set1(kOne), f), T::template Slli<16>(f));
 }
 
 // The three channels of the filtered colour, each shifted down by kShift.
 template <class T, int kShift, int kOne>
-typename T::I FilteredColour(typename T::I p1, typename T::I p2, typename T::I fu, typename T::I fv) {
+[[gnu::always_inline]] inline typename T::I FilteredColour(typename T::I p1, typename T::I p2, typename T::I fu,
+                                                           typename T::I fv) {
   using I = typename T::I;
   const I wu = WeightPair<T, kOne>(fu), wv = WeightPair<T, kOne>(fv);
   const I five = T::Set1(0x001F001F), six = T::Set1(0x003F003F);
@@ -54,7 +59,7 @@ typename T::I FilteredColour(typename T::I p1, typename T::I p2, typename T::I f
 
 // ((I >> 8) & 0xFFE0) | ((I >> 14) << 11) | (I >> 14), arithmetic shifts.
 template <class T>
-typename T::I LightOf(typename T::I I) {
+[[gnu::always_inline]] inline typename T::I LightOf(typename T::I I) {
   const typename T::I i14 = T::template Srai<14>(I);
   return T::Or(T::Or(T::And(T::template Srai<8>(I), T::Set1(0xFFE0)), T::template Slli<11>(i14)), i14);
 }
@@ -63,7 +68,7 @@ typename T::I LightOf(typename T::I I) {
 // is the one serial part of the loop; stepping it here, beside the previous
 // group's filtering, lets the two overlap.
 template <class T>
-typename T::F NextDepths(float* r, float dr, int n) {
+[[gnu::always_inline]] inline typename T::F NextDepths(float* r, float dr, int n) {
   alignas(32) float rs[T::N] = {};
   if (n == T::N) {
 #pragma GCC unroll 16

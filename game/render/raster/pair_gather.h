@@ -13,7 +13,7 @@ namespace {
 // wraps). Reading the word there would pass the texture's end, so those
 // lanes read the word ending at the last texel and move it down.
 template <class T>
-typename T::I TexelPair(const LaneTexture& t, typename T::I idx) {
+[[gnu::always_inline]] inline typename T::I TexelPair(const LaneTexture& t, typename T::I idx) {
   const typename T::M last = T::CmpEq(idx, T::Set1(t.mask));
   const typename T::I w = T::Gather(t.texels, T::DecrementWhere(last, idx));
   if (!T::Any(last)) return w;
