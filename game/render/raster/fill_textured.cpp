@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kCoordLimit = 1 << 30;
+constexpr int kShortBlock = 4;
 
 struct Tex {
   const uint16_t* texels;
@@ -104,9 +105,11 @@ struct Pixel {
 // by (end - start) / n. Taken 32 pixels ahead, a short span whose depth
 // falls fast would reach behind the eye and run its texels backwards.
 //
-// Where a lane kernel is given (the bilinear members on a texture it can
-// read), each block's pixels go to it; otherwise the plain loop below
-// draws them.
+// Where a lane kernel is given (the lane members on a texture it can read),
+// each block's pixels go to it; otherwise, and for blocks of fewer than
+// kShortBlock pixels, the plain loop below draws them: a kernel call's
+// set-up costs more than it saves on one to three pixels (seen on views
+// from above, whose far spans are that short).
 template <class Op>
 struct TexSpan {
   static constexpr bool kTwo = Op::kTwo, kLit = Op::kLit;
@@ -179,7 +182,7 @@ struct TexSpan {
       const int shown = n - hidden < last - x + 1 ? n - hidden : last - x + 1;
       uint16_t* d = row + x;
       float* zp = Op::kDepth ? z + x : nullptr;
-      if (kernel && shown > 0) {
+      if (kernel && shown >= kShortBlock) {
         const auto u32 = [](int i) { return static_cast<uint32_t>(i); };
         const SpanBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
         r = kernel(block, lanes);
