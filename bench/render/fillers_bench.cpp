@@ -8,6 +8,7 @@
 
 #include "game/render/raster/colour.h"
 #include "game/render/raster/fillers.h"
+#include "game/render/raster/simd_level.h"
 #include "game/render/raster/sprite_blit.h"
 
 namespace {
@@ -35,8 +36,22 @@ ScreenVertex Corner(int x, int y, float r, float u, float v, int light) {
   return {x, y, r, u * r, v * r, u * 0.5f * r, v * 0.5f * r, 0, light};
 }
 
-void RunFiller(benchmark::State& state, PolygonFiller fill) {
+// Runs at the given instruction-set level (the widest the processor has by
+// default) and goes back to the widest after; a level the processor lacks
+// is skipped.
+struct AtLevel {
+  bool ok;
+  AtLevel(benchmark::State& state, SimdLevel level) : ok(level <= DetectedSimdLevel()) {
+    if (ok) UseSimdLevel(level);
+    else state.SkipWithError("this processor lacks the instruction set");
+  }
+  ~AtLevel() { UseSimdLevel(DetectedSimdLevel()); }
+};
+
+void RunFiller(benchmark::State& state, PolygonFiller fill, SimdLevel level = DetectedSimdLevel()) {
   static Target t;
+  const AtLevel at(state, level);
+  if (!at.ok) return;
   // Near at the bottom, far at the top: a ground plane seen from above it.
   const ScreenVertex quad[4] = {Corner(0, 0, 0.02f, 0, 0, 40), Corner(0, H, 0.2f, 0, 640, 250),
                                 Corner(W, H, 0.2f, 640, 640, 200), Corner(W, 0, 0.02f, 640, 0, 90)};
@@ -52,8 +67,10 @@ void RunFiller(benchmark::State& state, PolygonFiller fill) {
                                                 benchmark::Counter::kIsRate);
 }
 
-void BM_Sprite(benchmark::State& state) {
+void BM_Sprite(benchmark::State& state, SimdLevel level) {
   static Target t;
+  const AtLevel at(state, level);
+  if (!at.ok) return;
   Raster().transparent = t.tex1[0] ^ 1;  // nothing transparent
   const SpriteSpan s{0, 0, W, H, 0, 0, 64 * 256 / W, 64 * 256 / H, 6, 0.5f, nullptr};
   for (auto _ : state) {
@@ -81,4 +98,14 @@ BENCHMARK_CAPTURE(RunFiller, bilinear_lit, FillBilinearLit);
 BENCHMARK_CAPTURE(RunFiller, nearest_lit, FillNearestLit);
 BENCHMARK_CAPTURE(RunFiller, water, FillWater);
 BENCHMARK_CAPTURE(RunFiller, two_texture, FillTwoTexture);
-BENCHMARK(BM_Sprite);
+// The bilinear members and the sprite at each narrower level too.
+BENCHMARK_CAPTURE(RunFiller, bilinear_avx2, FillBilinear, SimdLevel::kAvx2);
+BENCHMARK_CAPTURE(RunFiller, bilinear_lit_avx2, FillBilinearLit, SimdLevel::kAvx2);
+BENCHMARK_CAPTURE(RunFiller, bilinear_sse2, FillBilinear, SimdLevel::kSse2);
+BENCHMARK_CAPTURE(RunFiller, bilinear_lit_sse2, FillBilinearLit, SimdLevel::kSse2);
+BENCHMARK_CAPTURE(RunFiller, bilinear_plain, FillBilinear, SimdLevel::kScalar);
+BENCHMARK_CAPTURE(RunFiller, bilinear_lit_plain, FillBilinearLit, SimdLevel::kScalar);
+BENCHMARK_CAPTURE(BM_Sprite, widest, DetectedSimdLevel());
+BENCHMARK_CAPTURE(BM_Sprite, avx2, SimdLevel::kAvx2);
+BENCHMARK_CAPTURE(BM_Sprite, sse2, SimdLevel::kSse2);
+BENCHMARK_CAPTURE(BM_Sprite, plain, SimdLevel::kScalar);

@@ -7,7 +7,7 @@ namespace {
 // kBlend: average with the target; kTest: strict depth test; kWrite: store r.
 template <bool kBlend, bool kTest, bool kWrite>
 struct FlatSpan {
-  static constexpr bool kUV = false, kTwo = false, kLit = false;
+  static constexpr bool kTwo = false, kLit = false;
   uint16_t colour;
   int targetWidth;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
@@ -19,8 +19,8 @@ struct FlatSpan {
     }
     // Depth steps pixel by pixel from the span's left end, also through
     // columns left of the target, so a clipped span tests the same depths.
-    const float dr = (R.r - L.r) / static_cast<float>(width);
-    float r = L.r;
+    const float dr = (R.r() - L.r()) / static_cast<float>(width);
+    float r = L.r();
     for (int x = xl; x <= last; ++x, r += dr) {
       if (x < 0 || !(z[x] < r)) continue;
       if (kWrite) z[x] = r;

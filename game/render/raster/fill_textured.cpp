@@ -1,15 +1,19 @@
 // The textured members. They share the walk and the perspective scheme:
 // texel coordinates are divided out twice per 32 pixels and stepped as
 // integers (22.10) in between; only the reciprocal depth is a float per pixel.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/render/raster/colour.h"
 #include "game/render/raster/fillers.h"
+#include "game/render/raster/lane_kernels.h"
 #include "game/render/raster/polygon_walk.h"
 
 namespace {
 
 constexpr int kCoordLimit = 1 << 30;
+constexpr int kShortBlock = 4;
 
 struct Tex {
   const uint16_t* texels;
@@ -55,7 +59,34 @@ inline uint16_t Bilinear(const Tex& t, uint32_t u, uint32_t v) {
   return Pack(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl));
 }
 
-inline int Fixed(float attrOverR, float r) { return TruncClamp(attrOverR * 1024.0f / r, kCoordLimit); }
+// Four texel coordinates already divided out (attribute * 1024 / r), in
+// 22.10: truncated, held to +-2^30, NaN as 0 (TruncClamp, four at once).
+using Ints = int32_t __attribute__((vector_size(16)));
+inline Ints Fixed(Attrs q) {
+  const Attrs limit = Attrs{} + static_cast<float>(kCoordLimit);
+  q = q > limit ? limit : q;
+  q = q < -limit ? -limit : q;
+  q = q == q ? q : Attrs{};
+  return __builtin_convertvector(q, Ints);
+}
+
+// d / n truncated towards zero, for a last block of n < 32 pixels, by a
+// multiply instead of a division (which takes several times as long): with
+// m = ceil(2^37 / n), |d| * m >> 37 is floor(|d| / n) for every |d| <= 2^31
+// (a step's ends lie within +-2^30). m exceeds 2^37 / n by less than 1, so
+// the product exceeds |d| / n by less than 2^31 / 2^37 = 1/64, too little
+// to reach the next whole number, which lies at least 1/n >= 1/31 above.
+__extension__ using Wide = unsigned __int128;
+constexpr auto kReciprocals = [] {
+  std::array<uint64_t, 32> m{};
+  for (uint64_t n = 1; n < 32; ++n) m[n] = ((uint64_t{1} << 37) + n - 1) / n;
+  return m;
+}();
+inline int DivideShort(int64_t d, int n) {
+  const uint64_t magnitude = static_cast<uint64_t>(d < 0 ? -d : d);
+  const auto q = static_cast<int64_t>(static_cast<Wide>(magnitude) * kReciprocals[static_cast<std::size_t>(n)] >> 37);
+  return static_cast<int>(d < 0 ? -q : q);
+}
 
 struct Pixel {
   uint32_t u, v, u2, v2;
@@ -73,47 +104,62 @@ struct Pixel {
 // block of n pixels takes them at the span's end (n pixels ahead) and steps
 // by (end - start) / n. Taken 32 pixels ahead, a short span whose depth
 // falls fast would reach behind the eye and run its texels backwards.
+//
+// Where a lane kernel is given (the lane members on a texture it can read),
+// each block's pixels go to it; otherwise, and for blocks of fewer than
+// kShortBlock pixels, the plain loop below draws them: a kernel call's
+// set-up costs more than it saves on one to three pixels (seen on views
+// from above, whose far spans are that short).
 template <class Op>
 struct TexSpan {
-  static constexpr bool kUV = true, kTwo = Op::kTwo, kLit = Op::kLit;
+  static constexpr bool kTwo = Op::kTwo, kLit = Op::kLit;
   Tex t1, t2;
   int targetWidth;
+  BlockKernel kernel;
+  LaneTexture lanes;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
-    const float dr = (R.r - L.r) / w, du = (R.ur - L.ur) / w, dv = (R.vr - L.vr) / w;
-    const float da5 = Op::kTwo ? (R.a5r - L.a5r) / w : 0, da6 = Op::kTwo ? (R.a6r - L.a6r) / w : 0;
+    const Attrs d = (R.a - L.a) / w, d2 = Op::kTwo ? (R.b - L.b) / w : Attrs{};
+    const float dr = d[0], du = d[1], dv = d[2], da5 = d2[0], da6 = d2[1];
     const int dI = Op::kLit ? (R.I - L.I) / width : 0;
-    float r = L.r, ur = L.ur, vr = L.vr, a5 = Op::kTwo ? L.a5r : 0, a6 = Op::kTwo ? L.a6r : 0;
+    float r = L.a[0], ur = L.a[1], vr = L.a[2], a5 = Op::kTwo ? L.b[0] : 0, a6 = Op::kTwo ? L.b[1] : 0;
     Pixel p{};
     p.I = Op::kLit ? L.I : 0;
     int ue = 0, ve = 0, u2e = 0, v2e = 0;
     for (int x = xl; x <= last;) {
       const int n = xr - x + 1 < 32 ? xr - x + 1 : 32;
       const float ahead = static_cast<float>(n);
-      const int us = Fixed(ur, r), vs = Fixed(vr, r);
-      const int u2s = Op::kTwo ? Fixed(a5, r) : 0, v2s = Op::kTwo ? Fixed(a6, r) : 0;
+      // Start and end of the block in one divide: (u*r, v*r) over r at the
+      // start, and over rEnd at the end.
       const float rEnd = r + ahead * dr;
-      ur += ahead * du;
-      vr += ahead * dv;
+      const float urEnd = ur + ahead * du, vrEnd = vr + ahead * dv;
+      const Ints q = Fixed(Attrs{ur, vr, urEnd, vrEnd} * 1024.0f / Attrs{r, r, rEnd, rEnd});
+      const int us = q[0], vs = q[1];
+      ur = urEnd;
+      vr = vrEnd;
+      int u2s = 0, v2s = 0;
+      Ints q2{};
       if (Op::kTwo) {
-        a5 += ahead * da5;
-        a6 += ahead * da6;
+        const float a5End = a5 + ahead * da5, a6End = a6 + ahead * da6;
+        q2 = Fixed(Attrs{a5, a6, a5End, a6End} * 1024.0f / Attrs{r, r, rEnd, rEnd});
+        u2s = q2[0];
+        v2s = q2[1];
+        a5 = a5End;
+        a6 = a6End;
       }
       if (rEnd != 0.0f) {  // otherwise the previous block's end values stay
-        ue = Fixed(ur, rEnd);
-        ve = Fixed(vr, rEnd);
+        ue = q[2];
+        ve = q[3];
         if (Op::kTwo) {
-          u2e = Fixed(a5, rEnd);
-          v2e = Fixed(a6, rEnd);
+          u2e = q2[2];
+          v2e = q2[3];
         }
       }
       auto step = [n](int end, int start) {
         const int64_t d = static_cast<int64_t>(end) - start;
-        if (n == 32) return static_cast<int>(d >> 5);
-        // The same quotient; a 32-bit division is several times quicker.
-        return d >= INT32_MIN && d <= INT32_MAX ? static_cast<int32_t>(d) / n : static_cast<int>(d / n);
+        return n == 32 ? static_cast<int>(d >> 5) : DivideShort(d, n);
       };
       const int su = step(ue, us), sv = step(ve, vs);
       const int su2 = Op::kTwo ? step(u2e, u2s) : 0, sv2 = Op::kTwo ? step(v2e, v2s) : 0;
@@ -136,6 +182,14 @@ struct TexSpan {
       const int shown = n - hidden < last - x + 1 ? n - hidden : last - x + 1;
       uint16_t* d = row + x;
       float* zp = Op::kDepth ? z + x : nullptr;
+      if (kernel && shown >= kShortBlock) {
+        const auto u32 = [](int i) { return static_cast<uint32_t>(i); };
+        const SpanBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
+        r = kernel(block, lanes);
+        if (Op::kLit) p.I += dI * shown;
+        x += n - hidden;
+        continue;
+      }
       for (int i = 0; i < shown; ++i) {
         Op::Draw(d + i, Op::kDepth ? zp + i : nullptr, r, p, t1, t2);
         r += dr;
@@ -152,12 +206,14 @@ struct TexSpan {
   }
 };
 
+// kLanes: the member has lane kernels (lane_kernels.h), which Kernel picks.
 struct OpNearest {
-  static constexpr bool kDepth = false, kTwo = false, kLit = false;
+  static constexpr bool kDepth = false, kTwo = false, kLit = false, kLanes = false;
   static void Draw(uint16_t* d, float*, float, const Pixel& p, const Tex& t, const Tex&) { *d = Nearest(t, p.u, p.v); }
 };
 struct OpBilinear {
-  static constexpr bool kDepth = true, kTwo = false, kLit = false;
+  static constexpr bool kDepth = true, kTwo = false, kLit = false, kLanes = true;
+  static BlockKernel Kernel(const LaneKernels& k) { return k.bilinear; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -166,7 +222,8 @@ struct OpBilinear {
   }
 };
 struct OpBilinearLit {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
+  static BlockKernel Kernel(const LaneKernels& k) { return k.bilinearLit; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -175,7 +232,7 @@ struct OpBilinearLit {
   }
 };
 struct OpNearestLit {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -184,7 +241,8 @@ struct OpNearestLit {
   }
 };
 struct OpWater {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
+  static BlockKernel Kernel(const LaneKernels& k) { return k.water; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z == 0.0f && *z < r) {
       *z = r;
@@ -193,7 +251,7 @@ struct OpWater {
   }
 };
 struct OpTwoTexture {
-  static constexpr bool kDepth = true, kTwo = true, kLit = false;
+  static constexpr bool kDepth = true, kTwo = true, kLit = false, kLanes = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t1, const Tex& t2) {
     if (*z < r) {
       *z = r;
@@ -207,7 +265,13 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : SlotTex(rv.slot1), rv.target.width};
+  if (n < 3 || OnOneRow(v, n)) return;  // before choosing a kernel: most polygons of a picture
+  const Tex t1 = SlotTex(rv.slot1);
+  const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
+  BlockKernel kernel = nullptr;
+  if constexpr (Op::kLanes)
+    if (LaneReadable(lanes)) kernel = Op::Kernel(ActiveLaneKernels());
+  TexSpan<Op> span{t1, Op::kTwo ? SlotTex(rv.slot2) : t1, rv.target.width, kernel, lanes};
   WalkPolygon(v, n, span);
 }
 

@@ -4,50 +4,67 @@
 
 #include "game/render/raster/render_vars.h"
 
-// One edge of the polygon; attributes step once per scanline. Only the
-// attributes the member reads are set up and stepped (Need: kUV, kTwo,
-// kLit), as each costs a division per edge.
+// Four float attributes side by side (GCC vector extension): one divide or
+// add steps them all, lane by lane exactly as four scalar operations would.
+using Attrs = float __attribute__((vector_size(16)));
+
+// One edge of the polygon; attributes step once per scanline. The float
+// ones travel together in `a` (r, u*r, v*r: one divide sets up all three,
+// so even the flat members, which read only r, pay nothing for u and v)
+// and, for the second texture, `b` (a5*r, a6*r); `b` and the intensity
+// are set up only for members that read them (Need: kTwo, kLit), as each
+// costs a division per edge.
 struct EdgeStepper {
   int remaining;
   int x;  // 22.10
   int y;
   int dx;
-  float r, ur, vr, a5r, a6r;
-  float dr, dur, dvr, da5r, da6r;
+  Attrs a, da, b, db;
   int I, dI;  // intensity 22.10
 
+  float r() const { return a[0]; }
+
   template <class Need>
-  void Setup(const ScreenVertex& a, const ScreenVertex& b) {
-    remaining = b.y - a.y;
-    x = (a.x << 10) | 0x3FF;
-    y = a.y;
-    r = a.r;
-    if (Need::kUV) { ur = a.ur; vr = a.vr; }
-    if (Need::kTwo) { a5r = a.a5r; a6r = a.a6r; }
-    if (Need::kLit) I = (a.intensity << 10) | 0x3FF;
+  void Setup(const ScreenVertex& s, const ScreenVertex& e) {
+    remaining = e.y - s.y;
+    x = (s.x << 10) | 0x3FF;
+    y = s.y;
+    a = Attrs{s.r, s.ur, s.vr, 0};
+    if (Need::kTwo) b = Attrs{s.a5r, s.a6r, 0, 0};
+    if (Need::kLit) I = (s.intensity << 10) | 0x3FF;
     if (remaining > 0) {
-      float n = static_cast<float>(remaining);
-      dx = ((b.x - a.x) << 10) / remaining;
-      dr = (b.r - a.r) / n;
-      if (Need::kUV) { dur = (b.ur - a.ur) / n; dvr = (b.vr - a.vr) / n; }
-      if (Need::kTwo) { da5r = (b.a5r - a.a5r) / n; da6r = (b.a6r - a.a6r) / n; }
-      if (Need::kLit) dI = ((b.intensity - a.intensity) << 10) / remaining;
+      const float n = static_cast<float>(remaining);
+      dx = ((e.x - s.x) << 10) / remaining;
+      da = (Attrs{e.r, e.ur, e.vr, 0} - a) / n;
+      if (Need::kTwo) db = (Attrs{e.a5r, e.a6r, 0, 0} - b) / n;
+      if (Need::kLit) dI = ((e.intensity - s.intensity) << 10) / remaining;
     } else {
-      dx = 0; dr = dur = dvr = da5r = da6r = 0; dI = 0;
+      dx = 0;
+      da = db = Attrs{0, 0, 0, 0};
+      dI = 0;
     }
   }
   template <class Need>
   void Advance() {
-    x += dx; r += dr;
-    if (Need::kUV) { ur += dur; vr += dvr; }
-    if (Need::kTwo) { a5r += da5r; a6r += da6r; }
+    x += dx;
+    a += da;
+    if (Need::kTwo) b += db;
     if (Need::kLit) I += dI;
     --remaining;
   }
 };
 
+// All corners on one row: every edge covers no rows, so nothing is drawn.
+// Most far polygons of a course picture project so; the fillers return on
+// them before any set-up.
+inline bool OnOneRow(const ScreenVertex* v, int n) {
+  for (int i = 1; i < n; ++i)
+    if (v[i].y != v[0].y) return false;
+  return true;
+}
+
 // Walks the polygon and calls span(row pixels, row z, xl, xr, left, right, y)
-// (Span also says which attributes it reads: kUV, kTwo, kLit)
+// (Span also says which attributes it reads: kTwo, kLit)
 // for each row with xr >= xl. Rows outside the target are skipped; the span
 // clips its own columns. An edge whose end lies above its start covers no
 // rows and is replaced at once, so a malformed polygon still ends the walk.
@@ -56,6 +73,7 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   const RenderVars& rv = Raster();
   if (n < 3 || n > kScreenPolygonMax || !rv.target.pixels) return;
   const int W = rv.target.width, H = rv.target.height;
+  if (OnOneRow(v, n)) return;
   int top = 0;
   for (int i = 1; i < n; ++i)
     if (v[i].y < v[top].y) top = i;

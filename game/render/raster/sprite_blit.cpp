@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/render/raster/colour.h"
+#include "game/render/raster/lane_kernels.h"
 
 namespace {
 
@@ -54,12 +55,23 @@ void Blit(const SpriteSpan& s) {
   uint16_t* target = static_cast<uint16_t*>(rv.target.pixels);
   const int W = rv.target.width, H = rv.target.height;
   const uint16_t key = rv.transparent;
+  // The bilinear rows go to a lane kernel where one is built for this
+  // processor and the texture suits it; the loop below is the plain form.
+  const LaneTexture lanes{tex.texels, s.rowShift, tex.width, tex.mask};
+  const SpriteDepth depth = kWrite ? kSpriteTestWrite : kTest ? kSpriteTest : kSpriteNoDepth;
+  const SpriteRowKernel kernel = kBilinear && LaneReadable(lanes) ? ActiveLaneKernels().sprite[depth] : nullptr;
   for (int y = s.top; y < s.bottom; ++y) {
     const uint32_t ty = static_cast<uint32_t>(s.ty) + static_cast<uint32_t>(y - s.top) * static_cast<uint32_t>(s.stepY);
     const uint32_t rowBase = (ty >> 8) << s.rowShift;
     const uint32_t fv = ty & 255;
     uint16_t* row = target + static_cast<long>(y) * W;
     float* z = kTest ? rv.zbuffer + static_cast<long>(y) * W : nullptr;
+    if (kernel) {
+      const uint32_t tx = static_cast<uint32_t>(s.tx), stepX = static_cast<uint32_t>(s.stepX);
+      const SpriteRow lane{row, y + 1 < H ? row + W : row, z, s.left, s.right, W, tx, stepX, rowBase, fv, key, s.r};
+      kernel(lane, lanes);
+      continue;
+    }
     uint32_t tx = static_cast<uint32_t>(s.tx);
     for (int x = s.left; x < s.right; ++x, tx += static_cast<uint32_t>(s.stepX)) {
       if (kTest && !(z[x] < s.r)) continue;

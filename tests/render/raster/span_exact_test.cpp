@@ -8,6 +8,7 @@
 #include <random>
 
 #include "game/render/raster/fillers.h"
+#include "game/render/raster/simd_level.h"
 #include "tests/render/raster/span_reference.h"
 
 namespace {
@@ -65,13 +66,32 @@ std::vector<ScreenVertex> RandomPolygon(std::mt19937& rng) {
     const float r = rScale * (0.002f + unit(rng) * unit(rng) * 3);
     const float u = (unit(rng) - 0.5f) * texels, t = (unit(rng) - 0.5f) * texels;
     const float u2 = (unit(rng) - 0.5f) * texels, t2 = (unit(rng) - 0.5f) * texels;
-    v.push_back(ScreenVertex{static_cast<int>(cx + radius * std::cos(a)), static_cast<int>(cy + radius * std::sin(a)), r,
-                             u * r, t * r, u2 * r, t2 * r, 0, static_cast<int>(rng() % 256)});
+    v.push_back(ScreenVertex{static_cast<int>(cx + radius * std::cos(a)), static_cast<int>(cy + radius * std::sin(a)),
+                             r, u * r, t * r, u2 * r, t2 * r, 0, static_cast<int>(rng() % 256)});
   }
   return v;
 }
 
-TEST(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
+// Every instruction-set level this processor runs, the plain loops first.
+std::vector<SimdLevel> Levels() {
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kAvx2, SimdLevel::kAvx512})
+    if (l <= DetectedSimdLevel()) levels.push_back(l);
+  return levels;
+}
+
+const char* LevelName(SimdLevel l) {
+  const char* names[] = {"plain", "SSE2", "AVX2", "AVX512"};
+  return names[static_cast<int>(l)];
+}
+
+class SpanExact : public ::testing::TestWithParam<SimdLevel> {
+ protected:
+  void SetUp() override { ASSERT_EQ(UseSimdLevel(GetParam()), GetParam()); }
+  void TearDown() override { UseSimdLevel(DetectedSimdLevel()); }
+};
+
+TEST_P(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
   std::mt19937 rng(20261213);
   std::vector<uint16_t> pixels(kW * kH);
   std::vector<float> z((kH + 1) * kW);
@@ -120,5 +140,8 @@ TEST(SpanExact, EveryFillerDrawsEveryPixelAsTheReferenceDoes) {
     EXPECT_GT(drawn, 4000);  // the polygons do draw
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, SpanExact, ::testing::ValuesIn(Levels()),
+                         [](const ::testing::TestParamInfo<SimdLevel>& i) { return std::string(LevelName(i.param)); });
 
 }  // namespace
