@@ -12,6 +12,17 @@ namespace {
 // stamp its ranking items carry and how many accounts it ranks (counting
 // them at every read would cost a walk over all of them). Item ids and times are unsigned 32-bit
 // numbers kept in 64-bit integers.
+// Every SEND moves its section's change counter on (taking the section's row
+// lock first, so that counters commit in order), and each standing it
+// changes carries the counter's new value: a server process that has read
+// the standings up to counter V reads only the rows above V to catch up,
+// whoever wrote them. Older rows count as changed at 0.
+constexpr const char* kChangeVersions = R"sql(
+ALTER TABLE sections ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE standings ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX standings_changes ON standings (section, category, version);
+)sql";
+
 constexpr Migration kSqlite[] = {
     {1, R"sql(
 CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, hash TEXT NOT NULL,
@@ -35,6 +46,7 @@ CREATE TABLE item_sizes (account INTEGER NOT NULL, section INTEGER NOT NULL, ite
                          PRIMARY KEY (account, section)) WITHOUT ROWID;
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
+    {2, kChangeVersions},
 };
 
 constexpr Migration kPostgres[] = {
@@ -60,6 +72,7 @@ CREATE TABLE item_sizes (account BIGINT NOT NULL, section BIGINT NOT NULL, item_
                          PRIMARY KEY (account, section));
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
+    {2, kChangeVersions},
 };
 
 }  // namespace

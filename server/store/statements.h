@@ -35,40 +35,45 @@ inline constexpr Statement kResultsRecent{
     "results_recent",
     "SELECT item, time, data FROM results WHERE account = $1 AND section = $2 ORDER BY id DESC LIMIT $3"};
 
+// The first statement of every SEND's writes: moves the section's change
+// counter on and holds the section's row until the commit, so that writers
+// of one section take their turns and counters commit in order.
+inline constexpr Statement kSectionBump{"section_bump", "UPDATE sections SET version = version + 1 WHERE id = $1"};
+// A changed standing carries the section's counter as the SEND moved it.
 inline constexpr Statement kStandingBest{
     "standing_best",
-    "INSERT INTO standings (section, category, account, value, sort_key, time) VALUES ($1, $2, $3, $4, $5, $6) "
+    "INSERT INTO standings (section, category, account, value, sort_key, time, version) "
+    "VALUES ($1, $2, $3, $4, $5, $6, (SELECT version FROM sections WHERE id = $1)) "
     "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, "
-    "time = excluded.time WHERE excluded.sort_key < standings.sort_key RETURNING account"};
+    "time = excluded.time, version = excluded.version WHERE excluded.sort_key < standings.sort_key"};
 inline constexpr Statement kStandingLatest{
     "standing_latest",
-    "INSERT INTO standings (section, category, account, value, sort_key, time) VALUES ($1, $2, $3, $4, $5, $6) "
+    "INSERT INTO standings (section, category, account, value, sort_key, time, version) "
+    "VALUES ($1, $2, $3, $4, $5, $6, (SELECT version FROM sections WHERE id = $1)) "
     "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, "
-    "time = excluded.time WHERE excluded.time >= standings.time AND "
-    "(excluded.value <> standings.value OR excluded.time <> standings.time) RETURNING account"};
-// A ranking's time only ever grows, also when it changes twice in a second,
-// so a handheld holding the older content always sees a newer time.
+    "time = excluded.time, version = excluded.version WHERE excluded.time >= standings.time AND "
+    "(excluded.value <> standings.value OR excluded.time <> standings.time)"};
+// A ranking's time moves when the standing just written changed (it carries
+// the counter of this SEND). It only ever grows, also when it changes twice
+// in a second, so a handheld holding the older content always sees a newer
+// time.
 inline constexpr Statement kRankingTouch{
     "ranking_touch",
-    "INSERT INTO ranking_times (section, category, time, entries) VALUES ($1, $2, $3, $4) "
+    "INSERT INTO ranking_times (section, category, time, entries) "
+    "SELECT CAST($1 AS BIGINT), CAST($2 AS BIGINT), CAST($3 AS BIGINT), 0 WHERE EXISTS (SELECT 1 FROM standings s JOIN sections c ON c.id = s.section "
+    "WHERE s.section = $1 AND s.category = $2 AND s.account = $4 AND s.version = c.version) "
     "ON CONFLICT (section, category) DO UPDATE SET time = CASE WHEN excluded.time > ranking_times.time "
-    "THEN excluded.time ELSE ranking_times.time + 1 END, entries = ranking_times.entries + excluded.entries"};
-inline constexpr Statement kRankingTimes{
-    "ranking_times", "SELECT category, time FROM ranking_times WHERE section = $1 ORDER BY category"};
-inline constexpr Statement kRankingTime{"ranking_time",
-                                        "SELECT time, entries FROM ranking_times WHERE section = $1 AND category = $2"};
-inline constexpr Statement kStandingTop{
-    "standing_top",
-    "SELECT a.name, s.value, s.time FROM standings s JOIN accounts a ON a.id = s.account "
-    "WHERE s.section = $1 AND s.category = $2 ORDER BY s.sort_key, s.time, s.account LIMIT $3"};
-inline constexpr Statement kStandingHas{
-    "standing_has", "SELECT 1 FROM standings WHERE section = $1 AND category = $2 AND account = $3"};
-inline constexpr Statement kStandingOwn{
-    "standing_own",
-    "SELECT value, sort_key, time FROM standings WHERE section = $1 AND category = $2 AND account = $3"};
-inline constexpr Statement kStandingAhead{"standing_ahead",
-                                          "SELECT COUNT(*) FROM standings WHERE section = $1 AND category = $2 AND "
-                                          "(sort_key, time, account) < ($3, $4, $5)"};
+    "THEN excluded.time ELSE ranking_times.time + 1 END"};
+// What changed in a section's rankings since counter $2: one row per
+// ranking with its time, joined with every standing changed after $2
+// (none: NULLs), and the counter all of it was read at; one statement, so
+// one consistent view.
+inline constexpr Statement kRankingChanges{
+    "ranking_changes",
+    "SELECT c.version, r.category, r.time, s.account, s.value, s.sort_key, s.time, s.version, a.name "
+    "FROM sections c JOIN ranking_times r ON r.section = c.id "
+    "LEFT JOIN standings s ON s.section = r.section AND s.category = r.category AND s.version > $2 "
+    "LEFT JOIN accounts a ON a.id = s.account WHERE c.id = $1"};
 
 inline constexpr Statement kSessionAdd{"session_add",
                                        "INSERT INTO sessions (token, account, expires) VALUES ($1, $2, $3)"};
