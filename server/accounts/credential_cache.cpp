@@ -18,23 +18,37 @@ std::string CredentialCache::DigestOf(const std::string& password, const std::st
   return std::string(reinterpret_cast<char*>(d), sizeof d);
 }
 
-bool CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password, Account* account) {
+CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::string& user,
+                                                const std::string& password, const std::string& address,
+                                                Account* account, uint32_t* wait_seconds) {
+  auto now = LoginThrottle::Clock::now();
+  if (uint32_t wait = throttle_.WaitSeconds(user, address, now)) {
+    if (wait_seconds) *wait_seconds = wait;
+    return Outcome::kWait;
+  }
   Account found;
-  if (!store->FindAccount(Latin1ToUtf8(user), &found)) return false;
+  if (!store->FindAccount(Latin1ToUtf8(user), &found)) {
+    throttle_.Failed(user, address, now);
+    return Outcome::kWrong;
+  }
   std::string digest = DigestOf(password, found.hash);
+  bool known;
   {
     std::lock_guard<std::mutex> hold(lock_);
-    if (matched_.count(digest)) {
-      *account = found;
-      return true;
-    }
+    known = matched_.count(digest) > 0;
   }
-  if (!PasswordMatches(password, found.hash)) return false;
-  std::lock_guard<std::mutex> hold(lock_);
-  if (matched_.size() >= kMaxEntries) matched_.clear();
-  matched_.insert(digest);
+  if (!known && !PasswordMatches(password, found.hash)) {
+    throttle_.Failed(user, address, now);
+    return Outcome::kWrong;
+  }
+  if (!known) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (matched_.size() >= kMaxEntries) matched_.clear();
+    matched_.insert(digest);
+  }
+  throttle_.Succeeded(user);
   *account = found;
-  return true;
+  return Outcome::kValid;
 }
 
 }  // namespace server

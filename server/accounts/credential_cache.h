@@ -2,7 +2,10 @@
 // A strong hash takes tens of milliseconds by design, and a handheld sends
 // the same pair three times a sync; so a password that matched a stored
 // hash is remembered, as a keyed digest of the two only, and the next check
-// of the same password against the same hash needs no hashing.
+// of the same password against the same hash needs no hashing. The stored
+// hash is read every time, so a new hash (a new password) is never matched
+// by the old one's memory. Wrong passwords are slowed down per name and per
+// client address (LoginThrottle).
 #pragma once
 
 #include <array>
@@ -11,6 +14,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "server/accounts/login_throttle.h"
 #include "server/store/score_store.h"
 
 namespace server {
@@ -18,9 +22,12 @@ namespace server {
 class CredentialCache {
  public:
   CredentialCache();
-  // Names and passwords as Latin-1 bytes (what the handheld sends). Fills
-  // `account` when the pair is valid.
-  bool Check(ScoreStore* store, const std::string& user, const std::string& password, Account* account);
+  enum class Outcome { kValid, kWrong, kWait };
+  // Names and passwords as Latin-1 bytes (what the handheld sends);
+  // `address` the client's. Fills `account` when the pair is valid; on
+  // kWait, `wait_seconds` says how long the name or address must wait.
+  Outcome Check(ScoreStore* store, const std::string& user, const std::string& password, const std::string& address,
+                Account* account, uint32_t* wait_seconds = nullptr);
 
  private:
   std::string DigestOf(const std::string& password, const std::string& hash) const;
@@ -29,6 +36,7 @@ class CredentialCache {
   std::array<uint8_t, 32> key_;
   std::mutex lock_;
   std::unordered_set<std::string> matched_;
+  LoginThrottle throttle_;
 };
 
 }  // namespace server

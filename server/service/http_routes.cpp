@@ -151,7 +151,9 @@ void ScoreHttpServer::Route() {
     res.set_content(bytes, "application/octet-stream");
   });
   http.Post("/checkuser.asp",
-            protocol([service](const httplib::Request&, const std::string& body) { return service->CheckUser(body); }));
+            protocol([service](const httplib::Request& req, const std::string& body) {
+              return service->CheckUser(body, req.remote_addr);
+            }));
 
   auto signup_form = [](const httplib::Request&, httplib::Response& res) {
     res.set_content(SignUpPage("", ""), kHtml);
@@ -183,6 +185,7 @@ void ScoreHttpServer::Route() {
   http.Post(kSignUpPath, signup);
   http.Post("/signup", signup);
 
+  http.Get(kGuidePath, [](const httplib::Request&, httplib::Response& res) { res.set_content(GuidePage(), kHtml); });
   http.Get("/", [store](const httplib::Request&, httplib::Response& res) {
     res.set_content(StartPage(store->Sections()), kHtml);
   });
@@ -226,7 +229,8 @@ void ScoreHttpServer::Route() {
     std::string name, password, script = req.get_param_value("section");
     Account account;
     if (Utf8ToLatin1(req.get_param_value("user"), &name) && Utf8ToLatin1(req.get_param_value("password"), &password) &&
-        service->credentials()->Check(store, name, password, &account))
+        service->credentials()->Check(store, name, password, req.remote_addr, &account) ==
+            CredentialCache::Outcome::kValid)
       SetSession(store, res, account.id);
     res.set_redirect("/leaderboard/" + script, 303);
   });
@@ -239,7 +243,7 @@ void ScoreHttpServer::Route() {
   // web forms' own paths are kept out of the section scripts here.
   http.Post("/(?!signup$|signin$)([A-Za-z0-9_-]{1,64})(?:\\.asp)?",
             protocol([service](const httplib::Request& req, const std::string& body) {
-              return service->SectionRequest(req.matches[1].str(), body);
+              return service->SectionRequest(req.matches[1].str(), body, req.remote_addr);
             }));
 }
 
