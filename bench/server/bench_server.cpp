@@ -95,7 +95,7 @@ void SqliteOneServer(benchmark::State& state) {
     Report(state, load, r, store.get(), cpu);
   }
 }
-BENCHMARK(SqliteOneServer)->Arg(8)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SqliteOneServer)->Arg(8)->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 std::string FreshDatabase() {
   static std::mt19937_64 rng(std::random_device{}());

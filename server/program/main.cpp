@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--ftp-port", ftp_port, "serve the data folder's ftp/ area read-only on this port (0: no FTP)")
       ->capture_default_str();
   app.add_option("--max-body", options.max_body, "largest request body in bytes")->capture_default_str();
-  app.add_option("--threads", options.threads, "request threads (0: the library's default)");
+  app.add_option("--threads", options.threads, "request threads (0: the library's default)")->capture_default_str();
   app.add_flag("--log", options.log, "print a line per request");
   CLI11_PARSE(app, argc, argv);
 

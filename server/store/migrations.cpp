@@ -16,11 +16,14 @@ namespace {
 // lock first, so that counters commit in order), and each standing it
 // changes carries the counter's new value: a server process that has read
 // the standings up to counter V reads only the rows above V to catch up,
-// whoever wrote them. Older rows count as changed at 0.
+// whoever wrote them. Older rows count as changed at 0. The servers keep
+// the ranking order in memory, so the standings need no index by it (one
+// index fewer to write at every SEND).
 constexpr const char* kChangeVersions = R"sql(
 ALTER TABLE sections ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE standings ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
-CREATE INDEX standings_changes ON standings (section, category, version);
+CREATE INDEX standings_changes ON standings (section, version);
+DROP INDEX standings_order;
 )sql";
 
 constexpr Migration kSqlite[] = {

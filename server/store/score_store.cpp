@@ -108,7 +108,15 @@ bool ScoreStore::FindAccount(const std::string& name, Account* out) {
   return true;
 }
 
+// A section, once made, never changes: each is read from the database once.
 bool ScoreStore::FindSection(const std::string& script, uint32_t item_size, SectionInfo* out) {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (auto it = sections_.find(script); it != sections_.end()) {
+      *out = it->second;
+      return true;
+    }
+  }
   Lease db(this);
   std::vector<SqlRow> rows;
   if (!db.Run(sql::kSectionFind, {Text(script)}, &rows)) return false;
@@ -116,6 +124,8 @@ bool ScoreStore::FindSection(const std::string& script, uint32_t item_size, Sect
                        !db.Run(sql::kSectionFind, {Text(script)}, &rows) || rows.empty()))
     return false;
   *out = SectionInfo{rows[0][0].number, rows[0][1].bytes, U32(rows[0][2])};
+  std::lock_guard<std::mutex> hold(lock_);
+  if (sections_.size() < kMaxSections) sections_.emplace(script, *out);
   return true;
 }
 

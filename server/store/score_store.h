@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/protocol/answers.h"
@@ -104,6 +105,8 @@ class ScoreStore {
   std::string where_;
   std::mutex lock_;
   std::vector<std::unique_ptr<SqlConnection>> idle_;
+  static constexpr size_t kMaxSections = 1024;  // sections remembered at most; past that read each time
+  std::unordered_map<std::string, SectionInfo> sections_;
   StandingsCache standings_;
 
   std::mutex save_lock_;
