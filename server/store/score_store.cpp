@@ -261,10 +261,12 @@ std::vector<CategoryTime> ScoreStore::RankingTimes(int64_t section) {
   std::vector<CategoryTime> times;
   std::vector<StandingRow> changed;
   for (const SqlRow& r : rows) {  // bounded by the statement's result
-    version = std::max(version, r[0].number);
-    times.push_back({U32(r[1]), U32(r[2])});
-    if (r[3].kind != SqlValue::kNull)
+    if (r[3].kind == SqlValue::kNull) {
+      version = std::max(version, r[0].number);
+      times.push_back({U32(r[1]), U32(r[2])});
+    } else {
       changed.push_back({U32(r[1]), r[3].number, U32(r[4]), r[5].number, U32(r[6]), r[7].number, r[8].bytes});
+    }
   }
   standings_.Apply(section, version, times, changed);
   return standings_.Times(section);

@@ -64,16 +64,17 @@ inline constexpr Statement kRankingTouch{
     "WHERE s.section = $1 AND s.category = $2 AND s.account = $4 AND s.version = c.version) "
     "ON CONFLICT (section, category) DO UPDATE SET time = CASE WHEN excluded.time > ranking_times.time "
     "THEN excluded.time ELSE ranking_times.time + 1 END"};
-// What changed in a section's rankings since counter $2: one row per
-// ranking with its time, joined with every standing changed after $2
-// (none: NULLs), and the counter all of it was read at; one statement, so
-// one consistent view.
+// What changed in a section's rankings since counter $2, in one statement
+// (so one consistent view): first a row per ranking with its time and the
+// counter all of it was read at, then every standing changed after $2 with
+// its account's name (the ranking's time NULL).
 inline constexpr Statement kRankingChanges{
     "ranking_changes",
-    "SELECT c.version, r.category, r.time, s.account, s.value, s.sort_key, s.time, s.version, a.name "
-    "FROM sections c JOIN ranking_times r ON r.section = c.id "
-    "LEFT JOIN standings s ON s.section = r.section AND s.category = r.category AND s.version > $2 "
-    "LEFT JOIN accounts a ON a.id = s.account WHERE c.id = $1"};
+    "SELECT c.version, r.category, r.time, NULL, NULL, NULL, NULL, NULL, NULL "
+    "FROM sections c JOIN ranking_times r ON r.section = c.id WHERE c.id = $1 "
+    "UNION ALL "
+    "SELECT NULL, s.category, NULL, s.account, s.value, s.sort_key, s.time, s.version, a.name "
+    "FROM standings s JOIN accounts a ON a.id = s.account WHERE s.section = $1 AND s.version > $2"};
 
 inline constexpr Statement kSessionAdd{"session_add",
                                        "INSERT INTO sessions (token, account, expires) VALUES ($1, $2, $3)"};
