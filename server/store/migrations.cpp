@@ -9,9 +9,9 @@ namespace {
 // last sent, which is what its RECEIVE answers must carry. Items are the two-way items by account,
 // section and id; results keep every sent-once item ever received; standings
 // hold each account's entry in a ranking category, and ranking_times the time
-// stamp its ranking items carry and how many accounts it ranks (counting
-// them at every read would cost a walk over all of them). Item ids and times are unsigned 32-bit
-// numbers kept in 64-bit integers.
+// stamp its ranking items carry (its count of accounts ranked is no longer
+// kept since step 2: the servers count in memory). Item ids and times are
+// unsigned 32-bit numbers kept in 64-bit integers.
 // Every SEND moves its section's change counter on (taking the section's row
 // lock first, so that counters commit in order), and each standing it
 // changes carries the counter's new value: a server process that has read

@@ -46,16 +46,20 @@ class PostgresConnection : public SqlConnection {
     for (const SqlCall& call : calls)  // bounded by the caller's list
       if (!Prepare(*call.statement)) return false;
     if (!PQenterPipelineMode(conn_)) return Fail("cannot enter pipeline mode");
-    size_t sent = 0;
-    bool ok = SendPlain("BEGIN") && ++sent;
+    size_t sent = 0;  // commands queued, each owing a result
+    bool ok = SendPlain("BEGIN");
+    sent += ok;
     for (const SqlCall& call : calls) {  // bounded by the caller's list
       if (!ok) break;
       Params p(call.params);
       ok = PQsendQueryPrepared(conn_, call.statement->name, p.count(), p.values.data(), p.lengths.data(),
-                               p.formats.data(), 0) == 1 &&
-           ++sent;
+                               p.formats.data(), 0) == 1;
+      sent += ok;
     }
-    ok = ok && SendPlain("COMMIT") && ++sent;
+    if (ok) {
+      ok = SendPlain("COMMIT");
+      sent += ok;
+    }
     bool synced = PQpipelineSync(conn_) == 1;
     ok = ReadPipeline(sent + (synced ? 1 : 0)) && ok && synced;
     PQexitPipelineMode(conn_);
