@@ -220,23 +220,52 @@ void ScoreStore::CommitBatch(const std::vector<PendingSave*>& batch) {
   }
 }
 
+namespace {
+
+// Rows of one multi-row statement after another, at most
+// kMaxRowsAStatement each.
+void AddRows(const sql::RowsStatement& base, const std::vector<std::vector<SqlValue>>& rows,
+             std::vector<SqlCall>* calls) {
+  for (size_t first = 0; first < rows.size(); first += sql::kMaxRowsAStatement) {  // bounded by the rows
+    size_t n = std::min(rows.size() - first, sql::kMaxRowsAStatement);
+    std::vector<SqlValue> params;
+    params.reserve(n * base.columns);
+    for (size_t r = first; r < first + n; ++r) params.insert(params.end(), rows[r].begin(), rows[r].end());
+    calls->push_back({&sql::RowsOf(base, n), std::move(params)});
+  }
+}
+
+}  // namespace
+
 // The section's counter first (its row lock orders the writers of a
-// section), then the items, then each standing and its ranking's time.
+// section), then the items, then each standing, then the times of the
+// rankings that changed.
 void ScoreStore::AddWrites(const PendingSave& job, std::vector<SqlCall>* calls) {
   const int64_t section = job.section->id;
   calls->push_back({&sql::kSectionBump, {Int(section)}});
   calls->push_back({&sql::kItemSizeSet, {Int(job.account), Int(section), Int(job.items->item_size)}});
+  // A two-way item sent twice in one SEND: the later one holds (one
+  // statement may not upsert a row twice).
+  std::vector<std::vector<SqlValue>> two_way, results;
+  std::unordered_map<uint32_t, size_t> two_way_at;
   for (const SentItem& item : job.items->items) {  // bounded by the parsed request
     std::vector<SqlValue> row = {Int(job.account), Int(section), Int(item.id), Int(item.time),
                                  SqlValue::Blob(item.data)};
-    if (item.id >> 29 != 0) row.push_back(Int(job.received));
-    calls->push_back({item.id >> 29 == 0 ? &sql::kItemPut : &sql::kResultAdd, std::move(row)});
+    if (item.id >> 29 != 0) {
+      row.push_back(Int(job.received));
+      results.push_back(std::move(row));
+    } else if (auto [at, fresh] = two_way_at.try_emplace(item.id, two_way.size()); fresh) {
+      two_way.push_back(std::move(row));
+    } else {
+      two_way[at->second] = std::move(row);
+    }
   }
-  for (const StandingUpdate& u : *job.updates) {  // bounded by the parsed request
+  AddRows(sql::kItemPut, two_way, calls);
+  AddRows(sql::kResultAdd, results, calls);
+  for (const StandingUpdate& u : *job.updates)  // bounded by the parsed request
     calls->push_back({u.keep_best ? &sql::kStandingBest : &sql::kStandingLatest,
                       {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key), Int(u.time)}});
-    calls->push_back({&sql::kRankingTouch, {Int(section), Int(u.category), Int(job.now), Int(job.account)}});
-  }
+  if (!job.updates->empty()) calls->push_back({&sql::kRankingTouch, {Int(section), Int(job.now), Int(job.account)}});
 }
 
 bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now) {

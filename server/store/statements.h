@@ -5,6 +5,20 @@
 
 namespace server::sql {
 
+// An INSERT of many rows at once: `head`, then a group of `columns`
+// parameters a row, then `tail`.
+struct RowsStatement {
+  const char* name;
+  const char* head;
+  size_t columns;
+  const char* tail;
+};
+
+constexpr size_t kMaxRowsAStatement = 32;  // more rows go in further statements
+
+// The statement for `rows` rows (1 to kMaxRowsAStatement), made once.
+const Statement& RowsOf(const RowsStatement& base, size_t rows);
+
 inline constexpr Statement kAccountAdd{
     "account_add",
     "INSERT INTO accounts (name, hash, created) VALUES ($1, $2, $3) ON CONFLICT (name) DO NOTHING RETURNING id"};
@@ -25,12 +39,13 @@ inline constexpr Statement kItemsList{"items_list",
                                       "SELECT item, time FROM items WHERE account = $1 AND section = $2 ORDER BY item"};
 inline constexpr Statement kItemGet{"item_get",
                                     "SELECT time, data FROM items WHERE account = $1 AND section = $2 AND item = $3"};
-inline constexpr Statement kItemPut{
-    "item_put",
-    "INSERT INTO items (account, section, item, time, data) VALUES ($1, $2, $3, $4, $5) "
-    "ON CONFLICT (account, section, item) DO UPDATE SET time = excluded.time, data = excluded.data"};
-inline constexpr Statement kResultAdd{
-    "result_add", "INSERT INTO results (account, section, item, time, data, received) VALUES ($1, $2, $3, $4, $5, $6)"};
+// Items go in several rows a statement (see RowsOf): a SEND is a few
+// statements, not one a row.
+inline constexpr RowsStatement kItemPut{
+    "item_put", "INSERT INTO items (account, section, item, time, data) VALUES ", 5,
+    " ON CONFLICT (account, section, item) DO UPDATE SET time = excluded.time, data = excluded.data"};
+inline constexpr RowsStatement kResultAdd{
+    "result_add", "INSERT INTO results (account, section, item, time, data, received) VALUES ", 6, ""};
 inline constexpr Statement kResultsRecent{
     "results_recent",
     "SELECT item, time, data FROM results WHERE account = $1 AND section = $2 ORDER BY id DESC LIMIT $3"};
@@ -53,15 +68,14 @@ inline constexpr Statement kStandingLatest{
     "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, "
     "time = excluded.time, version = excluded.version WHERE excluded.time >= standings.time AND "
     "(excluded.value <> standings.value OR excluded.time <> standings.time)"};
-// A ranking's time moves when the standing just written changed (it carries
-// the counter of this SEND). It only ever grows, also when it changes twice
-// in a second, so a handheld holding the older content always sees a newer
-// time.
+// The time of every ranking whose standing this SEND changed (they carry
+// its counter) moves. It only ever grows, also when it changes twice in a
+// second, so a handheld holding the older content always sees a newer time.
 inline constexpr Statement kRankingTouch{
     "ranking_touch",
     "INSERT INTO ranking_times (section, category, time, entries) "
-    "SELECT CAST($1 AS BIGINT), CAST($2 AS BIGINT), CAST($3 AS BIGINT), 0 WHERE EXISTS (SELECT 1 FROM standings s JOIN sections c ON c.id = s.section "
-    "WHERE s.section = $1 AND s.category = $2 AND s.account = $4 AND s.version = c.version) "
+    "SELECT s.section, s.category, CAST($2 AS BIGINT), 0 FROM standings s "
+    "WHERE s.section = $1 AND s.version = (SELECT version FROM sections WHERE id = $1) AND s.account = $3 "
     "ON CONFLICT (section, category) DO UPDATE SET time = CASE WHEN excluded.time > ranking_times.time "
     "THEN excluded.time ELSE ranking_times.time + 1 END"};
 // What changed in a section's rankings since counter $2, in one statement
