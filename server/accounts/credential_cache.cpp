@@ -18,6 +18,23 @@ std::string CredentialCache::DigestOf(const std::string& password, const std::st
   return std::string(reinterpret_cast<char*>(d), sizeof d);
 }
 
+bool CredentialCache::FindAccount(ScoreStore* store, const std::string& user, LoginThrottle::Clock::time_point now,
+                                  Account* out) {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto it = accounts_.find(user);
+    if (it != accounts_.end() && now - it->second.read < kAccountLife) {
+      *out = it->second.account;
+      return true;
+    }
+  }
+  if (!store->FindAccount(Latin1ToUtf8(user), out)) return false;
+  std::lock_guard<std::mutex> hold(lock_);
+  if (accounts_.size() >= kMaxEntries) accounts_.clear();
+  accounts_[user] = KnownAccount{*out, now};
+  return true;
+}
+
 CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::string& user,
                                                 const std::string& password, const std::string& address,
                                                 Account* account, uint32_t* wait_seconds) {
@@ -27,7 +44,7 @@ CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::st
     return Outcome::kWait;
   }
   Account found;
-  if (!store->FindAccount(Latin1ToUtf8(user), &found)) {
+  if (!FindAccount(store, user, now, &found)) {
     throttle_.Failed(user, address, now);
     return Outcome::kWrong;
   }

@@ -2,16 +2,18 @@
 // A strong hash takes tens of milliseconds by design, and a handheld sends
 // the same pair three times a sync; so a password that matched a stored
 // hash is remembered, as a keyed digest of the two only, and the next check
-// of the same password against the same hash needs no hashing. The stored
-// hash is read every time, so a new hash (a new password) is never matched
-// by the old one's memory. Wrong passwords are slowed down per name and per
-// client address (LoginThrottle).
+// of the same password against the same hash needs no hashing. An
+// account's row (id, name, hash) is kept for half a minute, so a sync's
+// requests read it once; a new hash (a new password) is never matched by the
+// old one's memory, and reaches every server within that half minute. Wrong
+// passwords are slowed down per name and per client address (LoginThrottle).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "server/accounts/login_throttle.h"
@@ -31,11 +33,18 @@ class CredentialCache {
 
  private:
   std::string DigestOf(const std::string& password, const std::string& hash) const;
+  bool FindAccount(ScoreStore* store, const std::string& user, LoginThrottle::Clock::time_point now, Account* out);
 
   static constexpr size_t kMaxEntries = 200000;  // forgotten all at once past this
   std::array<uint8_t, 32> key_;
   std::mutex lock_;
   std::unordered_set<std::string> matched_;
+  static constexpr std::chrono::seconds kAccountLife{30};
+  struct KnownAccount {
+    Account account;
+    LoginThrottle::Clock::time_point read;
+  };
+  std::unordered_map<std::string, KnownAccount> accounts_;  // by Latin-1 name; cleared past kMaxEntries
   LoginThrottle throttle_;
 };
 
