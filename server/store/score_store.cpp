@@ -235,6 +235,24 @@ void AddRows(const sql::RowsStatement& base, const std::vector<std::vector<SqlVa
   }
 }
 
+// What several updates of one category in one SEND come to, applied one
+// after the other: the first of the best keys, or the last of the latest
+// times.
+std::vector<StandingUpdate> OnePerCategory(const std::vector<StandingUpdate>& updates) {
+  std::vector<StandingUpdate> out;
+  std::unordered_map<uint32_t, size_t> at;
+  for (const StandingUpdate& u : updates) {  // bounded by the parsed request
+    auto [it, fresh] = at.try_emplace(u.category, out.size());
+    if (fresh) {
+      out.push_back(u);
+      continue;
+    }
+    StandingUpdate& held = out[it->second];
+    if (u.keep_best ? u.sort_key < held.sort_key : u.time >= held.time) held = u;
+  }
+  return out;
+}
+
 }  // namespace
 
 // The section's counter first (its row lock orders the writers of a
@@ -262,9 +280,14 @@ void ScoreStore::AddWrites(const PendingSave& job, std::vector<SqlCall>* calls) 
   }
   AddRows(sql::kItemPut, two_way, calls);
   AddRows(sql::kResultAdd, results, calls);
-  for (const StandingUpdate& u : *job.updates)  // bounded by the parsed request
-    calls->push_back({u.keep_best ? &sql::kStandingBest : &sql::kStandingLatest,
-                      {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key), Int(u.time)}});
+  std::vector<std::vector<SqlValue>> best, latest;
+  for (const StandingUpdate& u : OnePerCategory(*job.updates)) {  // bounded by the parsed request
+    std::vector<SqlValue> row = {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key),
+                                 Int(u.time)};
+    (u.keep_best ? best : latest).push_back(std::move(row));
+  }
+  AddRows(sql::kStandingBest, best, calls);
+  AddRows(sql::kStandingLatest, latest, calls);
   if (!job.updates->empty()) calls->push_back({&sql::kRankingTouch, {Int(section), Int(job.now), Int(job.account)}});
 }
 

@@ -18,8 +18,11 @@ const Statement& RowsOf(const RowsStatement& base, size_t rows) {
   std::string sql = base.head;
   for (size_t r = 0; r < rows; ++r) {  // bounded by kMaxRowsAStatement at the callers
     sql += r ? ", (" : "(";
-    for (size_t c = 0; c < base.columns; ++c)
-      sql += (c ? ", $" : "$") + std::to_string(r * base.columns + c + 1);
+    for (size_t c = 0; c < base.columns; ++c) {
+      std::string param = "$" + std::to_string(r * base.columns + c + 1);
+      if (base.cast) param = "CAST(" + param + " AS " + base.cast + ")";
+      sql += (c ? ", " : "") + param;
+    }
     sql += ")";
   }
   sql += base.tail;

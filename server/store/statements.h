@@ -6,12 +6,14 @@
 namespace server::sql {
 
 // An INSERT of many rows at once: `head`, then a group of `columns`
-// parameters a row, then `tail`.
+// parameters a row, then `tail`. With `cast`, each parameter is given that
+// type (rows in a VALUES list have no column to take it from).
 struct RowsStatement {
   const char* name;
   const char* head;
   size_t columns;
   const char* tail;
+  const char* cast = nullptr;
 };
 
 constexpr size_t kMaxRowsAStatement = 32;  // more rows go in further statements
@@ -54,20 +56,28 @@ inline constexpr Statement kResultsRecent{
 // counter on and holds the section's row until the commit, so that writers
 // of one section take their turns and counters commit in order.
 inline constexpr Statement kSectionBump{"section_bump", "UPDATE sections SET version = version + 1 WHERE id = $1"};
-// A changed standing carries the section's counter as the SEND moved it.
-inline constexpr Statement kStandingBest{
-    "standing_best",
-    "INSERT INTO standings (section, category, account, value, sort_key, time, version) "
-    "VALUES ($1, $2, $3, $4, $5, $6, (SELECT version FROM sections WHERE id = $1)) "
-    "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, "
-    "time = excluded.time, version = excluded.version WHERE excluded.sort_key < standings.sort_key"};
-inline constexpr Statement kStandingLatest{
-    "standing_latest",
-    "INSERT INTO standings (section, category, account, value, sort_key, time, version) "
-    "VALUES ($1, $2, $3, $4, $5, $6, (SELECT version FROM sections WHERE id = $1)) "
-    "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, "
-    "time = excluded.time, version = excluded.version WHERE excluded.time >= standings.time AND "
-    "(excluded.value <> standings.value OR excluded.time <> standings.time)"};
+// Standings go several a statement too, each carrying the section's counter
+// as the SEND moved it. Rows: section, category, account, value, sort key,
+// time (at most one a category: one statement may not upsert a row twice).
+#define TEEL_STANDING_ROWS_HEAD                                                                              \
+  "INSERT INTO standings (section, category, account, value, sort_key, time, version) "                     \
+  "SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, c.version FROM (VALUES "
+#define TEEL_STANDING_ROWS_JOIN                                                                              \
+  ") AS v JOIN sections c ON c.id = v.column1 WHERE true "                                                 \
+  "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, " \
+  "time = excluded.time, version = excluded.version "
+// Only a better key replaces (each account's best round).
+inline constexpr RowsStatement kStandingBest{"standing_best", TEEL_STANDING_ROWS_HEAD, 6,
+                                             TEEL_STANDING_ROWS_JOIN "WHERE excluded.sort_key < standings.sort_key",
+                                             "BIGINT"};
+// A result as late or later replaces (each account's latest statistic).
+inline constexpr RowsStatement kStandingLatest{
+    "standing_latest", TEEL_STANDING_ROWS_HEAD, 6,
+    TEEL_STANDING_ROWS_JOIN "WHERE excluded.time >= standings.time AND "
+                            "(excluded.value <> standings.value OR excluded.time <> standings.time)",
+    "BIGINT"};
+#undef TEEL_STANDING_ROWS_HEAD
+#undef TEEL_STANDING_ROWS_JOIN
 // The time of every ranking whose standing this SEND changed (they carry
 // its counter) moves. It only ever grows, also when it changes twice in a
 // second, so a handheld holding the older content always sees a newer time.

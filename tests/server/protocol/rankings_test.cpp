@@ -110,6 +110,18 @@ TEST_F(Rankings, StatisticsTakeTheLatestValueAndTheRankingTimeMovesOnEveryChange
   EXPECT_NE(info.find(Hex({0x60002110, after[0].time})), std::string::npos);
 }
 
+TEST_F(Rankings, OneSendWithACategoryTwiceCountsTheBetterRoundAndTheLaterStatistic) {
+  AddAccount("amy", "pwamy");
+  ASSERT_EQ(SendValues("amy", {{0x40001010, 90}, {0x40001010, 80}, {0x40001010, 85}, {0x40002110, 5000},
+                               {0x40002110, 6000}}),
+            "OK");
+  std::vector<RankItem> got = Receive("amy", {0x60001010, 0x60002110});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].value, 80u);
+  EXPECT_EQ(got[1].value, 6000u);
+  EXPECT_EQ(got[0].entries, 1u);
+}
+
 // Two servers on one database, results arriving at both: each keeps its
 // rankings in memory, and after every step both must give what a count over
 // every player's best round says (rank, the ten best, the number ranked).
