@@ -13,6 +13,7 @@
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,8 +38,22 @@ struct TempDir {
   std::string path;
 };
 
+double OwnCpuSeconds() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU time of the servers and of the load generator (this process) over a
+// run: the machine is shared, so CPU time a request tells more than wall
+// time, and the load generator's share says what it took from the servers.
+struct CpuUse {
+  double servers = 0, load = 0;
+};
+
 void Report(benchmark::State& state, const server::LoadOptions& load, const server::LoadResult& r,
-            server::ScoreStore* store) {
+            server::ScoreStore* store, const CpuUse& cpu) {
   state.SetIterationTime(r.seconds);
   uint64_t acked = 0;
   for (uint32_t n : r.acked_sends) acked += n;
@@ -47,6 +62,10 @@ void Report(benchmark::State& state, const server::LoadOptions& load, const serv
   state.counters["handhelds"] = load.handhelds;
   state.counters["failed_syncs"] = static_cast<double>(r.failed_syncs);
   state.counters["handhelds_losing_items"] = server::CountLostHandhelds(store, load, r);
+  double requests = static_cast<double>(std::max<uint64_t>(r.requests, 1));
+  state.counters["server_cpu_us/request"] = cpu.servers * 1e6 / requests;
+  state.counters["loadgen_cpu_us/request"] = cpu.load * 1e6 / requests;
+  state.counters["loadgen_cpu_share"] = cpu.load / std::max(cpu.load + cpu.servers, 1e-9);
 }
 
 void SqliteOneServer(benchmark::State& state) {
@@ -68,12 +87,15 @@ void SqliteOneServer(benchmark::State& state) {
       return;
     }
     load.ports = {process.port()};
+    CpuUse cpu{-process.CpuSeconds(), -OwnCpuSeconds()};
     server::LoadResult r = server::RunLoad(load);
+    cpu.servers += process.CpuSeconds();
+    cpu.load += OwnCpuSeconds();
     process.Stop();
-    Report(state, load, r, store.get());
+    Report(state, load, r, store.get(), cpu);
   }
 }
-BENCHMARK(SqliteOneServer)->Arg(8)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SqliteOneServer)->Arg(8)->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 std::string FreshDatabase() {
   static std::mt19937_64 rng(std::random_device{}());
@@ -123,11 +145,14 @@ void PostgresTwoServers(benchmark::State& state) {
       return;
     }
     load.ports = {one.port(), two.port()};
+    CpuUse cpu{-one.CpuSeconds() - two.CpuSeconds(), -OwnCpuSeconds()};
     server::LoadResult r = server::RunLoad(load);
+    cpu.servers += one.CpuSeconds() + two.CpuSeconds();
+    cpu.load += OwnCpuSeconds();
     std::string seen_one = RankingSeenBy(one.port(), load), seen_two = RankingSeenBy(two.port(), load);
     one.Stop();
     two.Stop();
-    Report(state, load, r, store.get());
+    Report(state, load, r, store.get(), cpu);
     state.counters["rankings_agree"] = !seen_one.empty() && seen_one == seen_two;
   }
 }

@@ -14,10 +14,15 @@ int DigitValue(uint8_t c) {
 
 }  // namespace
 
+// Sized once and written in place: the score server encodes every answer
+// with this, thousands of digits at a time.
 void AppendHexBytes(std::string* out, const uint8_t* bytes, size_t count) {
+  size_t at = out->size();
+  out->resize(at + 2 * count);
+  char* digits = out->data() + at;
   for (size_t i = 0; i < count; ++i) {
-    out->push_back(kDigits[bytes[i] >> 4]);
-    out->push_back(kDigits[bytes[i] & 15]);
+    digits[2 * i] = kDigits[bytes[i] >> 4];
+    digits[2 * i + 1] = kDigits[bytes[i] & 15];
   }
 }
 

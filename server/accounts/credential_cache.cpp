@@ -18,23 +18,54 @@ std::string CredentialCache::DigestOf(const std::string& password, const std::st
   return std::string(reinterpret_cast<char*>(d), sizeof d);
 }
 
-bool CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password, Account* account) {
-  Account found;
-  if (!store->FindAccount(Latin1ToUtf8(user), &found)) return false;
-  std::string digest = DigestOf(password, found.hash);
+bool CredentialCache::FindAccount(ScoreStore* store, const std::string& user, LoginThrottle::Clock::time_point now,
+                                  Account* out) {
   {
     std::lock_guard<std::mutex> hold(lock_);
-    if (matched_.count(digest)) {
-      *account = found;
+    auto it = accounts_.find(user);
+    if (it != accounts_.end() && now - it->second.read < kAccountLife) {
+      *out = it->second.account;
       return true;
     }
   }
-  if (!PasswordMatches(password, found.hash)) return false;
+  if (!store->FindAccount(Latin1ToUtf8(user), out)) return false;
   std::lock_guard<std::mutex> hold(lock_);
-  if (matched_.size() >= kMaxEntries) matched_.clear();
-  matched_.insert(digest);
-  *account = found;
+  if (accounts_.size() >= kMaxEntries) accounts_.clear();
+  accounts_[user] = KnownAccount{*out, now};
   return true;
+}
+
+CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::string& user,
+                                                const std::string& password, const std::string& address,
+                                                Account* account, uint32_t* wait_seconds) {
+  auto now = LoginThrottle::Clock::now();
+  if (uint32_t wait = throttle_.WaitSeconds(user, address, now)) {
+    if (wait_seconds) *wait_seconds = wait;
+    return Outcome::kWait;
+  }
+  Account found;
+  if (!FindAccount(store, user, now, &found)) {
+    throttle_.Failed(user, address, now);
+    return Outcome::kWrong;
+  }
+  std::string digest = DigestOf(password, found.hash);
+  bool known;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    known = matched_.count(digest) > 0;
+  }
+  if (!known && !PasswordMatches(password, found.hash)) {
+    throttle_.Failed(user, address, now);
+    return Outcome::kWrong;
+  }
+  if (!known) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (matched_.size() >= kMaxEntries) matched_.clear();
+    matched_.insert(digest);
+  }
+  throttle_.Succeeded(user);
+  *account = found;
+  return Outcome::kValid;
 }
 
 }  // namespace server

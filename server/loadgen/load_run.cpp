@@ -1,7 +1,5 @@
 #include "server/loadgen/load_run.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -42,20 +40,15 @@ LoadResult RunLoad(const LoadOptions& options) {
   std::vector<std::thread> threads;
   for (int t = 0; t < options.threads; ++t) {
     threads.emplace_back([&, t] {
-      std::vector<std::unique_ptr<httplib::Client>> clients;
-      for (int port : options.ports) {
-        clients.push_back(std::make_unique<httplib::Client>(options.host, port));
-        clients.back()->set_keep_alive(true);
-        clients.back()->set_tcp_nodelay(true);
-        clients.back()->set_read_timeout(30, 0);
-      }
+      std::vector<std::unique_ptr<LoadConnection>> clients;
+      for (int port : options.ports) clients.push_back(std::make_unique<LoadConnection>(options.host, port));
       for (;;) {  // bounded by the handheld count and the deadline
         uint32_t i = next.fetch_add(1);
         if (i >= options.handhelds || std::chrono::steady_clock::now() > deadline ||
             (options.stop && options.stop->load()))
           break;
         SimulatedHandheld handheld(HandheldName(options, i), options.password, i);
-        httplib::Client* client = clients[i % clients.size()].get();
+        LoadConnection* client = clients[i % clients.size()].get();
         for (uint32_t s = 0; s < options.syncs_each && !(options.stop && options.stop->load()); ++s) {
           SyncOutcome o = handheld.Sync(client);
           requests += o.requests;

@@ -16,6 +16,8 @@ class ServerProcess {
   // "listening on" line and takes the port from it.
   bool Start(const std::string& program, const std::vector<std::string>& args, std::string* error);
   int port() const { return port_; }
+  // User and system CPU time the process has used so far (0 when gone).
+  double CpuSeconds() const;
   void Kill();  // SIGKILL: no chance to finish anything
   void Stop();  // SIGTERM, then wait
 

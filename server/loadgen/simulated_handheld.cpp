@@ -1,7 +1,5 @@
 #include "server/loadgen/simulated_handheld.h"
 
-#include <httplib.h>
-
 #include <vector>
 
 #include "scorelib/sync/hex.h"
@@ -12,10 +10,10 @@ namespace {
 
 constexpr uint32_t kItemSize = 30;
 
-std::string Post(httplib::Client* client, const std::string& path, const std::string& body, bool* ok) {
-  auto res = client->Post(path.c_str(), body, "application/x-www-form-urlencoded");
-  *ok = res && res->body.size() >= 2 && res->body.compare(0, 2, "OK") == 0;
-  return res ? res->body : std::string();
+std::string Post(LoadConnection* connection, const std::string& path, const std::string& body, bool* ok) {
+  std::string answer;
+  *ok = connection->Post(path, body, &answer) && answer.size() >= 2 && answer.compare(0, 2, "OK") == 0;
+  return answer;
 }
 
 uint32_t ReadU32(const std::string& text, size_t at) {
@@ -29,7 +27,7 @@ uint32_t ReadU32(const std::string& text, size_t at) {
 
 }  // namespace
 
-SyncOutcome SimulatedHandheld::Sync(httplib::Client* client, const std::string& path) {
+SyncOutcome SimulatedHandheld::Sync(LoadConnection* client, const std::string& path) {
   SyncOutcome out;
   std::string head = "&user=" + user_ + "&password=" + password_;
   bool ok = false;

@@ -7,9 +7,7 @@
 #include <map>
 #include <string>
 
-namespace httplib {
-class Client;
-}
+#include "server/loadgen/load_connection.h"
 
 namespace server {
 
@@ -28,7 +26,7 @@ class SimulatedHandheld {
   SimulatedHandheld(std::string user, std::string password, uint32_t seed)
       : user_(std::move(user)), password_(std::move(password)), seed_(seed) {}
 
-  SyncOutcome Sync(httplib::Client* client, const std::string& path = "/Teeline2.asp");
+  SyncOutcome Sync(LoadConnection* connection, const std::string& path = "/Teeline2.asp");
 
  private:
   std::string user_, password_;

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--ftp-port", ftp_port, "serve the data folder's ftp/ area read-only on this port (0: no FTP)")
       ->capture_default_str();
   app.add_option("--max-body", options.max_body, "largest request body in bytes")->capture_default_str();
-  app.add_option("--threads", options.threads, "request threads (0: the library's default)");
+  app.add_option("--threads", options.threads, "request threads (0: the library's default)")->capture_default_str();
   app.add_flag("--log", options.log, "print a line per request");
   CLI11_PARSE(app, argc, argv);
 
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   std::printf("  account check  %s\n", http.Url("/checkuser.asp").c_str());
   std::printf("  sign-up page   %s\n", http.Url(server::kSignUpPath).c_str());
   std::printf("  leaderboard    %s\n", http.Url("/leaderboard/Teeline2").c_str());
+  std::printf("  install guide  %s\n", http.Url(server::kGuidePath).c_str());
   std::printf("  database       %s\n", http.service()->store()->where().c_str());
   if (ftp_port > 0)
     std::printf("  ftp area       ftp://%s:%d/ (%s/ftp, read-only)\n", options.host.c_str(), ftp_port,

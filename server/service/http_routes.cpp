@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <openssl/rand.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,12 +77,21 @@ bool ScoreHttpServer::Start(const ServerOptions& options, std::string* error) {
   service_ = std::make_unique<ScoreService>(store_.get());
   http_ = std::make_unique<httplib::Server>();
   Route();
+  // The library listens with a queue of 5 connections: many handhelds
+  // connecting at once would be dropped. The listening socket is taken as it
+  // is made and given the system's longest queue once bound.
+  int listening = -1;
+  http_->set_socket_options([&listening](int sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
   port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host)
                              : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
   if (port_ < 0) {
     *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
     return false;
   }
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   while (!http_->is_running() && thread_.joinable())  // listen_after_bind sets it at once
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -100,6 +110,9 @@ void ScoreHttpServer::Route() {
   const ServerOptions options = options_;
   std::string news = options_.data_dir + "/News";
 
+  // A keep-alive connection holds its thread between requests, so there are
+  // more threads than cores: enough for many handhelds at once, whose SENDs
+  // then share their syncs to disk.
   if (options.threads > 0) http.new_task_queue = [n = options.threads] { return new httplib::ThreadPool(n); };
   http.set_payload_max_length(options.max_body);
   http.set_keep_alive_max_count(1000);
@@ -151,7 +164,9 @@ void ScoreHttpServer::Route() {
     res.set_content(bytes, "application/octet-stream");
   });
   http.Post("/checkuser.asp",
-            protocol([service](const httplib::Request&, const std::string& body) { return service->CheckUser(body); }));
+            protocol([service](const httplib::Request& req, const std::string& body) {
+              return service->CheckUser(body, req.remote_addr);
+            }));
 
   auto signup_form = [](const httplib::Request&, httplib::Response& res) {
     res.set_content(SignUpPage("", ""), kHtml);
@@ -183,6 +198,7 @@ void ScoreHttpServer::Route() {
   http.Post(kSignUpPath, signup);
   http.Post("/signup", signup);
 
+  http.Get(kGuidePath, [](const httplib::Request&, httplib::Response& res) { res.set_content(GuidePage(), kHtml); });
   http.Get("/", [store](const httplib::Request&, httplib::Response& res) {
     res.set_content(StartPage(store->Sections()), kHtml);
   });
@@ -226,7 +242,8 @@ void ScoreHttpServer::Route() {
     std::string name, password, script = req.get_param_value("section");
     Account account;
     if (Utf8ToLatin1(req.get_param_value("user"), &name) && Utf8ToLatin1(req.get_param_value("password"), &password) &&
-        service->credentials()->Check(store, name, password, &account))
+        service->credentials()->Check(store, name, password, req.remote_addr, &account) ==
+            CredentialCache::Outcome::kValid)
       SetSession(store, res, account.id);
     res.set_redirect("/leaderboard/" + script, 303);
   });
@@ -239,7 +256,7 @@ void ScoreHttpServer::Route() {
   // web forms' own paths are kept out of the section scripts here.
   http.Post("/(?!signup$|signin$)([A-Za-z0-9_-]{1,64})(?:\\.asp)?",
             protocol([service](const httplib::Request& req, const std::string& body) {
-              return service->SectionRequest(req.matches[1].str(), body);
+              return service->SectionRequest(req.matches[1].str(), body, req.remote_addr);
             }));
 }
 

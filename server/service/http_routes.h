@@ -21,7 +21,7 @@ struct ServerOptions {
   std::string data_dir;       // holds News/ and, by default, the SQLite file
   std::string database;       // empty: data_dir/scores.db; or a postgresql:// URL
   size_t max_body = 1 << 20;  // larger bodies are refused before they are read
-  int threads = 0;            // 0: one per core, at least 8
+  int threads = 64;           // request threads (0: the library's default, 8 here)
   bool log = false;           // a line per request on stderr
 };
 

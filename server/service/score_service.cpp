@@ -21,13 +21,27 @@ std::string Hex32(uint32_t v) {
 
 }  // namespace
 
-std::string ScoreService::SectionRequest(const std::string& script, std::string_view body) {
+std::string ScoreService::Authenticate(const FormRequest& request, const std::string& address, Account* account) {
+  uint32_t wait = 0;
+  switch (credentials_.Check(store_, request.user, request.password, address, account, &wait)) {
+    case CredentialCache::Outcome::kValid:
+      return "";
+    case CredentialCache::Outcome::kWait:
+      return ErrorAnswer(kTooManyFailures + std::to_string(wait) + (wait == 1 ? " second." : " seconds."));
+    case CredentialCache::Outcome::kWrong:
+      break;
+  }
+  return ErrorAnswer(kBadAccount);
+}
+
+std::string ScoreService::SectionRequest(const std::string& script, std::string_view body,
+                                         const std::string& address) {
   FormRequest request;
   if (std::string why = ParseFormRequest(body, &request); !why.empty()) return ErrorAnswer("Bad request: " + why + ".");
   if (request.verb != Verb::kGetInfo && request.verb != Verb::kSend && request.verb != Verb::kReceive)
     return ErrorAnswer("Bad request: not a section request.");
   Account account;
-  if (!credentials_.Check(store_, request.user, request.password, &account)) return ErrorAnswer(kBadAccount);
+  if (std::string refused = Authenticate(request, address, &account); !refused.empty()) return refused;
   SectionInfo section;
   if (!store_->FindSection(script, 0, &section))
     return ErrorAnswer("The score database is not available; try again later.");
@@ -72,12 +86,12 @@ std::string ScoreService::Receive(const Account& account, const SectionInfo& sec
   return ReceiveAnswer(size ? size : kRankingItemSize, items);
 }
 
-std::string ScoreService::CheckUser(std::string_view body) {
+std::string ScoreService::CheckUser(std::string_view body, const std::string& address) {
   FormRequest request;
   if (std::string why = ParseFormRequest(body, &request); !why.empty()) return ErrorAnswer("Bad request: " + why + ".");
   if (request.verb != Verb::kCheckUser) return ErrorAnswer("Bad request: not an account check.");
   Account account;
-  if (!credentials_.Check(store_, request.user, request.password, &account)) return ErrorAnswer(kBadAccount);
+  if (std::string refused = Authenticate(request, address, &account); !refused.empty()) return refused;
   return "OK";
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "server/accounts/credential_cache.h"
+#include "server/protocol/form_request.h"
 #include "server/store/score_store.h"
 
 namespace server {
@@ -16,13 +17,16 @@ class ScoreService {
   explicit ScoreService(ScoreStore* store) : store_(store) {}
 
   // `script`: the section's script name, e.g. "Teeline2" for "/Teeline2.asp".
-  std::string SectionRequest(const std::string& script, std::string_view body);
-  std::string CheckUser(std::string_view body);
+  // `address`: the client's, for slowing down password guessing.
+  std::string SectionRequest(const std::string& script, std::string_view body, const std::string& address);
+  std::string CheckUser(std::string_view body, const std::string& address);
 
   ScoreStore* store() { return store_; }
   CredentialCache* credentials() { return &credentials_; }
 
  private:
+  // Empty when the pair is valid (`account` filled), else the "ER" answer.
+  std::string Authenticate(const FormRequest& request, const std::string& address, Account* account);
   std::string Info(const Account& account, const SectionInfo& section);
   std::string Send(const Account& account, const SectionInfo& section, const std::string& param);
   std::string Receive(const Account& account, const SectionInfo& section, const std::string& param);
@@ -33,5 +37,9 @@ class ScoreService {
 
 // The text after "ER" when the name or password does not match.
 inline constexpr const char* kBadAccount = "The user name or password is not correct.";
+// The text after "ER" while a name or address must wait after too many wrong
+// passwords; the number of seconds follows.
+inline constexpr const char* kTooManyFailures =
+    "Too many wrong passwords for this user name or from this address; try again in ";
 
 }  // namespace server

@@ -9,9 +9,23 @@ namespace {
 // last sent, which is what its RECEIVE answers must carry. Items are the two-way items by account,
 // section and id; results keep every sent-once item ever received; standings
 // hold each account's entry in a ranking category, and ranking_times the time
-// stamp its ranking items carry and how many accounts it ranks (counting
-// them at every read would cost a walk over all of them). Item ids and times are unsigned 32-bit
-// numbers kept in 64-bit integers.
+// stamp its ranking items carry (its count of accounts ranked is no longer
+// kept since step 2: the servers count in memory). Item ids and times are
+// unsigned 32-bit numbers kept in 64-bit integers.
+// Every SEND moves its section's change counter on (taking the section's row
+// lock first, so that counters commit in order), and each standing it
+// changes carries the counter's new value: a server process that has read
+// the standings up to counter V reads only the rows above V to catch up,
+// whoever wrote them. Older rows count as changed at 0. The servers keep
+// the ranking order in memory, so the standings need no index by it (one
+// index fewer to write at every SEND).
+constexpr const char* kChangeVersions = R"sql(
+ALTER TABLE sections ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE standings ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX standings_changes ON standings (section, version);
+DROP INDEX standings_order;
+)sql";
+
 constexpr Migration kSqlite[] = {
     {1, R"sql(
 CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, hash TEXT NOT NULL,
@@ -35,6 +49,7 @@ CREATE TABLE item_sizes (account INTEGER NOT NULL, section INTEGER NOT NULL, ite
                          PRIMARY KEY (account, section)) WITHOUT ROWID;
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
+    {2, kChangeVersions},
 };
 
 constexpr Migration kPostgres[] = {
@@ -60,6 +75,7 @@ CREATE TABLE item_sizes (account BIGINT NOT NULL, section BIGINT NOT NULL, item_
                          PRIMARY KEY (account, section));
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
+    {2, kChangeVersions},
 };
 
 }  // namespace

@@ -24,25 +24,9 @@ class PostgresConnection : public SqlConnection {
   ~PostgresConnection() override { PQfinish(conn_); }
 
   bool Run(const Statement& st, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows) override {
-    if (!prepared_.count(st.name)) {
-      PGresult* r = PQprepare(conn_, st.name, st.sql, 0, nullptr);
-      bool ok = Check(r, PGRES_COMMAND_OK);
-      if (!ok) return false;
-      prepared_.insert(st.name);
-    }
-    std::vector<std::string> text(params.size());
-    std::vector<const char*> values(params.size());
-    std::vector<int> lengths(params.size()), formats(params.size());
-    for (size_t i = 0; i < params.size(); ++i) {
-      const SqlValue& v = params[i];
-      if (v.kind == SqlValue::kNull) continue;
-      text[i] = v.kind == SqlValue::kInt ? std::to_string(v.number) : v.bytes;
-      values[i] = text[i].data();
-      lengths[i] = static_cast<int>(text[i].size());
-      formats[i] = v.kind == SqlValue::kBlob ? 1 : 0;
-    }
-    PGresult* r = PQexecPrepared(conn_, st.name, static_cast<int>(params.size()), values.data(), lengths.data(),
-                                 formats.data(), 0);
+    if (!Prepare(st)) return false;
+    Params p(params);
+    PGresult* r = PQexecPrepared(conn_, st.name, p.count(), p.values.data(), p.lengths.data(), p.formats.data(), 0);
     ExecStatusType status = PQresultStatus(r);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) return Check(r, PGRES_TUPLES_OK);
     int n = PQntuples(r), columns = PQnfields(r);
@@ -55,12 +39,37 @@ class PostgresConnection : public SqlConnection {
     return true;
   }
 
+  // Pipeline mode: BEGIN, every call and COMMIT go out at once, then the
+  // results come back in order; an error aborts the rest and the
+  // transaction is rolled back.
+  bool RunTransaction(const std::vector<SqlCall>& calls) override {
+    for (const SqlCall& call : calls)  // bounded by the caller's list
+      if (!Prepare(*call.statement)) return false;
+    if (!PQenterPipelineMode(conn_)) return Fail("cannot enter pipeline mode");
+    size_t sent = 0;  // commands queued, each owing a result
+    bool ok = SendPlain("BEGIN");
+    sent += ok;
+    for (const SqlCall& call : calls) {  // bounded by the caller's list
+      if (!ok) break;
+      Params p(call.params);
+      ok = PQsendQueryPrepared(conn_, call.statement->name, p.count(), p.values.data(), p.lengths.data(),
+                               p.formats.data(), 0) == 1;
+      sent += ok;
+    }
+    if (ok) {
+      ok = SendPlain("COMMIT");
+      sent += ok;
+    }
+    bool synced = PQpipelineSync(conn_) == 1;
+    ok = ReadPipeline(sent + (synced ? 1 : 0)) && ok && synced;
+    PQexitPipelineMode(conn_);
+    if (!ok) Exec("ROLLBACK");
+    return ok;
+  }
+
   bool Begin() override { return Exec("BEGIN"); }
   bool Commit() override { return Exec("COMMIT"); }
   void Rollback() override { Exec("ROLLBACK"); }
-  bool Savepoint() override { return Exec("SAVEPOINT part"); }
-  bool ReleaseSavepoint() override { return Exec("RELEASE SAVEPOINT part"); }
-  void RollbackToSavepoint() override { Exec("ROLLBACK TO SAVEPOINT part"), Exec("RELEASE SAVEPOINT part"); }
 
   bool Migrate() override {
     if (!Begin()) return false;
@@ -81,6 +90,63 @@ class PostgresConnection : public SqlConnection {
   std::string LastError() const override { return error_; }
 
  private:
+  // Integers and text go as text, item data as binary.
+  struct Params {
+    explicit Params(const std::vector<SqlValue>& params)
+        : text(params.size()), values(params.size()), lengths(params.size()), formats(params.size()) {
+      for (size_t i = 0; i < params.size(); ++i) {  // bounded by the statement's parameters
+        const SqlValue& v = params[i];
+        if (v.kind == SqlValue::kNull) continue;
+        if (v.kind == SqlValue::kInt) text[i] = std::to_string(v.number);
+        const std::string& bytes = v.kind == SqlValue::kInt ? text[i] : v.bytes;
+        values[i] = bytes.data();
+        lengths[i] = static_cast<int>(bytes.size());
+        formats[i] = v.kind == SqlValue::kBlob ? 1 : 0;
+      }
+    }
+    int count() const { return static_cast<int>(values.size()); }
+    std::vector<std::string> text;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+  };
+
+  bool Prepare(const Statement& st) {
+    if (prepared_.count(st.name)) return true;
+    if (!Check(PQprepare(conn_, st.name, st.sql, 0, nullptr), PGRES_COMMAND_OK)) return false;
+    prepared_.insert(st.name);
+    return true;
+  }
+
+  bool SendPlain(const char* sql) {
+    return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+  }
+
+  // Each command gives its result and then a null; the sync gives one more.
+  bool ReadPipeline(size_t commands) {
+    bool ok = true;
+    size_t results = 0, nulls = 0;
+    while (results < commands && nulls <= commands) {  // bounded: a broken link gives only nulls
+      PGresult* r = PQgetResult(conn_);
+      if (!r) {
+        ++nulls;
+        continue;
+      }
+      ++results;
+      ExecStatusType status = PQresultStatus(r);
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_SYNC) {
+        if (ok && status != PGRES_PIPELINE_ABORTED) error_ = PQresultErrorMessage(r);
+        ok = false;
+      }
+      PQclear(r);
+    }
+    return ok && results == commands;
+  }
+
+  bool Fail(const char* why) {
+    error_ = why;
+    return false;
+  }
+
   static SqlValue Cell(PGresult* r, int row, int column) {
     if (PQgetisnull(r, row, column)) return SqlValue();
     const char* text = PQgetvalue(r, row, column);

@@ -54,6 +54,12 @@ class ScoreStore::Lease {
     ok_ = ok_ && ran;
     return ran;
   }
+  bool RunTransaction(const std::vector<SqlCall>& calls) {
+    if (!conn_) return false;
+    bool ran = conn_->RunTransaction(calls);
+    ok_ = ok_ && ran;
+    return ran;
+  }
   void Fail() { ok_ = false; }
 
  private:
@@ -102,7 +108,15 @@ bool ScoreStore::FindAccount(const std::string& name, Account* out) {
   return true;
 }
 
+// A section, once made, never changes: each is read from the database once.
 bool ScoreStore::FindSection(const std::string& script, uint32_t item_size, SectionInfo* out) {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (auto it = sections_.find(script); it != sections_.end()) {
+      *out = it->second;
+      return true;
+    }
+  }
   Lease db(this);
   std::vector<SqlRow> rows;
   if (!db.Run(sql::kSectionFind, {Text(script)}, &rows)) return false;
@@ -110,6 +124,8 @@ bool ScoreStore::FindSection(const std::string& script, uint32_t item_size, Sect
                        !db.Run(sql::kSectionFind, {Text(script)}, &rows) || rows.empty()))
     return false;
   *out = SectionInfo{rows[0][0].number, rows[0][1].bytes, U32(rows[0][2])};
+  std::lock_guard<std::mutex> hold(lock_);
+  if (sections_.size() < kMaxSections) sections_.emplace(script, *out);
   return true;
 }
 
@@ -185,51 +201,94 @@ bool ScoreStore::SaveSent(int64_t account, const SectionInfo& section, const Sen
   return job.ok;
 }
 
+// The batch in one transaction; should that fail, each SEND alone, so that
+// one that cannot be stored fails no other.
 void ScoreStore::CommitBatch(const std::vector<PendingSave*>& batch) {
   Lease db(this);
-  bool begun = db && db->Begin();
+  std::vector<SqlCall> calls;
+  for (PendingSave* job : batch) AddWrites(*job, &calls);  // bounded by kMaxBatch
+  bool all = db.RunTransaction(calls);
   for (PendingSave* job : batch) {  // bounded by kMaxBatch
-    job->ok = false;
-    if (!begun || !db->Savepoint()) continue;
-    if (WriteSent(&db, *job)) {
-      job->ok = db->ReleaseSavepoint();
+    if (!all && batch.size() > 1) {
+      calls.clear();
+      AddWrites(*job, &calls);
+      job->ok = db.RunTransaction(calls);
     } else {
-      db->RollbackToSavepoint();
+      job->ok = all;
     }
+    job->done = true;
   }
-  if (!begun || !db->Commit()) {
-    if (begun) db->Rollback();
-    db.Fail();
-    for (PendingSave* job : batch) job->ok = false;
-  }
-  for (PendingSave* job : batch) job->done = true;
 }
 
-bool ScoreStore::WriteSent(Lease* db, const PendingSave& job) {
+namespace {
+
+// Rows of one multi-row statement after another, at most
+// kMaxRowsAStatement each.
+void AddRows(const sql::RowsStatement& base, const std::vector<std::vector<SqlValue>>& rows,
+             std::vector<SqlCall>* calls) {
+  for (size_t first = 0; first < rows.size(); first += sql::kMaxRowsAStatement) {  // bounded by the rows
+    size_t n = std::min(rows.size() - first, sql::kMaxRowsAStatement);
+    std::vector<SqlValue> params;
+    params.reserve(n * base.columns);
+    for (size_t r = first; r < first + n; ++r) params.insert(params.end(), rows[r].begin(), rows[r].end());
+    calls->push_back({&sql::RowsOf(base, n), std::move(params)});
+  }
+}
+
+// What several updates of one category in one SEND come to, applied one
+// after the other: the first of the best keys, or the last of the latest
+// times.
+std::vector<StandingUpdate> OnePerCategory(const std::vector<StandingUpdate>& updates) {
+  std::vector<StandingUpdate> out;
+  std::unordered_map<uint32_t, size_t> at;
+  for (const StandingUpdate& u : updates) {  // bounded by the parsed request
+    auto [it, fresh] = at.try_emplace(u.category, out.size());
+    if (fresh) {
+      out.push_back(u);
+      continue;
+    }
+    StandingUpdate& held = out[it->second];
+    if (u.keep_best ? u.sort_key < held.sort_key : u.time >= held.time) held = u;
+  }
+  return out;
+}
+
+}  // namespace
+
+// The section's counter first (its row lock orders the writers of a
+// section), then the items, then each standing, then the times of the
+// rankings that changed.
+void ScoreStore::AddWrites(const PendingSave& job, std::vector<SqlCall>* calls) {
   const int64_t section = job.section->id;
-  bool ok = db->Run(sql::kItemSizeSet, {Int(job.account), Int(section), Int(job.items->item_size)});
+  calls->push_back({&sql::kSectionBump, {Int(section)}});
+  calls->push_back({&sql::kItemSizeSet, {Int(job.account), Int(section), Int(job.items->item_size)}});
+  // A two-way item sent twice in one SEND: the later one holds (one
+  // statement may not upsert a row twice).
+  std::vector<std::vector<SqlValue>> two_way, results;
+  std::unordered_map<uint32_t, size_t> two_way_at;
   for (const SentItem& item : job.items->items) {  // bounded by the parsed request
-    if (!ok) break;
     std::vector<SqlValue> row = {Int(job.account), Int(section), Int(item.id), Int(item.time),
                                  SqlValue::Blob(item.data)};
-    if (item.id >> 29 == 0) {
-      ok = db->Run(sql::kItemPut, row);
-    } else {
+    if (item.id >> 29 != 0) {
       row.push_back(Int(job.received));
-      ok = db->Run(sql::kResultAdd, row);
+      results.push_back(std::move(row));
+    } else if (auto [at, fresh] = two_way_at.try_emplace(item.id, two_way.size()); fresh) {
+      two_way.push_back(std::move(row));
+    } else {
+      two_way[at->second] = std::move(row);
     }
   }
-  for (const StandingUpdate& u : *job.updates) {  // bounded by the parsed request
-    if (!ok) break;
-    std::vector<SqlRow> had, changed;
-    ok = db->Run(sql::kStandingHas, {Int(section), Int(u.category), Int(job.account)}, &had) &&
-         db->Run(u.keep_best ? sql::kStandingBest : sql::kStandingLatest,
-                 {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key), Int(u.time)},
-                 &changed);
-    if (ok && !changed.empty())
-      ok = db->Run(sql::kRankingTouch, {Int(section), Int(u.category), Int(job.now), Int(had.empty() ? 1 : 0)});
+  AddRows(sql::kItemPut, two_way, calls);
+  AddRows(sql::kResultAdd, results, calls);
+  std::vector<std::vector<SqlValue>> best, latest;
+  for (const StandingUpdate& u : OnePerCategory(*job.updates)) {  // bounded by the parsed request
+    std::vector<SqlValue> row = {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key),
+                                 Int(u.time)};
+    (u.keep_best ? best : latest).push_back(std::move(row));
   }
-  return ok;
+  AddRows(sql::kStandingBest, best, calls);
+  AddRows(sql::kStandingLatest, latest, calls);
+  if (!job.updates->empty()) calls->push_back({&sql::kRankingTouch, {Int(section), Int(job.now), Int(job.account)}});
 }
 
 bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now) {
@@ -245,36 +304,28 @@ bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std
 }
 
 std::vector<CategoryTime> ScoreStore::RankingTimes(int64_t section) {
-  Lease db(this);
   std::vector<SqlRow> rows;
-  std::vector<CategoryTime> out;
-  if (db.Run(sql::kRankingTimes, {Int(section)}, &rows))
-    for (const SqlRow& r : rows) out.push_back({U32(r[0]), U32(r[1])});
-  return out;
+  {
+    Lease db(this);
+    if (!db.Run(sql::kRankingChanges, {Int(section), Int(standings_.Version(section))}, &rows)) return {};
+  }
+  int64_t version = -1;
+  std::vector<CategoryTime> times;
+  std::vector<StandingRow> changed;
+  for (const SqlRow& r : rows) {  // bounded by the statement's result
+    if (r[3].kind == SqlValue::kNull) {
+      version = std::max(version, r[0].number);
+      times.push_back({U32(r[1]), U32(r[2])});
+    } else {
+      changed.push_back({U32(r[1]), r[3].number, U32(r[4]), r[5].number, U32(r[6]), r[7].number, r[8].bytes});
+    }
+  }
+  standings_.Apply(section, version, times, changed);
+  return standings_.Times(section);
 }
 
 Standing ScoreStore::LoadStanding(int64_t section, uint32_t category, int64_t account, uint32_t limit) {
-  Lease db(this);
-  Standing out;
-  std::vector<SqlRow> rows;
-  if (db.Run(sql::kRankingTime, {Int(section), Int(category)}, &rows) && !rows.empty()) {
-    out.time = U32(rows[0][0]);
-    out.entries = U32(rows[0][1]);
-  }
-  rows.clear();
-  if (db.Run(sql::kStandingTop, {Int(section), Int(category), Int(limit)}, &rows))
-    for (const SqlRow& r : rows) out.best.push_back({r[0].bytes, U32(r[1]), U32(r[2])});
-  rows.clear();
-  if (account && db.Run(sql::kStandingOwn, {Int(section), Int(category), Int(account)}, &rows) && !rows.empty()) {
-    out.own_value = U32(rows[0][0]);
-    out.own_time = U32(rows[0][2]);
-    int64_t key = rows[0][1].number;
-    rows.clear();
-    if (db.Run(sql::kStandingAhead, {Int(section), Int(category), Int(key), Int(out.own_time), Int(account)}, &rows) &&
-        !rows.empty())
-      out.own_rank = U32(rows[0][0]) + 1;
-  }
-  return out;
+  return standings_.Read(section, category, account, limit);
 }
 
 std::vector<StoredResult> ScoreStore::RecentResults(int64_t account, int64_t section, uint32_t limit) {

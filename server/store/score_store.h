@@ -8,11 +8,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/protocol/answers.h"
 #include "server/protocol/send_param.h"
 #include "server/store/sql_engine.h"
+#include "server/store/standings_cache.h"
 
 namespace server {
 
@@ -36,26 +38,6 @@ struct StandingUpdate {
   int64_t sort_key = 0;
   uint32_t time = 0;
   bool keep_best = false;  // true: only a better key replaces; false: a later time does
-};
-
-struct RankedEntry {
-  std::string name;
-  uint32_t value = 0;
-  uint32_t time = 0;
-};
-
-struct Standing {
-  uint32_t time = 0;              // the ranking's time stamp (0: no ranking yet)
-  uint32_t entries = 0;           // accounts ranked
-  std::vector<RankedEntry> best;  // at most `limit`, best first
-  uint32_t own_rank = 0;          // 0: the account has no entry
-  uint32_t own_value = 0;
-  uint32_t own_time = 0;
-};
-
-struct CategoryTime {
-  uint32_t category = 0;
-  uint32_t time = 0;
 };
 
 struct StoredResult {
@@ -98,7 +80,11 @@ class ScoreStore {
   // taken are skipped.
   bool CreateAccounts(const std::vector<std::string>& names, const std::string& hash, int64_t now);
 
+  // Brings the section's rankings up to date (one statement: what changed
+  // since the last call) and gives every ranking's time stamp.
   std::vector<CategoryTime> RankingTimes(int64_t section);
+  // A ranking as of the last RankingTimes of its section (call that first):
+  // no database work.
   Standing LoadStanding(int64_t section, uint32_t category, int64_t account, uint32_t limit);
   std::vector<StoredResult> RecentResults(int64_t account, int64_t section, uint32_t limit);
 
@@ -114,11 +100,14 @@ class ScoreStore {
   explicit ScoreStore(std::string where) : where_(std::move(where)) {}
   std::unique_ptr<SqlConnection> Connect(std::string* error);
   void CommitBatch(const std::vector<PendingSave*>& batch);
-  bool WriteSent(Lease* db, const PendingSave& job);
+  static void AddWrites(const PendingSave& job, std::vector<SqlCall>* calls);
 
   std::string where_;
   std::mutex lock_;
   std::vector<std::unique_ptr<SqlConnection>> idle_;
+  static constexpr size_t kMaxSections = 1024;  // sections remembered at most; past that read each time
+  std::unordered_map<std::string, SectionInfo> sections_;
+  StandingsCache standings_;
 
   std::mutex save_lock_;
   std::condition_variable save_done_;

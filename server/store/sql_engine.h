@@ -28,6 +28,12 @@ struct Statement {
   const char* sql;  // the same text for both engines
 };
 
+// One statement of a transaction run whole (results not read).
+struct SqlCall {
+  const Statement* statement;
+  std::vector<SqlValue> params;
+};
+
 class SqlConnection {
  public:
   virtual ~SqlConnection() = default;
@@ -37,11 +43,9 @@ class SqlConnection {
   virtual bool Begin() = 0;
   virtual bool Commit() = 0;
   virtual void Rollback() = 0;
-  // One named savepoint inside a transaction, so that one part can fail
-  // alone.
-  virtual bool Savepoint() = 0;
-  virtual bool ReleaseSavepoint() = 0;
-  virtual void RollbackToSavepoint() = 0;
+  // Begin, the calls, commit: true only once committed (else rolled back).
+  // PostgreSQL sends them all at once and waits once.
+  virtual bool RunTransaction(const std::vector<SqlCall>& calls) = 0;
   // Brings the schema up to date (serialised between processes).
   virtual bool Migrate() = 0;
   virtual std::string LastError() const = 0;

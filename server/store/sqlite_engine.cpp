@@ -70,9 +70,15 @@ class SqliteConnection : public SqlConnection {
   bool Begin() override { return Exec("BEGIN IMMEDIATE"); }
   bool Commit() override { return Exec("COMMIT"); }
   void Rollback() override { Exec("ROLLBACK"); }
-  bool Savepoint() override { return Exec("SAVEPOINT part"); }
-  bool ReleaseSavepoint() override { return Exec("RELEASE SAVEPOINT part"); }
-  void RollbackToSavepoint() override { Exec("ROLLBACK TO SAVEPOINT part"), Exec("RELEASE SAVEPOINT part"); }
+  bool RunTransaction(const std::vector<SqlCall>& calls) override {
+    if (!Begin()) return false;
+    bool ok = true;
+    for (const SqlCall& call : calls)  // bounded by the caller's list
+      if (!(ok = Run(*call.statement, call.params, nullptr))) break;
+    if (ok && Commit()) return true;
+    Rollback();
+    return false;
+  }
 
   bool Migrate() override {
     if (!Begin()) return false;

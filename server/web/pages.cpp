@@ -80,6 +80,25 @@ std::string SignedUpPage(const std::string& name) {
                                      Link("/", "See the rankings") + "</p>");
 }
 
+std::string GuidePage() {
+  return Page(
+      "Teeline 2 is installed: set up your score account",
+      "<p>Your round totals and statistics can go to the world rankings every time you put your handheld in its "
+      "cradle. Three steps set this up:</p><ol>"
+      "<li id=\"step-account\">" +
+          Link(kSignUpPath, "Create a Tallyo account") +
+          " (skip this when you have one). The user name holds no \"+\", \"&amp;\" or \"=\"; the password has "
+          "4 to 19 characters.</li>"
+          "<li id=\"step-setup\">With the handheld in its cradle and connected to this computer, run "
+          "<b>TallyoSetup</b>, enter the same user name and password and click <b>Install</b>. It checks the account "
+          "with the score server and stores it on the handheld.</li>"
+          "<li id=\"step-sync\">Play a round, then cradle the handheld: your scores are sent and the rankings come "
+          "back to it. " +
+          Link("/", "See the rankings") +
+          " here; sign in on a game's page to see your own place.</li></ol>"
+          "<p>A partnership between the handheld and this computer is needed for the cradle to sync.</p>");
+}
+
 std::string LeaderboardPage(const SectionInfo& section, const std::vector<LeaderboardCategory>& categories,
                             const Account& me, const std::vector<uint32_t>& rounds, const std::string& message) {
   std::string body;

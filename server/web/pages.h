@@ -1,5 +1,5 @@
-// The server's web pages: the start page, the account sign-up form and its
-// result, and a leaderboard per section.
+// The server's web pages: the start page, the installation guide, the
+// account sign-up form and its result, and a leaderboard per section.
 #pragma once
 
 #include <string>
@@ -12,10 +12,15 @@ namespace server {
 // The sign-up address the account setup opens.
 inline constexpr const char* kSignUpPath = "/product/Flipwell/sign_up.asp";
 
+// The installation guide the game's installer opens when it is done.
+inline constexpr const char* kGuidePath = "/teelineinstall/step1.html";
+
 std::string StartPage(const std::vector<SectionInfo>& sections);
 // `message` is shown above the form (an error), `name` refilled.
 std::string SignUpPage(const std::string& message, const std::string& name);
 std::string SignedUpPage(const std::string& name);
+// How to set up the score account after installing the game.
+std::string GuidePage();
 
 struct LeaderboardCategory {
   std::string title;

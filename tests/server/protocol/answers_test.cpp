@@ -74,6 +74,12 @@ TEST_F(Answers, EachRequestKindGetsItsExactAnswer) {
   for (const Case& c : cases) EXPECT_EQ(Post(c.path, c.body), c.answer) << c.name;
 }
 
+TEST_F(Answers, ATwoWayItemSentTwiceInOneSendKeepsTheLaterCopy) {
+  std::string param = Hex({2, 4, 5, 0x10000000, 1, 5, 0x10000001, 2});
+  ASSERT_EQ(Sync("SEND", "ann", kPassword, param), "OK");
+  EXPECT_EQ(Sync("RECEIVE", "ann", kPassword, Hex({1, 5})), "OK" + Hex({1, 4, 5, 0x10000001, 2}));
+}
+
 TEST_F(Answers, TheWebFormsCreateAccountsAndSignIn) {
   httplib::Client client("127.0.0.1", server_.port());
   auto made = client.Post("/signup", "user=zoe&password=a%26b%2Bc%3D+d&again=a%26b%2Bc%3D+d",

@@ -1,7 +1,11 @@
 // Rankings computed from what players sent: each account's best round and
 // latest statistics, sent back as the 48-byte items cut to the handheld
 // section's item size.
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <random>
+#include <tuple>
 
 #include "tests/server/support/server_fixture.h"
 
@@ -104,6 +108,76 @@ TEST_F(Rankings, StatisticsTakeTheLatestValueAndTheRankingTimeMovesOnEveryChange
   // GETINFO offers the ranking at its new time, so the handheld fetches it.
   std::string info = Sync("GETINFO", "amy", "pwamy", "", false);
   EXPECT_NE(info.find(Hex({0x60002110, after[0].time})), std::string::npos);
+}
+
+TEST_F(Rankings, OneSendWithACategoryTwiceCountsTheBetterRoundAndTheLaterStatistic) {
+  AddAccount("amy", "pwamy");
+  ASSERT_EQ(SendValues("amy", {{0x40001010, 90}, {0x40001010, 80}, {0x40001010, 85}, {0x40002110, 5000},
+                               {0x40002110, 6000}}),
+            "OK");
+  std::vector<RankItem> got = Receive("amy", {0x60001010, 0x60002110});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].value, 80u);
+  EXPECT_EQ(got[1].value, 6000u);
+  EXPECT_EQ(got[0].entries, 1u);
+}
+
+// Two servers on one database, results arriving at both: each keeps its
+// rankings in memory, and after every step both must give what a count over
+// every player's best round says (rank, the ten best, the number ranked).
+TEST_F(Rankings, RanksStayRightAsResultsArriveAtTwoServersOfOneDatabase) {
+  constexpr int kPlayers = 14, kSteps = 60;
+  std::vector<std::string> names;
+  for (int i = 0; i < kPlayers; ++i) names.push_back("p" + std::to_string(10 + i));
+  for (const std::string& n : names) AddAccount(n, "pw" + n);
+  server::ServerOptions other_options = options_;
+  other_options.port = 0;
+  server::ScoreHttpServer other;
+  std::string error;
+  ASSERT_TRUE(other.Start(other_options, &error)) << error;
+  int ports[2] = {server_.port(), other.port()};
+
+  // Best round per player: (total, time of that result, account order).
+  std::map<std::string, std::tuple<uint32_t, uint32_t, int>> best;
+  std::mt19937 rng(7);
+  for (int step = 0; step < kSteps; ++step) {  // bounded by kSteps
+    int who = static_cast<int>(rng() % kPlayers);
+    uint32_t total = 60 + rng() % 12, time = 0x10000000 + step;
+    std::string param = Hex({1, 30, 0x40001010, time}) + HexBytes(GameItem(total));
+    httplib::Client sender("127.0.0.1", ports[step % 2]);
+    std::string body = "verb=SEND&user=" + names[who] + "&password=pw" + names[who] + "&param=" + param;
+    auto sent = sender.Post("/Teeline2.asp", body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(sent && sent->body == "OK") << step;
+    auto it = best.find(names[who]);
+    if (it == best.end() || total < std::get<0>(it->second)) best[names[who]] = {total, time, who};
+
+    std::vector<std::tuple<uint32_t, uint32_t, int>> order;
+    for (const auto& [n, b] : best) order.push_back(b);
+    std::sort(order.begin(), order.end());
+    int viewer = static_cast<int>(rng() % kPlayers);
+    std::string ids = Hex({11});
+    for (uint32_t slot = 0; slot <= 10; ++slot) ids += Hex({0x60001010 + slot});
+    httplib::Client reader("127.0.0.1", ports[(step + 1) % 2]);  // the server that did not take the SEND
+    auto got = reader.Post("/Teeline2.asp",
+                           "verb=RECEIVE&user=" + names[viewer] + "&password=pw" + names[viewer] + "&param=" + ids,
+                           "application/x-www-form-urlencoded");
+    ASSERT_TRUE(got) << step;
+    std::vector<RankItem> items = ReadRanking(got->body);
+    ASSERT_EQ(items.size(), 11u);
+    auto own = best.find(names[viewer]);
+    uint32_t own_rank = own == best.end() ? 0
+                                          : static_cast<uint32_t>(std::find(order.begin(), order.end(), own->second) -
+                                                                  order.begin()) + 1;
+    EXPECT_EQ(items[0].rank, own_rank) << "step " << step << " viewer " << names[viewer];
+    EXPECT_EQ(items[0].entries, order.size()) << step;
+    for (size_t j = 0; j < 10; ++j) {
+      bool filled = j < order.size();
+      EXPECT_EQ(items[1 + j].rank, filled ? j + 1 : 0) << step;
+      EXPECT_EQ(items[1 + j].name, filled ? names[std::get<2>(order[j])] : "") << step << " place " << j + 1;
+      EXPECT_EQ(items[1 + j].value, filled ? std::get<0>(order[j]) : 0) << step;
+    }
+  }
+  other.Stop();
 }
 
 }  // namespace
