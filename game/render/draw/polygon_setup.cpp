@@ -1,9 +1,12 @@
 #include "game/render/draw/polygon_setup.h"
 
+#include <algorithm>
+
 #include "game/render/draw/chunk_cull.h"
 #include "game/render/draw/vertex_cache.h"
 #include "game/render/math/clip.h"
 #include "game/render/model/publish.h"
+#include "game/render/raster/render_vars.h"
 
 namespace {
 
@@ -51,25 +54,6 @@ void AfterClip(const RenderContext* c, After after, ClipVertex** list, int n) {
   }
 }
 
-// A polygon wholly inside the view, drawn from its corners' cached
-// projections: the same screen polygon the clip path would make.
-void DrawInside(RenderContext* c, const PublishedModel& pm, const VertexCache& vc, const ModelPolygon& p, int attrs,
-                ScreenPolygon* sp) {
-  for (int k = 0; k < p.count; ++k) {
-    const VertexRef& ref = pm.refs[p.firstRef + k];
-    const CachedVertex& cv = CachedProjection(vc, ref.vertex);
-    float u = 0, v = 0;
-    if ((attrs & kUV) && ref.texCoord >= 0) {
-      u = pm.texCoords[ref.texCoord].u;
-      v = pm.texCoords[ref.texCoord].v;
-    }
-    const float zero = 0;
-    sp->v[k] = ScreenVertex{cv.x, cv.y, cv.r, u * cv.r, v * cv.r, zero * cv.r, zero * cv.r, 0,
-                            (attrs & kIntensity) ? pm.vertices[ref.vertex].intensity : 0};
-  }
-  c->filler(sp->v, p.count);
-}
-
 bool g_clipPathOnly = false;
 
 // Every polygon through clipping and projection, the straightforward way.
@@ -90,35 +74,86 @@ void RunClipped(RenderContext* c, int first, int count, int attrs, After after) 
   }
 }
 
-void Run(RenderContext* c, int first, int count, int attrs, After after) {
+// True when the walk would find no row with pixels in the target: every
+// row and column it steps lies between the corners' extremes, and a
+// polygon whose corners share one row has no rows at all.
+bool CoversNoPixel(const CachedVertex* const* cv, int n, int width, int height) {
+  int x0 = cv[0]->x, x1 = x0, y0 = cv[0]->y, y1 = y0;
+  for (int k = 1; k < n; ++k) {
+    x0 = std::min(x0, cv[k]->x);
+    x1 = std::max(x1, cv[k]->x);
+    y0 = std::min(y0, cv[k]->y);
+    y1 = std::max(y1, cv[k]->y);
+  }
+  return y0 == y1 || y1 <= 0 || y0 >= height || x1 < 0 || x0 >= width;
+}
+
+// A polygon wholly inside the view, drawn from its corners' cached
+// projections: the same screen polygon the clip path would make.
+template <int kAttrs>
+void DrawInside(RenderContext* c, const PublishedModel& pm, const VertexRef* refs, const CachedVertex* const* cv, int n,
+                ScreenVertex* sv) {
+  for (int k = 0; k < n; ++k) {
+    const float r = cv[k]->r;
+    float u = 0, v = 0;
+    if ((kAttrs & kUV) && refs[k].texCoord >= 0) {
+      const TexCoord& t = pm.texCoords[refs[k].texCoord];
+      u = t.u;
+      v = t.v;
+    }
+    const float zero = 0;
+    sv[k] = ScreenVertex{cv[k]->x, cv[k]->y, r, u * r, v * r, zero * r, zero * r, 0,
+                         (kAttrs & kIntensity) ? cv[k]->intensity : 0};
+  }
+  c->filler(sv, n);
+}
+
+template <int kAttrs, After kAfter>
+void Run(RenderContext* c, int first, int count) {
   if (!c->filler) return;
   if (first < 0 || count <= 0 || first > Published().polygonCount - count) return;
-  if (g_clipPathOnly) return RunClipped(c, first, count, attrs, after);
+  const DrawChunks* dc = PublishedDrawChunks();
+  if (g_clipPathOnly || !dc) return RunClipped(c, first, count, kAttrs, kAfter);
   const PublishedModel& pm = Published();
   const VertexCache& vc = VertexCacheForView();
-  const Vec3 eye = View().clipEye;
+  const ViewState& view = View();
+  const Vec3 eye = view.clipEye;
+  const RenderSurface& target = Raster().target;
+  const FacingTest* facing = dc->facing.data();
   ScreenPolygon sp;
+  const CachedVertex* cv[kMaxPolygonCorners];
   const int end = first + count;
-  for (int i = first; i < end; ++i) {
-    if (i % kDrawChunk == 0 && ChunkOutside(i / kDrawChunk)) {
-      i += kDrawChunk - 1;  // the loop's ++i moves to the next chunk
+  for (int i = first; i < end;) {
+    const int chunk = i / kDrawChunk;
+    const int chunkEnd = std::min(end, (chunk + 1) * kDrawChunk);
+    if (ChunkOutside(*dc, chunk, view.clipPlanes)) {
+      i = chunkEnd;
       continue;
     }
-    const ModelPolygon& p = pm.polygons[i];
-    const ModelVertex& v0 = pm.vertices[pm.refs[p.firstRef].vertex];
-    if (!(Dot(pm.planes[p.plane].normal, Vec3{v0.x, v0.y, v0.z} - eye) < 0)) continue;  // as FrontFacing
-    int anyOutside = 0, allFarOutside = 0xF;
-    for (int k = 0; k < p.count; ++k) {
-      const CachedVertex& cv = CachedProjection(vc, pm.refs[p.firstRef + k].vertex);
-      anyOutside |= cv.outside;
-      allFarOutside &= cv.farOutside;
+    for (; i < chunkEnd; ++i) {
+      const FacingTest& f = facing[i];
+      if (!(Dot(f.normal, f.corner - eye) < 0)) continue;  // as FrontFacing
+      const ModelPolygon& p = pm.polygons[i];
+      const int n = p.count;
+      if (n < 3 || n > kMaxPolygonCorners) {
+        RunClipped(c, i, 1, kAttrs, kAfter);
+        continue;
+      }
+      const VertexRef* refs = pm.refs + p.firstRef;
+      int anyOutside = 0, allFarOutside = 0xF;
+      for (int k = 0; k < n; ++k) {
+        cv[k] = &CachedProjection(vc, refs[k].vertex);
+        anyOutside |= cv[k]->outside;
+        allFarOutside &= cv[k]->farOutside;
+      }
+      if (allFarOutside) continue;  // clipping would leave nothing
+      if (anyOutside || kAfter != kNothing) {
+        RunClipped(c, i, 1, kAttrs, kAfter);
+        continue;
+      }
+      if (CoversNoPixel(cv, n, target.width, target.height)) continue;
+      DrawInside<kAttrs>(c, pm, refs, cv, n, sp.v);
     }
-    if (allFarOutside) continue;  // clipping would leave nothing
-    if (!anyOutside && after == kNothing) {
-      DrawInside(c, pm, vc, p, attrs, &sp);
-      continue;
-    }
-    RunClipped(c, i, 1, attrs, after);
   }
 }
 
@@ -133,11 +168,11 @@ bool FrontFacing(const ModelPolygon& p) {
   return Dot(pm.planes[p.plane].normal, Vec3{v.x, v.y, v.z} - eye) < 0;
 }
 
-void SetupFlat(RenderContext* c, int first, int count) { Run(c, first, count, kNone, kNothing); }
-void SetupTextured(RenderContext* c, int first, int count) { Run(c, first, count, kUV, kNothing); }
-void SetupVertexLight(RenderContext* c, int first, int count) { Run(c, first, count, kUV | kIntensity, kNothing); }
-void SetupLightMap(RenderContext* c, int first, int count) { Run(c, first, count, kUV, kLightMapIntensity); }
-void SetupTwoTexture(RenderContext* c, int first, int count) { Run(c, first, count, kUV, kSecondTexture); }
+void SetupFlat(RenderContext* c, int first, int count) { Run<kNone, kNothing>(c, first, count); }
+void SetupTextured(RenderContext* c, int first, int count) { Run<kUV, kNothing>(c, first, count); }
+void SetupVertexLight(RenderContext* c, int first, int count) { Run<kUV | kIntensity, kNothing>(c, first, count); }
+void SetupLightMap(RenderContext* c, int first, int count) { Run<kUV, kLightMapIntensity>(c, first, count); }
+void SetupTwoTexture(RenderContext* c, int first, int count) { Run<kUV, kSecondTexture>(c, first, count); }
 
 PolygonSetup SetupFor(SetupKind kind) {
   static const PolygonSetup table[] = {SetupFlat, SetupTextured, SetupTwoTexture, SetupVertexLight, SetupLightMap};
