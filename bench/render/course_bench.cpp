@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,8 +89,19 @@ void BM_HolePicture(benchmark::State& state) {
   const ViewPlacement at = course::PlacementAt(*s, spot == 1 ? course::Spot::kFairway : course::Spot::kTee);
   PlaceCamera(&v->vp, spot == 2 ? 4 : 1, at);
   const CourseScene scene = course::SceneFor(*s, at, 3);
-  SetupClipPathOnly(state.range(3) != 0);
+  // The fast way must draw what the plain way draws, pixel for pixel and
+  // depth for depth, or its time means nothing.
+  SetupClipPathOnly(true);
+  ComposeCoursePicture(&v->ctx, scene);
+  const std::vector<uint16_t> plain = v->target;
+  const std::vector<float> plainDepth = v->ctx.zbuffer;
+  SetupClipPathOnly(false);
   ComposeCoursePicture(&v->ctx, scene);  // the first frame builds the per-model caches
+  if (v->target != plain || std::memcmp(plainDepth.data(), v->ctx.zbuffer.data(), plainDepth.size() * sizeof(float))) {
+    state.SkipWithError("the fast drawing differs from the plain one");
+    return;
+  }
+  SetupClipPathOnly(state.range(3) != 0);
   for (auto _ : state) {
     TimedFrame(&v->ctx, scene);
     benchmark::ClobberMemory();

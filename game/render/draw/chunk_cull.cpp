@@ -13,7 +13,7 @@ void Build(SceneModel* m) {
   const int chunks = (n + kDrawChunk - 1) / kDrawChunk;
   dc.boxMin.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
   dc.boxMax.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
-  dc.facing.assign(static_cast<size_t>(n), FacingTest{});
+  dc.records.assign(static_cast<size_t>(n), DrawRecord{});
   for (int c = 0; c < chunks; ++c) {
     bool first = true;
     Vec3 mn{0, 0, 0}, mx{0, 0, 0};
@@ -22,7 +22,8 @@ void Build(SceneModel* m) {
       for (int k = 0; k < p.count; ++k) {
         const ModelVertex& v = m->vertices[static_cast<size_t>(m->refs[static_cast<size_t>(p.firstRef + k)].vertex)];
         const Vec3 q{v.x, v.y, v.z};
-        if (k == 0) dc.facing[static_cast<size_t>(i)] = FacingTest{m->planes[static_cast<size_t>(p.plane)].normal, q};
+        if (k == 0)
+          dc.records[static_cast<size_t>(i)] = DrawRecord{m->planes[static_cast<size_t>(p.plane)].normal, q, p.firstRef, p.count};
         mn = first ? q : Vec3Min(mn, q);
         mx = first ? q : Vec3Max(mx, q);
         first = false;
@@ -46,14 +47,28 @@ const DrawChunks* PublishedDrawChunks() {
   return &m->chunks;
 }
 
-bool ChunkOutside(const DrawChunks& dc, int chunk, const FrustumPlanes& planes) {
+ChunkView ChunkViewOf(const FrustumPlanes& planes) {
+  ChunkView v{};
+  for (int p = 0; p < 4; ++p) {
+    const Plane& pl = planes.side[p];
+    const float n[3] = {pl.normal.x, pl.normal.y, pl.normal.z};
+    for (int a = 0; a < 3; ++a) {
+      v.n[p][a] = static_cast<double>(n[a]);
+      v.positive[p][a] = n[a] >= 0;
+    }
+    v.limit[p] = static_cast<double>(pl.d) - 2.0 * kFarOutside;
+  }
+  return v;
+}
+
+bool ChunkOutside(const DrawChunks& dc, int chunk, const ChunkView& view) {
   const Vec3 mn = dc.boxMin[static_cast<size_t>(chunk)], mx = dc.boxMax[static_cast<size_t>(chunk)];
-  for (const Plane& pl : planes.side) {
+  for (int p = 0; p < 4; ++p) {
     // The box corner furthest along the normal, in double: beyond any doubt.
-    const double far = static_cast<double>(pl.normal.x) * (pl.normal.x >= 0 ? mx.x : mn.x) +
-                       static_cast<double>(pl.normal.y) * (pl.normal.y >= 0 ? mx.y : mn.y) +
-                       static_cast<double>(pl.normal.z) * (pl.normal.z >= 0 ? mx.z : mn.z);
-    if (far < static_cast<double>(pl.d) - 2.0 * kFarOutside) return true;
+    const double far = view.n[p][0] * (view.positive[p][0] ? mx.x : mn.x) +
+                       view.n[p][1] * (view.positive[p][1] ? mx.y : mn.y) +
+                       view.n[p][2] * (view.positive[p][2] ? mx.z : mn.z);
+    if (far < view.limit[p]) return true;
   }
   return false;
 }

@@ -1,14 +1,22 @@
 // Runs of kDrawChunk consecutive polygons whose box lies wholly (by more
 // than kFarOutside) outside one frustum plane: every polygon of such a run
 // is one that clipping would remove, so drawing passes over the run. Also
-// the per-polygon facing tests, kept beside the boxes.
+// the per-polygon draw records, kept beside the boxes.
 #pragma once
 
 #include "game/render/model/publish.h"
 
-// The published model's chunk boxes and facing tests, rebuilt when its
+// The published model's chunk boxes and draw records, rebuilt when its
 // geometry changed; null when the model's arrays are not the published ones.
 const DrawChunks* PublishedDrawChunks();
 
+// The view's side planes made ready for box tests, once per run of polygons.
+struct ChunkView {
+  double n[4][3];
+  double limit[4];   // the plane's d less a margin
+  bool positive[4][3];
+};
+ChunkView ChunkViewOf(const FrustumPlanes& planes);
+
 // True when chunk `chunk` (inside dc) is outside one of the planes.
-bool ChunkOutside(const DrawChunks& dc, int chunk, const FrustumPlanes& planes);
+bool ChunkOutside(const DrawChunks& dc, int chunk, const ChunkView& view);

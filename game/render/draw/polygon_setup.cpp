@@ -77,27 +77,31 @@ void RunClipped(RenderContext* c, int first, int count, int attrs, After after) 
 // True when the walk would find no row with pixels in the target: every
 // row and column it steps lies between the corners' extremes, and a
 // polygon whose corners share one row has no rows at all.
-bool CoversNoPixel(const CachedVertex* const* cv, int n, int width, int height) {
-  int x0 = cv[0]->x, x1 = x0, y0 = cv[0]->y, y1 = y0;
+inline bool CoversNoPixel(const CachedVertex* const* cv, int n, int width, int height) {
+  int y0 = cv[0]->y, y1 = y0;
   for (int k = 1; k < n; ++k) {
-    x0 = std::min(x0, cv[k]->x);
-    x1 = std::max(x1, cv[k]->x);
     y0 = std::min(y0, cv[k]->y);
     y1 = std::max(y1, cv[k]->y);
   }
-  return y0 == y1 || y1 <= 0 || y0 >= height || x1 < 0 || x0 >= width;
+  if (y0 == y1 || y1 <= 0 || y0 >= height) return true;
+  int x0 = cv[0]->x, x1 = x0;
+  for (int k = 1; k < n; ++k) {
+    x0 = std::min(x0, cv[k]->x);
+    x1 = std::max(x1, cv[k]->x);
+  }
+  return x1 < 0 || x0 >= width;
 }
 
 // A polygon wholly inside the view, drawn from its corners' cached
 // projections: the same screen polygon the clip path would make.
 template <int kAttrs>
-void DrawInside(RenderContext* c, const PublishedModel& pm, const VertexRef* refs, const CachedVertex* const* cv, int n,
-                ScreenVertex* sv) {
+inline void DrawInside(RenderContext* c, const TexCoord* texCoords, const VertexRef* refs,
+                       const CachedVertex* const* cv, int n, ScreenVertex* sv) {
   for (int k = 0; k < n; ++k) {
     const float r = cv[k]->r;
     float u = 0, v = 0;
     if ((kAttrs & kUV) && refs[k].texCoord >= 0) {
-      const TexCoord& t = pm.texCoords[refs[k].texCoord];
+      const TexCoord& t = texCoords[refs[k].texCoord];
       u = t.u;
       v = t.v;
     }
@@ -117,42 +121,51 @@ void Run(RenderContext* c, int first, int count) {
   const PublishedModel& pm = Published();
   const VertexCache& vc = VertexCacheForView();
   const ViewState& view = View();
+  const ChunkView chunkView = ChunkViewOf(view.clipPlanes);
   const Vec3 eye = view.clipEye;
-  const RenderSurface& target = Raster().target;
-  const FacingTest* facing = dc->facing.data();
+  const int width = Raster().target.width, height = Raster().target.height;
+  const DrawRecord* records = dc->records.data();
   ScreenPolygon sp;
   const CachedVertex* cv[kMaxPolygonCorners];
   const int end = first + count;
   for (int i = first; i < end;) {
     const int chunk = i / kDrawChunk;
     const int chunkEnd = std::min(end, (chunk + 1) * kDrawChunk);
-    if (ChunkOutside(*dc, chunk, view.clipPlanes)) {
+    if (ChunkOutside(*dc, chunk, chunkView)) {
       i = chunkEnd;
       continue;
     }
     for (; i < chunkEnd; ++i) {
-      const FacingTest& f = facing[i];
-      if (!(Dot(f.normal, f.corner - eye) < 0)) continue;  // as FrontFacing
-      const ModelPolygon& p = pm.polygons[i];
-      const int n = p.count;
-      if (n < 3 || n > kMaxPolygonCorners) {
+      const DrawRecord& d = records[i];
+      if (!(Dot(d.normal, d.corner - eye) < 0)) continue;  // as FrontFacing
+      const int n = d.count;
+      const VertexRef* refs = pm.refs + d.firstRef;
+      int anyOutside, allFarOutside;
+      if (n == 3) {  // nearly every polygon: the corners without a loop
+        cv[0] = &CachedProjection(vc, refs[0].vertex);
+        cv[1] = &CachedProjection(vc, refs[1].vertex);
+        cv[2] = &CachedProjection(vc, refs[2].vertex);
+        anyOutside = cv[0]->outside | cv[1]->outside | cv[2]->outside;
+        allFarOutside = cv[0]->farOutside & cv[1]->farOutside & cv[2]->farOutside;
+      } else if (n >= 3 && n <= kMaxPolygonCorners) {
+        anyOutside = 0;
+        allFarOutside = 0xF;
+        for (int k = 0; k < n; ++k) {
+          cv[k] = &CachedProjection(vc, refs[k].vertex);
+          anyOutside |= cv[k]->outside;
+          allFarOutside &= cv[k]->farOutside;
+        }
+      } else {
         RunClipped(c, i, 1, kAttrs, kAfter);
         continue;
-      }
-      const VertexRef* refs = pm.refs + p.firstRef;
-      int anyOutside = 0, allFarOutside = 0xF;
-      for (int k = 0; k < n; ++k) {
-        cv[k] = &CachedProjection(vc, refs[k].vertex);
-        anyOutside |= cv[k]->outside;
-        allFarOutside &= cv[k]->farOutside;
       }
       if (allFarOutside) continue;  // clipping would leave nothing
       if (anyOutside || kAfter != kNothing) {
         RunClipped(c, i, 1, kAttrs, kAfter);
         continue;
       }
-      if (CoversNoPixel(cv, n, target.width, target.height)) continue;
-      DrawInside<kAttrs>(c, pm, refs, cv, n, sp.v);
+      if (CoversNoPixel(cv, n, width, height)) continue;
+      DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
     }
   }
 }

@@ -81,22 +81,25 @@ struct GroundGrid {
   std::vector<int32_t> items;
 };
 
-// What the back-face test of one polygon reads, side by side: its plane's
-// normal and its first corner.
-struct FacingTest {
+// What drawing reads of one polygon, side by side: its plane's normal and
+// first corner (the back-face test) and where its corners are.
+struct DrawRecord {
   Vec3 normal;
   Vec3 corner;
+  int32_t firstRef;
+  int32_t count;
 };
+static_assert(sizeof(DrawRecord) == 32);
 
 // Boxes of runs of kDrawChunk consecutive polygons, so that drawing can
 // pass over a run that lies wholly outside the view without touching its
-// polygons, and every polygon's facing test in one array. Built on first
+// polygons, and every polygon's draw record in one array. Built on first
 // drawing after the geometry changed.
 constexpr int kDrawChunk = 32;
 struct DrawChunks {
   uint64_t builtFrom = ~0ull;  // the model's geometry version
   std::vector<Vec3> boxMin, boxMax;  // per chunk: polygons [c * kDrawChunk, (c + 1) * kDrawChunk)
-  std::vector<FacingTest> facing;    // per polygon
+  std::vector<DrawRecord> records;   // per polygon
 };
 
 struct SceneModel {
