@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/render/draw/vertex_cache.h"
+#include "game/render/math/lanes.h"
 
 namespace {
 
@@ -13,17 +14,28 @@ void Build(SceneModel* m) {
   const int chunks = (n + kDrawChunk - 1) / kDrawChunk;
   dc.boxMin.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
   dc.boxMax.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
-  dc.records.assign(static_cast<size_t>(n), DrawRecord{});
+  dc.facing.assign(static_cast<size_t>(chunks), ChunkFacing{});
+  dc.corners.assign(static_cast<size_t>(n), PolygonCorners{0, 0});
   for (int c = 0; c < chunks; ++c) {
     bool first = true;
     Vec3 mn{0, 0, 0}, mx{0, 0, 0};
     for (int i = c * kDrawChunk; i < std::min(n, (c + 1) * kDrawChunk); ++i) {
       const ModelPolygon& p = m->polygons[static_cast<size_t>(i)];
+      dc.corners[static_cast<size_t>(i)] = PolygonCorners{p.firstRef, p.count};
       for (int k = 0; k < p.count; ++k) {
         const ModelVertex& v = m->vertices[static_cast<size_t>(m->refs[static_cast<size_t>(p.firstRef + k)].vertex)];
         const Vec3 q{v.x, v.y, v.z};
-        if (k == 0)
-          dc.records[static_cast<size_t>(i)] = DrawRecord{m->planes[static_cast<size_t>(p.plane)].normal, q, p.firstRef, p.count};
+        if (k == 0) {
+          ChunkFacing& f = dc.facing[static_cast<size_t>(c)];
+          const Vec3 normal = m->planes[static_cast<size_t>(p.plane)].normal;
+          const int j = i - c * kDrawChunk;
+          f.nx[j] = normal.x;
+          f.ny[j] = normal.y;
+          f.nz[j] = normal.z;
+          f.cx[j] = q.x;
+          f.cy[j] = q.y;
+          f.cz[j] = q.z;
+        }
         mn = first ? q : Vec3Min(mn, q);
         mx = first ? q : Vec3Max(mx, q);
         first = false;
@@ -71,4 +83,18 @@ bool ChunkOutside(const DrawChunks& dc, int chunk, const ChunkView& view) {
     if (far < view.limit[p]) return true;
   }
   return false;
+}
+
+static_assert(kDrawChunk % 4 == 0 && kDrawChunk <= 32, "a chunk's facing mask is one 32-bit word");
+
+uint32_t FrontFacingMask(const ChunkFacing& f, Vec3 eye) {
+  const F4 ex = Splat(eye.x), ey = Splat(eye.y), ez = Splat(eye.z);
+  uint32_t mask = 0;
+  for (int j = 0; j < kDrawChunk; j += 4) {
+    // Dot(normal, corner - eye) < 0, as FrontFacing computes it.
+    const F4 dot = Load4(f.nx + j) * (Load4(f.cx + j) - ex) + Load4(f.ny + j) * (Load4(f.cy + j) - ey) +
+                   Load4(f.nz + j) * (Load4(f.cz + j) - ez);
+    mask |= LaneBits(dot < Splat(0.0f)) << j;
+  }
+  return mask;
 }

@@ -1,12 +1,12 @@
 // Runs of kDrawChunk consecutive polygons whose box lies wholly (by more
 // than kFarOutside) outside one frustum plane: every polygon of such a run
 // is one that clipping would remove, so drawing passes over the run. Also
-// the per-polygon draw records, kept beside the boxes.
+// the chunks' back-face tests, four polygons at a time.
 #pragma once
 
 #include "game/render/model/publish.h"
 
-// The published model's chunk boxes and draw records, rebuilt when its
+// The published model's chunk boxes, facing tests and corners, rebuilt when its
 // geometry changed; null when the model's arrays are not the published ones.
 const DrawChunks* PublishedDrawChunks();
 
@@ -17,6 +17,9 @@ struct ChunkView {
   bool positive[4][3];
 };
 ChunkView ChunkViewOf(const FrustumPlanes& planes);
+
+// Bit i set when polygon i of the chunk faces the eye (see FrontFacing).
+uint32_t FrontFacingMask(const ChunkFacing& f, Vec3 eye);
 
 // True when chunk `chunk` (inside dc) is outside one of the planes.
 bool ChunkOutside(const DrawChunks& dc, int chunk, const ChunkView& view);

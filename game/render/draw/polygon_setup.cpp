@@ -1,6 +1,7 @@
 #include "game/render/draw/polygon_setup.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "game/render/draw/chunk_cull.h"
 #include "game/render/draw/vertex_cache.h"
@@ -92,6 +93,14 @@ inline bool CoversNoPixel(const CachedVertex* const* cv, int n, int width, int h
   return x1 < 0 || x0 >= width;
 }
 
+// The same for a triangle.
+inline bool TriangleCoversNoPixel(const CachedVertex& a, const CachedVertex& b, const CachedVertex& c, int width,
+                                  int height) {
+  const int y0 = std::min(std::min(a.y, b.y), c.y), y1 = std::max(std::max(a.y, b.y), c.y);
+  if (y0 == y1 || y1 <= 0 || y0 >= height) return true;
+  return std::max(std::max(a.x, b.x), c.x) < 0 || std::min(std::min(a.x, b.x), c.x) >= width;
+}
+
 // A polygon wholly inside the view, drawn from its corners' cached
 // projections: the same screen polygon the clip path would make.
 template <int kAttrs>
@@ -124,22 +133,21 @@ void Run(RenderContext* c, int first, int count) {
   const ChunkView chunkView = ChunkViewOf(view.clipPlanes);
   const Vec3 eye = view.clipEye;
   const int width = Raster().target.width, height = Raster().target.height;
-  const DrawRecord* records = dc->records.data();
+  const PolygonCorners* corners = dc->corners.data();
   ScreenPolygon sp;
   const CachedVertex* cv[kMaxPolygonCorners];
   const int end = first + count;
-  for (int i = first; i < end;) {
-    const int chunk = i / kDrawChunk;
-    const int chunkEnd = std::min(end, (chunk + 1) * kDrawChunk);
-    if (ChunkOutside(*dc, chunk, chunkView)) {
-      i = chunkEnd;
-      continue;
-    }
-    for (; i < chunkEnd; ++i) {
-      const DrawRecord& d = records[i];
-      if (!(Dot(d.normal, d.corner - eye) < 0)) continue;  // as FrontFacing
-      const int n = d.count;
-      const VertexRef* refs = pm.refs + d.firstRef;
+  for (int chunk = first / kDrawChunk; chunk * kDrawChunk < end; ++chunk) {
+    if (ChunkOutside(*dc, chunk, chunkView)) continue;
+    // The chunk's polygons inside [first, end) that face the eye.
+    const int base = chunk * kDrawChunk;
+    uint32_t todo = FrontFacingMask(dc->facing[static_cast<size_t>(chunk)], eye);
+    if (first > base) todo &= ~0u << (first - base);
+    if (end - base < kDrawChunk) todo &= (1u << (end - base)) - 1;
+    for (; todo; todo &= todo - 1) {
+      const int i = base + std::countr_zero(todo);
+      const int n = corners[i].count;
+      const VertexRef* refs = pm.refs + corners[i].firstRef;
       int anyOutside, allFarOutside;
       if (n == 3) {  // nearly every polygon: the corners without a loop
         cv[0] = &CachedProjection(vc, refs[0].vertex);
@@ -164,7 +172,8 @@ void Run(RenderContext* c, int first, int count) {
         RunClipped(c, i, 1, kAttrs, kAfter);
         continue;
       }
-      if (CoversNoPixel(cv, n, width, height)) continue;
+      if (n == 3 ? TriangleCoversNoPixel(*cv[0], *cv[1], *cv[2], width, height) : CoversNoPixel(cv, n, width, height))
+        continue;
       DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
     }
   }
