@@ -15,13 +15,16 @@ void Build(SceneModel* m) {
   dc.boxMin.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
   dc.boxMax.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
   dc.facing.assign(static_cast<size_t>(chunks), ChunkFacing{});
-  dc.corners.assign(static_cast<size_t>(n), PolygonCorners{0, 0});
+  dc.corners.assign(static_cast<size_t>(n), PolygonCorners{0, {-1, -1, -1}});
   for (int c = 0; c < chunks; ++c) {
     bool first = true;
     Vec3 mn{0, 0, 0}, mx{0, 0, 0};
     for (int i = c * kDrawChunk; i < std::min(n, (c + 1) * kDrawChunk); ++i) {
       const ModelPolygon& p = m->polygons[static_cast<size_t>(i)];
-      dc.corners[static_cast<size_t>(i)] = PolygonCorners{p.firstRef, p.count};
+      PolygonCorners& pc = dc.corners[static_cast<size_t>(i)];
+      pc.firstRef = p.firstRef;
+      if (p.count == 3)
+        for (int k = 0; k < 3; ++k) pc.vertex[k] = m->refs[static_cast<size_t>(p.firstRef + k)].vertex;
       for (int k = 0; k < p.count; ++k) {
         const ModelVertex& v = m->vertices[static_cast<size_t>(m->refs[static_cast<size_t>(p.firstRef + k)].vertex)];
         const Vec3 q{v.x, v.y, v.z};

@@ -57,22 +57,24 @@ void AfterClip(const RenderContext* c, After after, ClipVertex** list, int n) {
 
 bool g_clipPathOnly = false;
 
-// Every polygon through clipping and projection, the straightforward way.
-void RunClipped(RenderContext* c, int first, int count, int attrs, After after) {
-  const PublishedModel& pm = Published();
+// One front-facing polygon through clipping and projection.
+void ClipAndDraw(RenderContext* c, const PublishedModel& pm, const ModelPolygon& p, int attrs, After after) {
   ClipVertex* list[kMaxPolygonCorners];
   ClipVertex* clipped[kClipListMax];
   ScreenPolygon sp;
-  for (int i = first; i < first + count; ++i) {
-    const ModelPolygon& p = pm.polygons[i];
-    if (!FrontFacing(p)) continue;
-    Fill(pm, p, attrs, list);
-    int n = ClipPolygon(list, p.count, clipped);
-    if (n < 3 || n > kScreenPolygonMax) continue;
-    AfterClip(c, after, clipped, n);
-    for (int k = 0; k < n; ++k) ProjectClipVertex(*clipped[k], &sp.v[k]);
-    c->filler(sp.v, n);
-  }
+  Fill(pm, p, attrs, list);
+  const int n = ClipPolygon(list, p.count, clipped);
+  if (n < 3 || n > kScreenPolygonMax) return;
+  AfterClip(c, after, clipped, n);
+  for (int k = 0; k < n; ++k) ProjectClipVertex(*clipped[k], &sp.v[k]);
+  c->filler(sp.v, n);
+}
+
+// Every polygon through clipping and projection, the straightforward way.
+void RunClipped(RenderContext* c, int first, int count, int attrs, After after) {
+  const PublishedModel& pm = Published();
+  for (int i = first; i < first + count; ++i)
+    if (FrontFacing(pm.polygons[i])) ClipAndDraw(c, pm, pm.polygons[i], attrs, after);
 }
 
 // True when the walk would find no row with pixels in the target: every
@@ -146,16 +148,19 @@ void Run(RenderContext* c, int first, int count) {
     if (end - base < kDrawChunk) todo &= (1u << (end - base)) - 1;
     for (; todo; todo &= todo - 1) {
       const int i = base + std::countr_zero(todo);
-      const int n = corners[i].count;
-      const VertexRef* refs = pm.refs + corners[i].firstRef;
-      int anyOutside, allFarOutside;
-      if (n == 3) {  // nearly every polygon: the corners without a loop
-        cv[0] = &CachedProjection(vc, refs[0].vertex);
-        cv[1] = &CachedProjection(vc, refs[1].vertex);
-        cv[2] = &CachedProjection(vc, refs[2].vertex);
+      const PolygonCorners& pc = corners[i];
+      const VertexRef* refs = pm.refs + pc.firstRef;
+      int n, anyOutside, allFarOutside;
+      if (pc.vertex[0] >= 0) {  // a triangle (nearly every polygon): no loop, no corner records
+        n = 3;
+        cv[0] = &CachedProjection(vc, pc.vertex[0]);
+        cv[1] = &CachedProjection(vc, pc.vertex[1]);
+        cv[2] = &CachedProjection(vc, pc.vertex[2]);
         anyOutside = cv[0]->outside | cv[1]->outside | cv[2]->outside;
         allFarOutside = cv[0]->farOutside & cv[1]->farOutside & cv[2]->farOutside;
-      } else if (n >= 3 && n <= kMaxPolygonCorners) {
+      } else {
+        n = pm.polygons[i].count;
+        if (n < 3 || n > kMaxPolygonCorners) continue;  // as the clip path: refused
         anyOutside = 0;
         allFarOutside = 0xF;
         for (int k = 0; k < n; ++k) {
@@ -163,13 +168,10 @@ void Run(RenderContext* c, int first, int count) {
           anyOutside |= cv[k]->outside;
           allFarOutside &= cv[k]->farOutside;
         }
-      } else {
-        RunClipped(c, i, 1, kAttrs, kAfter);
-        continue;
       }
       if (allFarOutside) continue;  // clipping would leave nothing
       if (anyOutside || kAfter != kNothing) {
-        RunClipped(c, i, 1, kAttrs, kAfter);
+        ClipAndDraw(c, pm, pm.polygons[i], kAttrs, kAfter);
         continue;
       }
       if (n == 3 ? TriangleCoversNoPixel(*cv[0], *cv[1], *cv[2], width, height) : CoversNoPixel(cv, n, width, height))

@@ -91,10 +91,12 @@ struct ChunkFacing {
   float cx[kDrawChunk], cy[kDrawChunk], cz[kDrawChunk];
 };
 
-// Where a polygon's corners are, without the rest of the polygon.
+// Where a polygon's corners are, without the rest of the polygon: its first
+// corner reference and, for a triangle, its three vertices (vertex[0] is -1
+// for any other polygon).
 struct PolygonCorners {
   int32_t firstRef;
-  int32_t count;
+  int32_t vertex[3];
 };
 
 // Boxes of runs of kDrawChunk consecutive polygons, so that drawing can
