@@ -243,7 +243,8 @@ void BM_LlvmpipeTerrain(benchmark::State& state) {
   if (!hg) {
     hg = std::make_unique<HoleGl>();
     Upload(*h, hg.get());
-    // Both windings tried once: the one that covers more of the view is the front.
+    // Both windings tried once: the one that covers more of the view is the
+    // front, and it is the one timed (the terrain's back faces cover about 1%).
     int best = -1;
     GLenum front = GL_CCW;
     for (GLenum face : {GL_CCW, GL_CW}) {
