@@ -103,24 +103,38 @@ inline bool TriangleCoversNoPixel(const CachedVertex& a, const CachedVertex& b, 
   return std::max(std::max(a.x, b.x), c.x) < 0 || std::min(std::min(a.x, b.x), c.x) >= width;
 }
 
+// A corner of a polygon wholly inside the view from its cached projection:
+// the screen vertex the clip path would make of it.
+template <int kAttrs>
+inline void SetScreenVertex(const TexCoord* texCoords, const VertexRef& ref, const CachedVertex& cv, ScreenVertex* sv) {
+  const float r = cv.r;
+  float u = 0, v = 0;
+  if ((kAttrs & kUV) && ref.texCoord >= 0) {
+    const TexCoord& t = texCoords[ref.texCoord];
+    u = t.u;
+    v = t.v;
+  }
+  const float zero = 0;
+  *sv = ScreenVertex{cv.x, cv.y, r, u * r, v * r, zero * r, zero * r, 0, (kAttrs & kIntensity) ? cv.intensity : 0};
+}
+
 // A polygon wholly inside the view, drawn from its corners' cached
 // projections: the same screen polygon the clip path would make.
 template <int kAttrs>
 inline void DrawInside(RenderContext* c, const TexCoord* texCoords, const VertexRef* refs,
                        const CachedVertex* const* cv, int n, ScreenVertex* sv) {
-  for (int k = 0; k < n; ++k) {
-    const float r = cv[k]->r;
-    float u = 0, v = 0;
-    if ((kAttrs & kUV) && refs[k].texCoord >= 0) {
-      const TexCoord& t = texCoords[refs[k].texCoord];
-      u = t.u;
-      v = t.v;
-    }
-    const float zero = 0;
-    sv[k] = ScreenVertex{cv[k]->x, cv[k]->y, r, u * r, v * r, zero * r, zero * r, 0,
-                         (kAttrs & kIntensity) ? cv[k]->intensity : 0};
-  }
+  for (int k = 0; k < n; ++k) SetScreenVertex<kAttrs>(texCoords, refs[k], *cv[k], &sv[k]);
   c->filler(sv, n);
+}
+
+// The same for a triangle, its three corners written without a loop.
+template <int kAttrs>
+inline void DrawInsideTriangle(RenderContext* c, const TexCoord* texCoords, const VertexRef* refs,
+                               const CachedVertex* const* cv, ScreenVertex* sv) {
+  SetScreenVertex<kAttrs>(texCoords, refs[0], *cv[0], &sv[0]);
+  SetScreenVertex<kAttrs>(texCoords, refs[1], *cv[1], &sv[1]);
+  SetScreenVertex<kAttrs>(texCoords, refs[2], *cv[2], &sv[2]);
+  c->filler(sv, 3);
 }
 
 template <int kAttrs, After kAfter>
@@ -176,7 +190,8 @@ void Run(RenderContext* c, int first, int count) {
       }
       if (n == 3 ? TriangleCoversNoPixel(*cv[0], *cv[1], *cv[2], width, height) : CoversNoPixel(cv, n, width, height))
         continue;
-      DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
+      if (n == 3) DrawInsideTriangle<kAttrs>(c, pm.texCoords, refs, cv, sp.v);
+      else DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
     }
   }
 }
