@@ -1,6 +1,7 @@
 // Side by side with the software OpenGL a player without a graphics card
-// gets (Mesa's llvmpipe, through EGL without a window): the heaviest hole
-// of Meadowbrook from the tee into a 240 x 321 target, bilinear textures,
+// gets (Mesa's llvmpipe, through EGL without a window): real holes (the
+// heaviest of each course and a typical one, from the tee, the fairway and
+// above, as the hole pictures) into a 240 x 321 target, bilinear textures,
 // depth test and vertex light, terrain only, against this renderer drawing
 // the same terrain. Run with LP_NUM_THREADS=0 for llvmpipe on one thread.
 // Benchmark only; skipped with a message where EGL or llvmpipe is missing.
@@ -11,61 +12,54 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/render/real_holes.h"
 #include "game/render/draw/draw_model.h"
-#include "tools/course/chunk_file.h"
-#include "tools/course/hole_chunk.h"
-#include "tools/course/hole_scene.h"
 
 namespace {
 
-constexpr int kW = 240, kH = 321;
+using namespace bench_holes;
 
-// A file the build made in its data folder.
-std::vector<uint8_t> DataFile(const std::string& name) {
-  return course::ReadWholeFile(std::string(TEEL_BINARY_DIR) + "/data/" + name);
+// range(0): course; range(1): 0 heaviest, 1 typical; range(2): 0 tee, 1 fairway, 2 above.
+int CaseKey(const benchmark::State& state) {
+  return static_cast<int>(state.range(0) * 100 + state.range(1) * 10 + state.range(2));
 }
 
-struct Hole {
-  course::HoleScene scene;
-  Viewport vp = ViewportNew();
-  bool ok = false;
-};
-
-// Meadowbrook 18 (its heaviest hole), camera on the tee as the game puts it.
-Hole& TheHole() {
-  static auto h = [] {
-    auto hole = std::make_unique<Hole>();
-    std::string error;
-    hole->ok = course::LoadHoleScene(DataFile("meadowbrook.crs"), 18, DataFile("texture.raw"), {}, &hole->scene, &error);
-    if (hole->ok) {
-      ViewportConfigure(&hole->vp, kW, kH, 1.0f);
-      ViewportSetCentre(&hole->vp, 0, 0);
-      PlaceCamera(&hole->vp, 1, course::PlacementAt(hole->scene, course::Spot::kTee));
-    }
-    return hole;
-  }();
-  return *h;
+// One hole per case, terrain only, loaded once.
+RealHole* HoleFor(const benchmark::State& state, std::string* error) {
+  static std::map<int, std::unique_ptr<RealHole>> holes;
+  std::unique_ptr<RealHole>& h = holes[CaseKey(state)];
+  if (!h) {
+    auto loaded = std::make_unique<RealHole>();
+    if (!LoadRealHole(static_cast<int>(state.range(0)), state.range(1) != 0, static_cast<int>(state.range(2)), false,
+                      loaded.get(), error))
+      return nullptr;
+    h = std::move(loaded);
+  }
+  return h.get();
 }
 
 void BM_OursTerrain(benchmark::State& state) {
-  Hole& h = TheHole();
-  if (!h.ok) return state.SkipWithError("build the target course_data first");
+  std::string error;
+  RealHole* h = HoleFor(state, &error);
+  if (!h) return state.SkipWithError(error.c_str());
   std::vector<uint16_t> target(kW * kH);
   RenderContext ctx;
-  ContextInit(&ctx, &h.scene.textures, &h.vp);
+  ContextInit(&ctx, &h->scene->textures, &h->vp);
   ContextSetTarget(&ctx, target.data(), kW, kH, 16);
   ContextAllocZBuffer(&ctx);
   ContextSetMode(&ctx, 2, 67);
   ctx.drawSpritesWithModel = 0;
   for (auto _ : state) {
     ContextClearZBuffer(&ctx);
-    DrawModel(&ctx, &h.scene.model);
+    DrawModel(&ctx, &h->scene->model);
     benchmark::ClobberMemory();
   }
+  state.SetLabel(h->name);
 }
 
 const char* kVertexShader = R"(
@@ -81,14 +75,20 @@ void main() { gl_FragColor = vec4(texture2D(tex, vuv).rgb * 0.5 + vec3(vlight / 
 struct Gl {
   EGLDisplay display = EGL_NO_DISPLAY;
   GLuint program = 0, fbo = 0;
+  GLint mvp = -1, texSize = -1;
+  std::string error;
+};
+
+// One hole's terrain in GL buffers, its camera and the winding that faces it.
+struct HoleGl {
   struct Group {
     GLuint buffer = 0, texture = 0;
     int vertices = 0;
     float texW = 1, texH = 1;
   };
   std::vector<Group> groups;
-  GLint mvp = -1, texSize = -1;
-  std::string error;
+  float mvp[16] = {};
+  GLenum front = GL_CCW;
 };
 
 bool Fail(Gl* g, const std::string& why) {
@@ -103,7 +103,7 @@ GLuint Shader(GLenum kind, const char* text) {
   return s;
 }
 
-bool SetUp(Gl* g, Hole& h) {
+bool SetUp(Gl* g) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);  // the software path even where a GPU is
   auto getPlatformDisplay =
       reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
@@ -150,12 +150,18 @@ bool SetUp(Gl* g, Hole& h) {
   glUseProgram(g->program);
   g->mvp = glGetUniformLocation(g->program, "mvp");
   g->texSize = glGetUniformLocation(g->program, "texSize");
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  return true;
+}
+
+void Upload(const RealHole& h, HoleGl* out) {
 
   // Every group's polygons as a triangle fan list, its texture as RGB 5-6-5.
-  const SceneModel& m = h.scene.model;
+  const SceneModel& m = h.scene->model;
   for (const PolygonGroup& grp : m.groups) {
     if (grp.texture < 0) continue;
-    const TextureEntry& t = h.scene.textures.entries[static_cast<size_t>(grp.texture)];
+    const TextureEntry& t = h.scene->textures.entries[static_cast<size_t>(grp.texture)];
     std::vector<float> data;
     for (int p = grp.firstPolygon; p < grp.firstPolygon + grp.polygonCount; ++p) {
       const ModelPolygon& poly = m.polygons[static_cast<size_t>(p)];
@@ -167,21 +173,21 @@ bool SetUp(Gl* g, Hole& h) {
           data.insert(data.end(), {v.x, v.y, v.z, tc.u, tc.v, static_cast<float>(v.intensity)});
         }
     }
-    Gl::Group out;
-    out.vertices = static_cast<int>(data.size() / 6);
-    out.texW = static_cast<float>(t.width);
-    out.texH = static_cast<float>(t.height);
-    glGenBuffers(1, &out.buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, out.buffer);
+    HoleGl::Group gl;
+    gl.vertices = static_cast<int>(data.size() / 6);
+    gl.texW = static_cast<float>(t.width);
+    gl.texH = static_cast<float>(t.height);
+    glGenBuffers(1, &gl.buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glGenTextures(1, &out.texture);
-    glBindTexture(GL_TEXTURE_2D, out.texture);
+    glGenTextures(1, &gl.texture);
+    glBindTexture(GL_TEXTURE_2D, gl.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, t.width, t.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, t.texels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    g->groups.push_back(out);
+    out->groups.push_back(gl);
   }
   // The same projection: x' = 2x / -z, y' = (2W / H) y / -z, depth 0.5 to 5000.
   BeginView(h.vp, h.vp.camera);
@@ -191,22 +197,19 @@ bool SetUp(Gl* g, Hole& h) {
   // The view transform as a column-major matrix (row-vector convention: m0..m8 rows, m9..m11 translation).
   const float view[16] = {v.m[0], v.m[1], v.m[2], 0, v.m[3], v.m[4], v.m[5], 0, v.m[6], v.m[7], v.m[8], 0,
                           v.m[9], v.m[10], v.m[11], 1};
-  float mvp[16];
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k) s += proj[k * 4 + r] * view[c * 4 + k];
-      mvp[c * 4 + r] = s;
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += proj[k * 4 + r] * view[c * 4 + k];
+      out->mvp[c * 4 + r] = sum;
     }
-  glUniformMatrix4fv(g->mvp, 1, GL_FALSE, mvp);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  return true;
 }
 
-void DrawGl(const Gl& g) {
+void DrawGl(const Gl& g, const HoleGl& h) {
+  glUniformMatrix4fv(g.mvp, 1, GL_FALSE, h.mvp);
+  glFrontFace(h.front);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const Gl::Group& grp : g.groups) {
+  for (const HoleGl::Group& grp : h.groups) {
     glBindBuffer(GL_ARRAY_BUFFER, grp.buffer);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<void*>(12));
@@ -219,35 +222,55 @@ void DrawGl(const Gl& g) {
   glFinish();
 }
 
+// Pixels of the target llvmpipe drew something into.
+int Covered() {
+  std::vector<uint8_t> px(kW * kH * 4);
+  glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  int covered = 0;
+  for (size_t i = 0; i < px.size(); i += 4) covered += px[i] | px[i + 1] | px[i + 2] ? 1 : 0;
+  return covered;
+}
+
 void BM_LlvmpipeTerrain(benchmark::State& state) {
-  Hole& h = TheHole();
-  if (!h.ok) return state.SkipWithError("build the target course_data first");
+  std::string error;
+  RealHole* h = HoleFor(state, &error);
+  if (!h) return state.SkipWithError(error.c_str());
   static Gl g;
-  static bool ready = SetUp(&g, h);
+  static bool ready = SetUp(&g);
   if (!ready) return state.SkipWithError(("llvmpipe not available: " + g.error).c_str());
-  // Both windings tried once: the one that covers the view is the front.
-  static bool wound = [] {
-    int best = 0;
+  static std::map<int, std::unique_ptr<HoleGl>> uploaded;
+  std::unique_ptr<HoleGl>& hg = uploaded[CaseKey(state)];
+  if (!hg) {
+    hg = std::make_unique<HoleGl>();
+    Upload(*h, hg.get());
+    // Both windings tried once: the one that covers more of the view is the
+    // front, and it is the one timed (the terrain's back faces cover about 1%).
+    int best = -1;
+    GLenum front = GL_CCW;
     for (GLenum face : {GL_CCW, GL_CW}) {
-      glFrontFace(face);
-      DrawGl(g);
-      std::vector<uint8_t> px(kW * kH * 4);
-      glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-      int covered = 0;
-      for (size_t i = 0; i < px.size(); i += 4) covered += px[i] | px[i + 1] | px[i + 2] ? 1 : 0;
+      hg->front = face;
+      DrawGl(g, *hg);
+      const int covered = Covered();
       if (covered > best) {
         best = covered;
-        glFrontFace(face);
+        front = face;
       }
     }
-    return best > kW * kH / 3;
-  }();
-  if (!wound) return state.SkipWithError("llvmpipe drew too little of the hole");
-  for (auto _ : state) DrawGl(g);
-  state.SetLabel(std::string("threads: ") + (std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "default"));
+    hg->front = front;
+    if (best <= kW * kH / 3) return state.SkipWithError("llvmpipe drew too little of the hole");
+  }
+  for (auto _ : state) DrawGl(g, *hg);
+  state.SetLabel(h->name + ", threads: " + (std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "default"));
 }
 
 }  // namespace
 
-BENCHMARK(BM_OursTerrain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LlvmpipeTerrain)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The four pictures the instruction counts follow: Meadowbrook's heaviest
+// and typical holes from the tee, its heaviest from above, Lakeside's
+// heaviest from the fairway.
+void RealHoles(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"course", "typical", "spot"});
+  for (const auto& a : {std::vector<int64_t>{0, 0, 0}, {0, 1, 0}, {0, 0, 2}, {1, 0, 1}}) b->Args(a);
+}
+BENCHMARK(BM_OursTerrain)->Apply(RealHoles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LlvmpipeTerrain)->Apply(RealHoles)->Unit(benchmark::kMillisecond)->UseRealTime();

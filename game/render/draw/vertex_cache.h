@@ -1,7 +1,9 @@
 // Each model vertex transformed, tested against the frustum planes and
 // projected at most once between view changes (see ViewChanged), however
-// many polygons share it. The results are exactly those of the clip path's
-// projection, so a polygon drawn from them matches one drawn through it.
+// many polygons share it. Vertices are projected eight at a time, four
+// lanes abreast, the first time a polygon needs one of them. The results are
+// exactly those of the clip path's projection, so a polygon drawn from them
+// matches one drawn through it.
 #pragma once
 
 #include <cstdint>
@@ -15,25 +17,33 @@
 constexpr float kFarOutside = 0.05f;
 
 struct CachedVertex {
-  uint8_t outside;     // bit p: dot(normal p, vertex) < d (clipping moves it)
-  uint8_t farOutside;  // bit p: below d by more than kFarOutside
   int x, y;            // truncated screen position
   float r;             // reciprocal depth
+  uint8_t outside;     // bit p: dot(normal p, vertex) < d (clipping moves it)
+  uint8_t farOutside;  // bit p: below d by more than kFarOutside
+  uint8_t intensity;   // the vertex's baked light
+  uint8_t pad;
 };
+static_assert(sizeof(CachedVertex) == 16);
+
+// Vertices projected together: a block's entries are made at once.
+constexpr int kVertexBlockLog2 = 3;
+constexpr int kVertexBlock = 1 << kVertexBlockLog2;
 
 struct VertexCache {
-  uint32_t* stamp;       // per vertex: the epoch its entry was made in
-  CachedVertex* entry;
+  uint32_t* stamp;       // per block of kVertexBlock vertices: the epoch its entries were made in
+  CachedVertex* entry;   // room for every vertex, rounded up to whole blocks
   uint32_t epoch;
 };
 
 // The cache brought up to the current view and published model; valid until
 // the view changes (call it again for every run of polygons).
 const VertexCache& VertexCacheForView();
-// Fills the entry of `index` (out of line: the first use in a view).
-const CachedVertex& ProjectVertex(const VertexCache& c, int index);
+// Fills the entries of block `block` (out of line: the first use in a view).
+void ProjectBlock(const VertexCache& c, int block);
 
 // The published model's vertex `index` in the current view.
 inline const CachedVertex& CachedProjection(const VertexCache& c, int index) {
-  return c.stamp[index] == c.epoch ? c.entry[index] : ProjectVertex(c, index);
+  if (c.stamp[index >> kVertexBlockLog2] != c.epoch) ProjectBlock(c, index >> kVertexBlockLog2);
+  return c.entry[index];
 }

@@ -1,13 +1,5 @@
 #include "game/render/math/clip.h"
 
-void PoolReset() { View().poolCount = 0; }
-
-ClipVertex* PoolAdd() {
-  ViewState& v = View();
-  if (v.poolCount >= kClipPoolSize) return nullptr;
-  return &v.pool[v.poolCount++];
-}
-
 static float PlaneDot(const Plane& p, const ClipVertex* c) {
   return p.normal.x * c->x + p.normal.y * c->y + p.normal.z * c->z;
 }

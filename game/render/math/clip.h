@@ -6,9 +6,13 @@
 #include "game/render/math/view_state.h"
 
 // Empties the pool; done at the start of every polygon and every line.
-void PoolReset();
+inline void PoolReset() { View().poolCount = 0; }
 // The next free pool slot, or null when all 25 are used.
-ClipVertex* PoolAdd();
+inline ClipVertex* PoolAdd() {
+  ViewState& v = View();
+  if (v.poolCount >= kClipPoolSize) return nullptr;
+  return &v.pool[v.poolCount++];
+}
 
 // Clips the polygon whose corners are list[0..n-1] (pool slots) against the
 // clip planes of the view. Writes the surviving corners to out (room for

@@ -10,12 +10,6 @@ Transform TransformFrom3x3(const float r[9]) {
   return t;
 }
 
-Vec3 TransformPoint(const Transform& t, Vec3 p) {
-  const float* m = t.m;
-  return {p.x * m[0] + p.y * m[3] + p.z * m[6] + m[9], p.x * m[1] + p.y * m[4] + p.z * m[7] + m[10],
-          p.x * m[2] + p.y * m[5] + p.z * m[8] + m[11]};
-}
-
 Vec3 RotatePoint(const Transform& t, Vec3 p) {
   const float* m = t.m;
   return {p.x * m[0] + p.y * m[3] + p.z * m[6], p.x * m[1] + p.y * m[4] + p.z * m[7],

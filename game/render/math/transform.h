@@ -12,7 +12,11 @@ struct Transform {
 Transform TransformIdentity();
 // A 3x3 (nine floats, by rows) with zero translation.
 Transform TransformFrom3x3(const float r[9]);
-Vec3 TransformPoint(const Transform& t, Vec3 p);
+inline Vec3 TransformPoint(const Transform& t, Vec3 p) {
+  const float* m = t.m;
+  return {p.x * m[0] + p.y * m[3] + p.z * m[6] + m[9], p.x * m[1] + p.y * m[4] + p.z * m[7] + m[10],
+          p.x * m[2] + p.y * m[5] + p.z * m[8] + m[11]};
+}
 // The 3x3 part only (directions).
 Vec3 RotatePoint(const Transform& t, Vec3 p);
 // A first, then B.

@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-ViewState& View() {
-  static ViewState state{};
-  return state;
-}
-
 Transform ViewTransform(const Camera& c) {
   Transform t;
   t.m[0] = c.right.x; t.m[1] = c.up.x; t.m[2] = c.back.x;

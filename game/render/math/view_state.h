@@ -70,7 +70,11 @@ struct ViewState {
   uint32_t serial;
 };
 
-ViewState& View();
+// The one view every drawing function reads (inline: read per vertex).
+inline ViewState& View() {
+  static constinit ViewState state{};
+  return state;
+}
 // Marks every projection made so far as stale.
 void ViewChanged();
 

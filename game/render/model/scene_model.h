@@ -81,13 +81,33 @@ struct GroundGrid {
   std::vector<int32_t> items;
 };
 
+// The back-face tests of one chunk's polygons, each coordinate in its own
+// row so that four polygons are tested at once: the plane normal and the
+// first corner of polygon i of the chunk are (nx[i], ny[i], nz[i]) and
+// (cx[i], cy[i], cz[i]).
+constexpr int kDrawChunk = 32;
+struct ChunkFacing {
+  float nx[kDrawChunk], ny[kDrawChunk], nz[kDrawChunk];
+  float cx[kDrawChunk], cy[kDrawChunk], cz[kDrawChunk];
+};
+
+// Where a polygon's corners are, without the rest of the polygon: its first
+// corner reference and, for a triangle, its three vertices (vertex[0] is -1
+// for any other polygon).
+struct PolygonCorners {
+  int32_t firstRef;
+  int32_t vertex[3];
+};
+
 // Boxes of runs of kDrawChunk consecutive polygons, so that drawing can
 // pass over a run that lies wholly outside the view without touching its
-// polygons. Built on first drawing after the geometry changed.
-constexpr int kDrawChunk = 32;
+// polygons, with each run's back-face tests and every polygon's corners
+// beside them. Built on first drawing after the geometry changed.
 struct DrawChunks {
   uint64_t builtFrom = ~0ull;  // the model's geometry version
   std::vector<Vec3> boxMin, boxMax;  // per chunk: polygons [c * kDrawChunk, (c + 1) * kDrawChunk)
+  std::vector<ChunkFacing> facing;   // per chunk
+  std::vector<PolygonCorners> corners;  // per polygon
 };
 
 struct SceneModel {
