@@ -10,6 +10,7 @@ namespace {
 void FetchItems(TallyoSec section, uint16_t itemSize, const std::vector<uint32_t>& ids, RankingItems* items) {
   std::vector<uint8_t> data(itemSize);
   uint8_t header[8];
+  // At most 835 ids: RankingItemIds clamps the course count.
   for (uint32_t id : ids)
     if (ScoreLib.getItemData(section, id, data.data(), header) == 1) (*items)[id] = data;
 }
