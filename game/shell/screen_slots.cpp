@@ -2,6 +2,7 @@
 // operations and window procedure are plugged in.
 #include "game/screens/congrats/congrats_screen.h"
 #include "game/screens/golf/golf_screen.h"
+#include "game/screens/ranking/ranking_screen.h"
 #include "game/screens/scoreboard/scoreboard_screen.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/title/title_screen.h"
@@ -17,7 +18,7 @@ constexpr ScreenOps kScreenOps[kScreenCount] = {
     /* 1 player selection */ {SelectEnter, SelectLeave, SelectInput, SelectFrame},
     /* 2 (text entry)     */ kNoScreen,
     /* 3 golf             */ {GolfEnter, GolfLeave, GolfInput, GolfFrame},
-    /* 4 ranking          */ kNoScreen,
+    /* 4 ranking          */ {RankingEnter, RankingLeave, RankingInput, RankingFrame},
     /* 5 scoreboard       */ {ScoreboardEnter, ScoreboardLeave, ScoreboardInput, ScoreboardFrame},
     /* 6 congratulation   */ {CongratsEnter, CongratsLeave, CongratsInput, CongratsFrame},
     /* 7 pause            */ kNoScreen,

@@ -29,6 +29,9 @@ constexpr ButtonPlace kButtonPlaces[kTitleButtons] = {
     {167, 277, "resume_n.lle", "resume_s.lle"},
 };
 
+// The corner left of the buttons that opens the rankings.
+constexpr int kRankingsLeft = 0, kRankingsTop = 280, kRankingsRight = 86, kRankingsBottom = 303;
+
 constexpr uint16_t kBlack = 0x0000;
 constexpr uint16_t kWhite = 0xFFFF;
 constexpr int kTitleSoundChannel = 3;
@@ -84,6 +87,8 @@ void Release(int x, int y) {
       return;
     default:
       ReleaseAll();
+      if (x >= kRankingsLeft && x < kRankingsRight && y >= kRankingsTop && y < kRankingsBottom)
+        SwitchScreen(kScreenRanking, kSwitchPlain);
   }
 }
 
@@ -107,6 +112,7 @@ void DrawTitle(uint16_t* dest) {
   a.wsX = 20.0f;
   a.bsX = 20.0f;
   if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 4, 306, kWhite, "1.01");
+  if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 4, kRankingsTop + 6, kWhite, "Rankings");
 }
 
 }  // namespace
