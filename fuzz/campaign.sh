@@ -21,12 +21,14 @@ programs() {  # every libFuzzer program, by name order
 }
 
 run_one() {  # build seconds runs program
-  local b=$1 secs=$2 runs=$3 p=$4 n
+  local b=$1 secs=$2 runs=$3 p=$4 n flags
   n=$(basename "$p")
+  # Options of the program's own (teel_add_fuzz FLAGS), such as -max_len.
+  read -r -a flags <"$p.flags" 2>/dev/null || flags=()
   mkdir -p "$b/fuzz-corpus/$n" "$b/fuzz-logs" "$b/fuzz-findings"
   # The bounded timeout and memory make hangs and runaway allocations
   # findings, not stalls of the whole campaign.
-  "$p" -max_total_time="$secs" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+  "$p" -max_total_time="$secs" -runs="$runs" -timeout=10 -rss_limit_mb=2048 "${flags[@]}" \
        -print_final_stats=1 -artifact_prefix="$b/fuzz-findings/$n-" \
        "$b/fuzz-corpus/$n" "$(dirname "$p")/seeds_$n" >"$b/fuzz-logs/$n.log" 2>&1 || true
   summary "$b" "$n"
