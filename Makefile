@@ -70,13 +70,14 @@ bench: build
 # Coverage-guided fuzzing with clang's libFuzzer: FUZZ_SECONDS (or FUZZ_RUNS
 # executions) per program, FUZZ_JOBS at a time, FUZZ_TARGETS a name filter.
 # Each corpus grows in $(FUZZ_BUILD)/fuzz-corpus; `make fuzz-merge` minimises
-# them into the corpus_<name>/ folders the tests start from.
+# them into the corpus_<name>/ folders the tests start from. The build type
+# Fuzz is -O1 with assertions on (see CMakeLists.txt).
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 1
 FUZZ_RUNS    ?= -1
 FUZZ_TARGETS ?=
 fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_LIBFUZZER=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Fuzz -DTEEL_LIBFUZZER=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 
 fuzz: fuzz-build

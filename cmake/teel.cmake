@@ -55,16 +55,18 @@ function(teel_add_test name)
   endif()
 endfunction()
 
-# teel_add_fuzz(NAME SOURCES f.cpp LIBS l [SEEDS dir-or-files...] [RUNS n])
+# teel_add_fuzz(NAME SOURCES f.cpp LIBS l [SEEDS dir-or-files...] [RUNS n]
+#               [FLAGS libfuzzer-options...])
 # A fuzz target defines LLVMFuzzerTestOneInput. With TEEL_LIBFUZZER it is a
 # libFuzzer binary (make fuzz; the target fuzz_all builds every one);
 # otherwise it links our small driver, which runs every seed and then RUNS
 # deterministic mutations of them, and is registered as a test, so
 # `make test` runs it under the sanitizers too. The seeds, and the minimised
 # corpus a campaign left in corpus_<name>/ beside the CMakeLists.txt, are
-# copied next to the binary as seeds_<name>/.
+# copied next to the binary as seeds_<name>/. FLAGS (e.g. -max_len=N) go to
+# the libFuzzer runs of fuzz/campaign.sh through <name>.flags.
 function(teel_add_fuzz name)
-  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS;SEEDS" ${ARGN})
+  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS;SEEDS;FLAGS" ${ARGN})
   if(NOT F_RUNS)
     set(F_RUNS 3000)
   endif()
@@ -87,6 +89,8 @@ function(teel_add_fuzz name)
       add_custom_target(fuzz_all)
     endif()
     add_dependencies(fuzz_all ${name})
+    list(JOIN F_FLAGS " " flags)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags "${flags}\n")
   else()
     add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
     target_link_libraries(${name} PRIVATE ${F_LIBS})

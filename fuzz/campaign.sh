@@ -10,7 +10,8 @@
 # A summary line per program gives executions, coverage edges and findings.
 # merge: minimises each grown corpus with -merge=1 into corpus_<name>/
 # beside the program's sources (the committed corpus the tests start from),
-# leaving out what the checked-in seeds already hold.
+# leaving out what the checked-in seeds already hold, inputs over 16 KB,
+# and (past 300 inputs) those that only add hit counts.
 set -euo pipefail
 mode=$1 build=$2
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,12 +22,14 @@ programs() {  # every libFuzzer program, by name order
 }
 
 run_one() {  # build seconds runs program
-  local b=$1 secs=$2 runs=$3 p=$4 n
+  local b=$1 secs=$2 runs=$3 p=$4 n flags
   n=$(basename "$p")
+  # Options of the program's own (teel_add_fuzz FLAGS), such as -max_len.
+  read -r -a flags <"$p.flags" 2>/dev/null || flags=()
   mkdir -p "$b/fuzz-corpus/$n" "$b/fuzz-logs" "$b/fuzz-findings"
   # The bounded timeout and memory make hangs and runaway allocations
   # findings, not stalls of the whole campaign.
-  "$p" -max_total_time="$secs" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+  "$p" -max_total_time="$secs" -runs="$runs" -timeout=10 -rss_limit_mb=2048 "${flags[@]}" \
        -print_final_stats=1 -artifact_prefix="$b/fuzz-findings/$n-" \
        "$b/fuzz-corpus/$n" "$(dirname "$p")/seeds_$n" >"$b/fuzz-logs/$n.log" 2>&1 || true
   summary "$b" "$n"
@@ -56,6 +59,12 @@ case $mode in
       [ -d "$build/fuzz-corpus/$n" ] || continue
       rm -rf "$tmp" && mkdir -p "$tmp" "$out"
       "$p" -merge=1 "$tmp" "$out" "$build/fuzz-corpus/$n" >"$build/fuzz-logs/$n.merge.log" 2>&1
+      # Hit counts keep an input for every new count of a loop; when that
+      # gives more than a few hundred, new edges alone choose them.
+      if [ "$(ls "$tmp" | wc -l)" -gt 300 ]; then
+        rm -rf "$tmp" && mkdir -p "$tmp"
+        "$p" -merge=1 -use_counters=0 "$tmp" "$out" "$build/fuzz-corpus/$n" >>"$build/fuzz-logs/$n.merge.log" 2>&1
+      fi
       # Inputs equal to a checked-in seed are run anyway; keep one copy.
       for s in "$(dirname "$p")/seeds_$n"/*; do
         [ -f "$s" ] && [ ! -f "$out/$(basename "$s")" ] && rm -f "$tmp/$(sha1sum <"$s" | cut -c1-40)"

@@ -149,8 +149,12 @@ void CheckHole(const HoleModel& m, const std::vector<uint8_t>& chunk, const Text
   bool inRange = false;
   for (const Range& r : kRanges)
     inRange = inRange || (par == r.par && hr->length >= r.lo - 1 && hr->length <= r.hi + 1);
-  if (!inRange)
-    problem("length " + std::to_string(int(hr->length)) + " yards is out of range for par " + std::to_string(par));
+  if (!inRange) {
+    // A damaged route may be any length, or none: no conversion to int.
+    char yards[48];
+    std::snprintf(yards, sizeof yards, "%.0f", std::trunc(hr->length));
+    problem("length " + std::string(yards) + " yards is out of range for par " + std::to_string(par));
+  }
   if (int(m.number) != number || int(m.par) != par) problem("header names another hole or par");
 }
 

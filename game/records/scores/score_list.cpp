@@ -16,8 +16,9 @@ void DrawScoreList(const BitmapFont* font, uint16_t* dest, const RankEntry* tabl
         if (i < count) DrawString(font, dest, 40, y, colour, ce::WideToAnsi(name).c_str());
         if (i >= 4) continue;
         if (relative) {
-            const int difference = table[i].value - static_cast<int>(par);
-            DrawFormat(font, dest, 120, y, colour, difference < 1 ? "%d" : "+%d", difference);
+            // Both come from the score file: a damaged par must not overflow.
+            const long long difference = static_cast<long long>(table[i].value) - static_cast<int32_t>(par);
+            DrawFormat(font, dest, 120, y, colour, difference < 1 ? "%lld" : "+%lld", difference);
         } else {
             DrawFormat(font, dest, 120, y, colour, "%d", table[i].value);
         }

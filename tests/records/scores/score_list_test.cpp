@@ -3,6 +3,7 @@
 // the first empty name, values against par as "-2" or "+3".
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -63,6 +64,15 @@ TEST_F(ScoreListTest, BestRoundsAreDrawnAgainstParAndStopAtTheFirstEmptyName) {
     EXPECT_TRUE(SameRegion(Alone(120, 65, "+3"), 65, 120, 240));
     EXPECT_FALSE(Inked(80, 0, 240));
     EXPECT_FALSE(Inked(95, 0, 240));
+}
+
+TEST_F(ScoreListTest, ADamagedParOrValueIsDrawnWithoutOverflowing) {
+    RankEntry best[kRankEntries] = {};
+    Entry(&best[0], u"Ann", 72);
+    Entry(&best[1], u"Bob", INT32_MIN);
+    DrawScoreList(font_, screen_.data(), best, 4, 0x80000000u, 1, 0xFFFF);
+    EXPECT_TRUE(SameRegion(Alone(120, 50, "+2147483720"), 50, 120, 240));
+    EXPECT_TRUE(SameRegion(Alone(120, 65, "0"), 65, 120, 240));
 }
 
 TEST_F(ScoreListTest, DrivesAreDrawnAsTheyAreFromY200) {
