@@ -96,6 +96,26 @@ struct Pixel {
 // Op: kDepth (needs the z-buffer), kTwo (second coordinate pair), kLit, and
 // Draw(dst, z, r, pixel, tex1, tex2).
 //
+// A span of one pixel (most spans of a view from above) draws the left
+// end's values: the steps a block would take are never applied, so only the
+// start's texel coordinates are divided out, as a block divides them. The
+// walk hands over only columns inside the target.
+template <class Op>
+inline void OnePixel(uint16_t* row, float* z, int x, const EdgeStepper& L, const Tex& t1, const Tex& t2) {
+  const float r = L.a[0];
+  Pixel p{};
+  const Ints q = Fixed(Attrs{L.a[1], L.a[2], 0, 0} * 1024.0f / Attrs{r, r, 1, 1});
+  p.u = static_cast<uint32_t>(q[0]);
+  p.v = static_cast<uint32_t>(q[1]);
+  if (Op::kTwo) {
+    const Ints q2 = Fixed(Attrs{L.b[0], L.b[1], 0, 0} * 1024.0f / Attrs{r, r, 1, 1});
+    p.u2 = static_cast<uint32_t>(q2[0]);
+    p.v2 = static_cast<uint32_t>(q2[1]);
+  }
+  if (Op::kLit) p.I = L.I;
+  Op::Draw(row + x, Op::kDepth ? z + x : nullptr, r, p, t1, t2);
+}
+
 // The span is cut into blocks of 32 pixels from its left end, whether or not
 // that end lies inside the target, and every value is stepped pixel by pixel
 // through the columns left of the target too, so a span the target clips
@@ -119,6 +139,7 @@ struct TexSpan {
   LaneTexture lanes;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
+    if (width == 1) return OnePixel<Op>(row, z, xl, L, t1, t2);
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
     const Attrs d = (R.a - L.a) / w, d2 = Op::kTwo ? (R.b - L.b) / w : Attrs{};
@@ -265,7 +286,6 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  if (n < 3 || OnOneRow(v, n)) return;  // before choosing a kernel: most polygons of a picture
   const Tex t1 = SlotTex(rv.slot1);
   const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
   BlockKernel kernel = nullptr;

@@ -88,7 +88,8 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   R.template Setup<Span>(v[ri], v[ri > 0 ? ri - 1 : n - 1]);
   ri = ri > 0 ? ri - 1 : n - 1;
   left -= 2;
-  uint16_t* target = static_cast<uint16_t*>(rv.target.pixels);
+  uint16_t* const target = static_cast<uint16_t*>(rv.target.pixels);
+  float* const zbuffer = rv.zbuffer;
   for (bool first = true; first || left > 0; first = false) {
     if (L.remaining <= 0 && left > 0) {
       int next = li + 1 < n ? li + 1 : 0;
@@ -108,7 +109,7 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
       if (y >= 0) {
         int xl = L.x >> 10, xr = R.x >> 10;
         if (xr - xl + 1 > 0 && xr >= 0 && xl < W)
-          span(target + static_cast<long>(y) * W, rv.zbuffer ? rv.zbuffer + static_cast<long>(y) * W : nullptr, xl, xr,
+          span(target + static_cast<long>(y) * W, zbuffer ? zbuffer + static_cast<long>(y) * W : nullptr, xl, xr,
                L, R, y);
       }
       L.template Advance<Span>();
