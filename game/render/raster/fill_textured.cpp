@@ -15,12 +15,8 @@ namespace {
 constexpr int kCoordLimit = 1 << 30;
 constexpr int kShortBlock = 4;
 
-struct Tex {
-  const uint16_t* texels;
-  int log2w;
-  uint32_t width;
-  uint32_t mask;
-};
+// The lane kernels' texture record: the span holds one copy for both.
+using Tex = LaneTexture;
 
 Tex SlotTex(const RenderSurface& s) {
   return {static_cast<const uint16_t*>(s.pixels), s.log2Width, static_cast<uint32_t>(s.width), s.mask};
@@ -136,7 +132,6 @@ struct TexSpan {
   Tex t1, t2;
   int targetWidth;
   BlockKernel kernel;
-  LaneTexture lanes;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
     if (width == 1) return OnePixel<Op>(row, z, xl, L, t1, t2);
@@ -206,7 +201,7 @@ struct TexSpan {
       if (kernel && shown >= kShortBlock) {
         const auto u32 = [](int i) { return static_cast<uint32_t>(i); };
         const SpanBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
-        r = kernel(block, lanes);
+        r = kernel(block, t1);
         if (Op::kLit) p.I += dI * shown;
         x += n - hidden;
         continue;
@@ -286,12 +281,11 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  const Tex t1 = SlotTex(rv.slot1);
-  const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
-  BlockKernel kernel = nullptr;
+  // Built in place: copying a texture record that was just written costs a
+  // stall per polygon (its fields are stored one by one, read back as one).
+  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : Tex{}, rv.target.width, nullptr};
   if constexpr (Op::kLanes)
-    if (LaneReadable(lanes)) kernel = Op::Kernel(ActiveLaneKernels());
-  TexSpan<Op> span{t1, Op::kTwo ? SlotTex(rv.slot2) : t1, rv.target.width, kernel, lanes};
+    if (LaneReadable(span.t1)) span.kernel = Op::Kernel(ActiveLaneKernels());
   WalkPolygon(v, n, span);
 }
 
