@@ -15,12 +15,8 @@ namespace {
 constexpr int kCoordLimit = 1 << 30;
 constexpr int kShortBlock = 4;
 
-struct Tex {
-  const uint16_t* texels;
-  int log2w;
-  uint32_t width;
-  uint32_t mask;
-};
+// The lane kernels' texture record: the span holds one copy for both.
+using Tex = LaneTexture;
 
 Tex SlotTex(const RenderSurface& s) {
   return {static_cast<const uint16_t*>(s.pixels), s.log2Width, static_cast<uint32_t>(s.width), s.mask};
@@ -96,6 +92,26 @@ struct Pixel {
 // Op: kDepth (needs the z-buffer), kTwo (second coordinate pair), kLit, and
 // Draw(dst, z, r, pixel, tex1, tex2).
 //
+// A span of one pixel (most spans of a view from above) draws the left
+// end's values: the steps a block would take are never applied, so only the
+// start's texel coordinates are divided out, as a block divides them. The
+// walk hands over only columns inside the target.
+template <class Op>
+inline void OnePixel(uint16_t* row, float* z, int x, const EdgeStepper& L, const Tex& t1, const Tex& t2) {
+  const float r = L.a[0];
+  Pixel p{};
+  const Ints q = Fixed(Attrs{L.a[1], L.a[2], 0, 0} * 1024.0f / Attrs{r, r, 1, 1});
+  p.u = static_cast<uint32_t>(q[0]);
+  p.v = static_cast<uint32_t>(q[1]);
+  if (Op::kTwo) {
+    const Ints q2 = Fixed(Attrs{L.b[0], L.b[1], 0, 0} * 1024.0f / Attrs{r, r, 1, 1});
+    p.u2 = static_cast<uint32_t>(q2[0]);
+    p.v2 = static_cast<uint32_t>(q2[1]);
+  }
+  if (Op::kLit) p.I = L.I;
+  Op::Draw(row + x, Op::kDepth ? z + x : nullptr, r, p, t1, t2);
+}
+
 // The span is cut into blocks of 32 pixels from its left end, whether or not
 // that end lies inside the target, and every value is stepped pixel by pixel
 // through the columns left of the target too, so a span the target clips
@@ -116,9 +132,9 @@ struct TexSpan {
   Tex t1, t2;
   int targetWidth;
   BlockKernel kernel;
-  LaneTexture lanes;
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
+    if (width == 1) return OnePixel<Op>(row, z, xl, L, t1, t2);
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
     const Attrs d = (R.a - L.a) / w, d2 = Op::kTwo ? (R.b - L.b) / w : Attrs{};
@@ -185,7 +201,7 @@ struct TexSpan {
       if (kernel && shown >= kShortBlock) {
         const auto u32 = [](int i) { return static_cast<uint32_t>(i); };
         const SpanBlock block{d, zp, shown, r, dr, p.u, p.v, u32(su), u32(sv), u32(p.I), u32(dI)};
-        r = kernel(block, lanes);
+        r = kernel(block, t1);
         if (Op::kLit) p.I += dI * shown;
         x += n - hidden;
         continue;
@@ -265,13 +281,11 @@ void Textured(const ScreenVertex* v, int n) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
-  if (n < 3 || OnOneRow(v, n)) return;  // before choosing a kernel: most polygons of a picture
-  const Tex t1 = SlotTex(rv.slot1);
-  const LaneTexture lanes{t1.texels, t1.log2w, t1.width, t1.mask};
-  BlockKernel kernel = nullptr;
+  // Built in place: copying a texture record that was just written costs a
+  // stall per polygon (its fields are stored one by one, read back as one).
+  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : Tex{}, rv.target.width, nullptr};
   if constexpr (Op::kLanes)
-    if (LaneReadable(lanes)) kernel = Op::Kernel(ActiveLaneKernels());
-  TexSpan<Op> span{t1, Op::kTwo ? SlotTex(rv.slot2) : t1, rv.target.width, kernel, lanes};
+    if (LaneReadable(span.t1)) span.kernel = Op::Kernel(ActiveLaneKernels());
   WalkPolygon(v, n, span);
 }
 

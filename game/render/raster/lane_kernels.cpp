@@ -15,8 +15,10 @@ struct Tables {
 
 }  // namespace
 
-// Asked for once per polygon: one guard check and an index.
-const LaneKernels& ActiveLaneKernels() {
+const LaneKernels* g_laneKernelTables = nullptr;
+
+const LaneKernels* LaneKernelTables() {
   static const Tables tables;
-  return tables.level[static_cast<int>(ActiveSimdLevel())];
+  g_laneKernelTables = tables.level;
+  return g_laneKernelTables;
 }

@@ -66,8 +66,15 @@ struct LaneKernels {
 LaneKernels LaneKernelsSse2();
 LaneKernels LaneKernelsAvx2();
 LaneKernels LaneKernelsAvx512();
-// The kernels of the active level (all null for kScalar).
-const LaneKernels& ActiveLaneKernels();
+// Every level's kernels, indexed by SimdLevel: built at the first call.
+const LaneKernels* LaneKernelTables();
+extern const LaneKernels* g_laneKernelTables;  // null until then
+// The kernels of the active level (all null for kScalar); asked for once per
+// polygon, so inline: a load, a test and an index.
+inline const LaneKernels& ActiveLaneKernels() {
+  const LaneKernels* t = g_laneKernelTables ? g_laneKernelTables : LaneKernelTables();
+  return t[static_cast<int>(ActiveSimdLevel())];
+}
 
 // A texture the kernels can read: a power-of-two size of two texels or more.
 inline bool LaneReadable(const LaneTexture& t) { return t.mask != 0 && (t.mask & (t.mask + 1)) == 0; }

@@ -17,32 +17,28 @@ using Attrs = float __attribute__((vector_size(16)));
 struct EdgeStepper {
   int remaining;
   int x;  // 22.10
-  int y;
   int dx;
   Attrs a, da, b, db;
   int I, dI;  // intensity 22.10
 
   float r() const { return a[0]; }
 
+  // An edge that covers no rows (a flat edge: two of a small triangle's
+  // three) sets only `remaining`: the walk replaces it or stops before a
+  // row, so its other fields are never read.
   template <class Need>
   void Setup(const ScreenVertex& s, const ScreenVertex& e) {
     remaining = e.y - s.y;
+    if (remaining <= 0) return;
     x = (s.x << 10) | 0x3FF;
-    y = s.y;
     a = Attrs{s.r, s.ur, s.vr, 0};
     if (Need::kTwo) b = Attrs{s.a5r, s.a6r, 0, 0};
     if (Need::kLit) I = (s.intensity << 10) | 0x3FF;
-    if (remaining > 0) {
-      const float n = static_cast<float>(remaining);
-      dx = ((e.x - s.x) << 10) / remaining;
-      da = (Attrs{e.r, e.ur, e.vr, 0} - a) / n;
-      if (Need::kTwo) db = (Attrs{e.a5r, e.a6r, 0, 0} - b) / n;
-      if (Need::kLit) dI = ((e.intensity - s.intensity) << 10) / remaining;
-    } else {
-      dx = 0;
-      da = db = Attrs{0, 0, 0, 0};
-      dI = 0;
-    }
+    const float n = static_cast<float>(remaining);
+    dx = ((e.x - s.x) << 10) / remaining;
+    da = (Attrs{e.r, e.ur, e.vr, 0} - a) / n;
+    if (Need::kTwo) db = (Attrs{e.a5r, e.a6r, 0, 0} - b) / n;
+    if (Need::kLit) dI = ((e.intensity - s.intensity) << 10) / remaining;
   }
   template <class Need>
   void Advance() {
@@ -77,9 +73,11 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   int top = 0;
   for (int i = 1; i < n; ++i)
     if (v[i].y < v[top].y) top = i;
-  // Both first edges set up here (n >= 3 leaves edges for both), so every
-  // field the span reads is written before the first row without clearing.
-  EdgeStepper L, R;
+  // Both first edges set up here (n >= 3 leaves edges for both); a row is
+  // walked only while both cover rows, so every field the span reads has
+  // been written by then (cleared once all the same, as the compiler cannot
+  // see it).
+  EdgeStepper L{}, R{};
   int li = top, ri = top;
   int y = v[top].y;
   int left = n;
@@ -88,7 +86,8 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   R.template Setup<Span>(v[ri], v[ri > 0 ? ri - 1 : n - 1]);
   ri = ri > 0 ? ri - 1 : n - 1;
   left -= 2;
-  uint16_t* target = static_cast<uint16_t*>(rv.target.pixels);
+  uint16_t* const target = static_cast<uint16_t*>(rv.target.pixels);
+  float* const zbuffer = rv.zbuffer;
   for (bool first = true; first || left > 0; first = false) {
     if (L.remaining <= 0 && left > 0) {
       int next = li + 1 < n ? li + 1 : 0;
@@ -108,7 +107,7 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
       if (y >= 0) {
         int xl = L.x >> 10, xr = R.x >> 10;
         if (xr - xl + 1 > 0 && xr >= 0 && xl < W)
-          span(target + static_cast<long>(y) * W, rv.zbuffer ? rv.zbuffer + static_cast<long>(y) * W : nullptr, xl, xr,
+          span(target + static_cast<long>(y) * W, zbuffer ? zbuffer + static_cast<long>(y) * W : nullptr, xl, xr,
                L, R, y);
       }
       L.template Advance<Span>();

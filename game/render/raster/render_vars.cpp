@@ -1,6 +1,3 @@
 #include "game/render/raster/render_vars.h"
 
-RenderVars& Raster() {
-  static RenderVars vars{};
-  return vars;
-}
+RenderVars g_rasterVars{};

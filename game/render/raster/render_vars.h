@@ -28,7 +28,10 @@ struct RenderVars {
   const uint8_t* shadeTable;  // 256 bytes, 8-bit targets only
 };
 
-RenderVars& Raster();
+// Read on every polygon and span, so inline: one global, zero until the
+// render context sets it.
+extern RenderVars g_rasterVars;
+inline RenderVars& Raster() { return g_rasterVars; }
 
 // A whole routine takes one polygon; the slots of the render context hold these.
 using PolygonFiller = void (*)(const ScreenVertex* v, int n);

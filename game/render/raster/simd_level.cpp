@@ -13,19 +13,17 @@ SimdLevel Detect() {
 #endif
 }
 
-// Single-threaded like every render routine: set once, read per polygon.
-SimdLevel g_active = Detect();
-
 }  // namespace
+
+// Single-threaded like every render routine: set once, read per polygon.
+SimdLevel g_activeSimdLevel = Detect();
 
 SimdLevel DetectedSimdLevel() {
   static const SimdLevel detected = Detect();
   return detected;
 }
 
-SimdLevel ActiveSimdLevel() { return g_active; }
-
 SimdLevel UseSimdLevel(SimdLevel level) {
-  g_active = level > DetectedSimdLevel() ? DetectedSimdLevel() : level;
-  return g_active;
+  g_activeSimdLevel = level > DetectedSimdLevel() ? DetectedSimdLevel() : level;
+  return g_activeSimdLevel;
 }

@@ -8,8 +8,9 @@ enum class SimdLevel { kScalar, kSse2, kAvx2, kAvx512 };
 
 // The widest level this processor runs (kScalar off x86-64).
 SimdLevel DetectedSimdLevel();
-// The level the routines use now.
-SimdLevel ActiveSimdLevel();
+// The level the routines use now (read per polygon, so inline).
+extern SimdLevel g_activeSimdLevel;
+inline SimdLevel ActiveSimdLevel() { return g_activeSimdLevel; }
 // Forces a level; one above DetectedSimdLevel() is lowered to it. Returns
 // the level now active.
 SimdLevel UseSimdLevel(SimdLevel level);
