@@ -20,7 +20,8 @@ struct Target {
   std::vector<float> z = std::vector<float>((H + 1) * W, 0.0f);
   std::vector<uint16_t> tex1 = std::vector<uint16_t>(64 * 64), tex2 = std::vector<uint16_t>(32 * 32);
   Target() {
-    for (int i = 0; i < 64 * 64; ++i) tex1[static_cast<size_t>(i)] = static_cast<uint16_t>(Pack(i % 31, (i / 64) % 63, (i * 7) % 31));
+    for (int i = 0; i < 64 * 64; ++i)
+      tex1[static_cast<size_t>(i)] = static_cast<uint16_t>(Pack(i % 31, (i / 64) % 63, (i * 7) % 31));
     for (int i = 0; i < 32 * 32; ++i) tex2[static_cast<size_t>(i)] = static_cast<uint16_t>(i * 37);
     RenderVars& rv = Raster();
     rv.target = {pixels.data(), W, H, 16, 7, W * H - 1};
@@ -42,8 +43,10 @@ ScreenVertex Corner(int x, int y, float r, float u, float v, int light) {
 struct AtLevel {
   bool ok;
   AtLevel(benchmark::State& state, SimdLevel level) : ok(level <= DetectedSimdLevel()) {
-    if (ok) UseSimdLevel(level);
-    else state.SkipWithError("this processor lacks the instruction set");
+    if (ok)
+      UseSimdLevel(level);
+    else
+      state.SkipWithError("this processor lacks the instruction set");
   }
   ~AtLevel() { UseSimdLevel(DetectedSimdLevel()); }
 };
@@ -63,8 +66,8 @@ void RunFiller(benchmark::State& state, PolygonFiller fill, SimdLevel level = De
     benchmark::ClobberMemory();
   }
   const double pixels = static_cast<double>(W + 1) * H;
-  state.counters["MPix/s"] = benchmark::Counter(pixels * static_cast<double>(state.iterations()) / 1e6,
-                                                benchmark::Counter::kIsRate);
+  state.counters["MPix/s"] =
+      benchmark::Counter(pixels * static_cast<double>(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 void BM_Sprite(benchmark::State& state, SimdLevel level) {
@@ -80,9 +83,8 @@ void BM_Sprite(benchmark::State& state, SimdLevel level) {
     BlitBilinearKeyedDepth(s);
     benchmark::ClobberMemory();
   }
-  state.counters["MPix/s"] =
-      benchmark::Counter(static_cast<double>(W) * H * static_cast<double>(state.iterations()) / 1e6,
-                         benchmark::Counter::kIsRate);
+  state.counters["MPix/s"] = benchmark::Counter(
+      static_cast<double>(W) * H * static_cast<double>(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 }  // namespace

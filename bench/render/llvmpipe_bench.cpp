@@ -121,7 +121,8 @@ bool SetUp(Gl* g) {
   if (context == EGL_NO_CONTEXT || !eglMakeCurrent(g->display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
     return Fail(g, "no GLES 2 context without a surface");
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (renderer.find("llvmpipe") == std::string::npos) return Fail(g, "the GL renderer is " + renderer + ", not llvmpipe");
+  if (renderer.find("llvmpipe") == std::string::npos)
+    return Fail(g, "the GL renderer is " + renderer + ", not llvmpipe");
 
   GLuint colour, depth;
   glGenFramebuffers(1, &g->fbo);
@@ -156,7 +157,6 @@ bool SetUp(Gl* g) {
 }
 
 void Upload(const RealHole& h, HoleGl* out) {
-
   // Every group's polygons as a triangle fan list, its texture as RGB 5-6-5.
   const SceneModel& m = h.scene->model;
   for (const PolygonGroup& grp : m.groups) {
@@ -193,10 +193,11 @@ void Upload(const RealHole& h, HoleGl* out) {
   BeginView(h.vp, h.vp.camera);
   const Transform& v = View().view;
   const float nearZ = 0.5f, f = 5000.0f, sx = 2.0f * h.vp.focal / kW, sy = 2.0f * h.vp.focal / kH;
-  const float proj[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, -(f + nearZ) / (f - nearZ), -1, 0, 0, -2 * f * nearZ / (f - nearZ), 0};
+  const float proj[16] = {
+      sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, -(f + nearZ) / (f - nearZ), -1, 0, 0, -2 * f * nearZ / (f - nearZ), 0};
   // The view transform as a column-major matrix (row-vector convention: m0..m8 rows, m9..m11 translation).
-  const float view[16] = {v.m[0], v.m[1], v.m[2], 0, v.m[3], v.m[4], v.m[5], 0, v.m[6], v.m[7], v.m[8], 0,
-                          v.m[9], v.m[10], v.m[11], 1};
+  const float view[16] = {v.m[0], v.m[1], v.m[2], 0, v.m[3], v.m[4],  v.m[5],  0,
+                          v.m[6], v.m[7], v.m[8], 0, v.m[9], v.m[10], v.m[11], 1};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) {
       float sum = 0;

@@ -45,8 +45,8 @@ bool LoadRealHole(int courseIndex, bool typical, int spot, bool withLibrary, Rea
   }
   out->number = typical ? order[order.size() / 2] : order.back();
   out->scene = std::make_unique<course::HoleScene>();
-  if (!course::LoadHoleScene(file, out->number, DataFile("texture.raw"), withLibrary ? DataFile("odata.bno") : std::vector<uint8_t>{},
-                             out->scene.get(), error))
+  if (!course::LoadHoleScene(file, out->number, DataFile("texture.raw"),
+                             withLibrary ? DataFile("odata.bno") : std::vector<uint8_t>{}, out->scene.get(), error))
     return false;
   ViewportConfigure(&out->vp, kW, kH, 1.0f);
   ViewportSetCentre(&out->vp, 0, 0);

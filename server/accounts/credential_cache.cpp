@@ -35,9 +35,8 @@ bool CredentialCache::FindAccount(ScoreStore* store, const std::string& user, Lo
   return true;
 }
 
-CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::string& user,
-                                                const std::string& password, const std::string& address,
-                                                Account* account, uint32_t* wait_seconds) {
+CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password,
+                                                const std::string& address, Account* account, uint32_t* wait_seconds) {
   auto now = LoginThrottle::Clock::now();
   if (uint32_t wait = throttle_.WaitSeconds(user, address, now)) {
     if (wait_seconds) *wait_seconds = wait;

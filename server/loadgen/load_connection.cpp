@@ -7,9 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 namespace server {
 
@@ -70,9 +70,10 @@ bool LoadConnection::Post(const std::string& path, const std::string& body, std:
   answer->clear();
   if (fd_ >= 0 && ClosedByServer()) Close();
   if (fd_ < 0 && !Connect()) return false;
-  std::string request = "POST " + path + " HTTP/1.1\r\nHost: " + host_ + ":" + std::to_string(port_) +
-                        "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                        std::to_string(body.size()) + "\r\n\r\n";
+  std::string request =
+      "POST " + path + " HTTP/1.1\r\nHost: " + host_ + ":" + std::to_string(port_) +
+      "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\n\r\n";
   request += body;
   for (size_t sent = 0; sent < request.size();) {  // bounded by the request's length
     ssize_t n = ::send(fd_, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);

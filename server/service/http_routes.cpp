@@ -163,8 +163,7 @@ void ScoreHttpServer::Route() {
     }
     res.set_content(bytes, "application/octet-stream");
   });
-  http.Post("/checkuser.asp",
-            protocol([service](const httplib::Request& req, const std::string& body) {
+  http.Post("/checkuser.asp", protocol([service](const httplib::Request& req, const std::string& body) {
               return service->CheckUser(body, req.remote_addr);
             }));
 

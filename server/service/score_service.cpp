@@ -34,8 +34,7 @@ std::string ScoreService::Authenticate(const FormRequest& request, const std::st
   return ErrorAnswer(kBadAccount);
 }
 
-std::string ScoreService::SectionRequest(const std::string& script, std::string_view body,
-                                         const std::string& address) {
+std::string ScoreService::SectionRequest(const std::string& script, std::string_view body, const std::string& address) {
   FormRequest request;
   if (std::string why = ParseFormRequest(body, &request); !why.empty()) return ErrorAnswer("Bad request: " + why + ".");
   if (request.verb != Verb::kGetInfo && request.verb != Verb::kSend && request.verb != Verb::kReceive)

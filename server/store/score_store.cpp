@@ -282,8 +282,8 @@ void ScoreStore::AddWrites(const PendingSave& job, std::vector<SqlCall>* calls) 
   AddRows(sql::kResultAdd, results, calls);
   std::vector<std::vector<SqlValue>> best, latest;
   for (const StandingUpdate& u : OnePerCategory(*job.updates)) {  // bounded by the parsed request
-    std::vector<SqlValue> row = {Int(section), Int(u.category), Int(job.account), Int(u.value), Int(u.sort_key),
-                                 Int(u.time)};
+    std::vector<SqlValue> row = {Int(section), Int(u.category), Int(job.account),
+                                 Int(u.value), Int(u.sort_key), Int(u.time)};
     (u.keep_best ? best : latest).push_back(std::move(row));
   }
   AddRows(sql::kStandingBest, best, calls);

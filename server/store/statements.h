@@ -59,11 +59,11 @@ inline constexpr Statement kSectionBump{"section_bump", "UPDATE sections SET ver
 // Standings go several a statement too, each carrying the section's counter
 // as the SEND moved it. Rows: section, category, account, value, sort key,
 // time (at most one a category: one statement may not upsert a row twice).
-#define TEEL_STANDING_ROWS_HEAD                                                                              \
-  "INSERT INTO standings (section, category, account, value, sort_key, time, version) "                     \
+#define TEEL_STANDING_ROWS_HEAD                                                         \
+  "INSERT INTO standings (section, category, account, value, sort_key, time, version) " \
   "SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, c.version FROM (VALUES "
-#define TEEL_STANDING_ROWS_JOIN                                                                              \
-  ") AS v JOIN sections c ON c.id = v.column1 WHERE true "                                                 \
+#define TEEL_STANDING_ROWS_JOIN                                                                                   \
+  ") AS v JOIN sections c ON c.id = v.column1 WHERE true "                                                        \
   "ON CONFLICT (section, category, account) DO UPDATE SET value = excluded.value, sort_key = excluded.sort_key, " \
   "time = excluded.time, version = excluded.version "
 // Only a better key replaces (each account's best round).
@@ -71,11 +71,11 @@ inline constexpr RowsStatement kStandingBest{"standing_best", TEEL_STANDING_ROWS
                                              TEEL_STANDING_ROWS_JOIN "WHERE excluded.sort_key < standings.sort_key",
                                              "BIGINT"};
 // A result as late or later replaces (each account's latest statistic).
-inline constexpr RowsStatement kStandingLatest{
-    "standing_latest", TEEL_STANDING_ROWS_HEAD, 6,
-    TEEL_STANDING_ROWS_JOIN "WHERE excluded.time >= standings.time AND "
-                            "(excluded.value <> standings.value OR excluded.time <> standings.time)",
-    "BIGINT"};
+inline constexpr RowsStatement kStandingLatest{"standing_latest", TEEL_STANDING_ROWS_HEAD, 6,
+                                               TEEL_STANDING_ROWS_JOIN
+                                               "WHERE excluded.time >= standings.time AND "
+                                               "(excluded.value <> standings.value OR excluded.time <> standings.time)",
+                                               "BIGINT"};
 #undef TEEL_STANDING_ROWS_HEAD
 #undef TEEL_STANDING_ROWS_JOIN
 // The time of every ranking whose standing this SEND changed (they carry

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--scene") == 0) {
     const std::string d = argv[2];
     const bool ok = Write(d + "/hole13.bin", Tagged("OBJY13", WriteHoleModel(TerrainSpec(30, 40), 3))) &&
-                    Write(d + "/textures.bin", SceneTextureSet()) && Write(d + "/odata.bno", WriteObjectLibrary(LibrarySpec()));
+                    Write(d + "/textures.bin", SceneTextureSet()) &&
+                    Write(d + "/odata.bno", WriteObjectLibrary(LibrarySpec()));
     return ok ? 0 : 1;
   }
   if (argc != 2) {
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   const char* tags[] = {"OBJY10", "OBJY11", "OBJY12", "OBJY13"};
   for (int v = 0; v < 4; ++v)
-    ok &= Write(d + "/hole_model/seeds/seed_" + std::string(tags[v]) + ".bin", Tagged(tags[v], WriteHoleModel(Small(), v)));
+    ok &= Write(d + "/hole_model/seeds/seed_" + std::string(tags[v]) + ".bin",
+                Tagged(tags[v], WriteHoleModel(Small(), v)));
   ok &= Write(d + "/object_library/seeds/seed_small.bno", WriteObjectLibrary(Small()));
   ok &= Write(d + "/object_library/seeds/seed_library.bno", WriteObjectLibrary(LibrarySpec()));
   const SpecImage img = Checker("tex", 4, 2, 0x1234, 0x4321);

@@ -33,13 +33,11 @@ const RapiStreamOps kOps = {ReadPiece, WriteNothing};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0)
-    return 0;
+  if (size == 0) return 0;
   BytesStream s{{&kOps}, data + 1, size - 1, static_cast<size_t>(data[0] % 16) + 1};
   tallyo::StreamMessage message;
   // A small bound, so that refusing long messages is exercised too.
   while (tallyo::ReadStreamMessage(&s.base, &message, 256))
-    if (message.payload.size() > 256)
-      std::abort();
+    if (message.payload.size() > 256) std::abort();
   return 0;
 }

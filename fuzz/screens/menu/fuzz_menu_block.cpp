@@ -11,24 +11,24 @@
 namespace {
 
 void TapItem(int x, int y) {
-    GameMenuInput(x, y, ce::WM_LBUTTONDOWN);
-    GameMenuInput(x, y, ce::WM_LBUTTONUP);
+  GameMenuInput(x, y, ce::WM_LBUTTONDOWN);
+  GameMenuInput(x, y, ce::WM_LBUTTONUP);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // A copy of exactly the block's bytes, so reading one past is caught.
-    std::vector<uint8_t> bytes(data, data + size);
-    ScreenBlock block = {bytes.data(), static_cast<uint32_t>(bytes.size())};
-    static std::vector<uint16_t> screen(kScreenPixels);
-    SetUpGameMenu(block);
-    OpenGameMenu();
-    DrawGameMenu(screen.data());
-    TapItem(120, 68 + 22 * kMenuView);
-    DrawGameMenu(screen.data());
-    TapItem(120, 68 + 22 * kMenuSwing);
-    DrawGameMenu(screen.data());
-    ReleaseGameMenu();
-    return 0;
+  // A copy of exactly the block's bytes, so reading one past is caught.
+  std::vector<uint8_t> bytes(data, data + size);
+  ScreenBlock block = {bytes.data(), static_cast<uint32_t>(bytes.size())};
+  static std::vector<uint16_t> screen(kScreenPixels);
+  SetUpGameMenu(block);
+  OpenGameMenu();
+  DrawGameMenu(screen.data());
+  TapItem(120, 68 + 22 * kMenuView);
+  DrawGameMenu(screen.data());
+  TapItem(120, 68 + 22 * kMenuSwing);
+  DrawGameMenu(screen.data());
+  ReleaseGameMenu();
+  return 0;
 }

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   }
   const std::string assets = argv[1], courses = argv[2];
   const std::vector<asset::RarMember> members = {{"teeline2dat\\start\\start.blk", {1, 2, 3, 4}},
-                                                  {"texture.raw", {0, 0, 0, 0, 9}}};
+                                                 {"texture.raw", {0, 0, 0, 0, 9}}};
   const std::vector<uint8_t> hole = SmallHole();
   course::ChunkWriter file;
   file.Add("PARS", {3, 0, 0, 0}, false);

@@ -11,8 +11,8 @@ inline constexpr uint32_t kChunkHeaderBytes = 12;
 // A tag as the little-endian word its four characters make: "PARS" is
 // 0x53524150.
 constexpr uint32_t ChunkTag(const char (&text)[5]) {
-    return uint32_t(uint8_t(text[0])) | uint32_t(uint8_t(text[1])) << 8 | uint32_t(uint8_t(text[2])) << 16 |
-           uint32_t(uint8_t(text[3])) << 24;
+  return uint32_t(uint8_t(text[0])) | uint32_t(uint8_t(text[1])) << 8 | uint32_t(uint8_t(text[2])) << 16 |
+         uint32_t(uint8_t(text[3])) << 24;
 }
 
 inline constexpr uint32_t kTagPars = ChunkTag("PARS");

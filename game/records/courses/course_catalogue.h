@@ -13,11 +13,11 @@ inline constexpr size_t kPreviewBytes = 30800;
 inline constexpr size_t kPreviewPixels = kPreviewBytes / 2;
 
 struct CourseCatalogue {
-    int32_t count;
-    ce::WCHAR (*paths)[kCoursePathChars];  // count slots, folder + file name
-    ce::WCHAR previewName[kCourseNameChars];
-    int32_t previewWidth, previewHeight;
-    uint16_t* previewPixels;  // kPreviewPixels, rows packed at previewWidth
+  int32_t count;
+  ce::WCHAR (*paths)[kCoursePathChars];  // count slots, folder + file name
+  ce::WCHAR previewName[kCourseNameChars];
+  int32_t previewWidth, previewHeight;
+  uint16_t* previewPixels;  // kPreviewPixels, rows packed at previewWidth
 };
 
 // Lists "*.crs" of the game folder in the order the folder search gives

@@ -18,22 +18,22 @@ uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_
 
 // Copies a picture chunk into the identity, cut to the room kept for it.
 bool ReadPicture(uint32_t tag, uint8_t* out, uint32_t* outBytes) {
-    uint32_t bytes = 0;
-    uint8_t* payload = ReadCurrentCourseChunk(tag, &bytes);
-    if (payload == nullptr) return false;
-    *outBytes = std::min<uint32_t>(bytes, kEmblemBytes);
-    std::memcpy(out, payload, *outBytes);
-    std::free(payload);
-    return true;
+  uint32_t bytes = 0;
+  uint8_t* payload = ReadCurrentCourseChunk(tag, &bytes);
+  if (payload == nullptr) return false;
+  *outBytes = std::min<uint32_t>(bytes, kEmblemBytes);
+  std::memcpy(out, payload, *outBytes);
+  std::free(payload);
+  return true;
 }
 
 bool ReadText(uint32_t tag, ce::WCHAR* out) {
-    uint32_t bytes = 0;
-    uint8_t* payload = ReadCurrentCourseChunk(tag, &bytes);
-    if (payload == nullptr) return false;
-    CopyChunkText(payload, bytes, out, kCourseNameChars);
-    std::free(payload);
-    return true;
+  uint32_t bytes = 0;
+  uint8_t* payload = ReadCurrentCourseChunk(tag, &bytes);
+  if (payload == nullptr) return false;
+  CopyChunkText(payload, bytes, out, kCourseNameChars);
+  std::free(payload);
+  return true;
 }
 
 }  // namespace
@@ -41,36 +41,36 @@ bool ReadText(uint32_t tag, ce::WCHAR* out) {
 uint8_t* ReadCurrentCourseChunk(uint32_t tag, uint32_t* length) { return ReadChunk(CurrentCourse.path, tag, length); }
 
 int LoadCourseIdentity(const ce::WCHAR* path) {
-    ce::StrCopyW(CurrentCourse.path, kCoursePathChars, path);
-    std::memset(CurrentCourse.pars, 0, sizeof CurrentCourse.pars);
+  ce::StrCopyW(CurrentCourse.path, kCoursePathChars, path);
+  std::memset(CurrentCourse.pars, 0, sizeof CurrentCourse.pars);
 
-    uint32_t bytes = 0;
-    uint8_t* pars = ReadCurrentCourseChunk(kTagPars, &bytes);
-    if (pars == nullptr) return 0;
-    const uint32_t holes = std::min<uint32_t>(bytes / 4, kCourseHoles);
-    for (uint32_t i = 0; i < holes; ++i) CurrentCourse.pars[i] = Le32(pars + 4 * i);
-    std::free(pars);
+  uint32_t bytes = 0;
+  uint8_t* pars = ReadCurrentCourseChunk(kTagPars, &bytes);
+  if (pars == nullptr) return 0;
+  const uint32_t holes = std::min<uint32_t>(bytes / 4, kCourseHoles);
+  for (uint32_t i = 0; i < holes; ++i) CurrentCourse.pars[i] = Le32(pars + 4 * i);
+  std::free(pars);
 
-    if (!ReadText(kTagSnam, CurrentCourse.shortName) || !ReadText(kTagLnam, CurrentCourse.longName)) return 0;
-    uint8_t* serial = ReadCurrentCourseChunk(kTagSern, &bytes);
-    if (serial == nullptr) return 0;
-    // The course number is the first 16-bit word; a shorter chunk gives 0.
-    CurrentCourse.number = bytes >= 2 ? static_cast<uint32_t>(serial[0] | serial[1] << 8) : 0;
-    std::free(serial);
-    if (!ReadPicture(kTagLogf, CurrentCourse.emblem, &CurrentCourse.emblemBytes) ||
-        !ReadPicture(kTagLogm, CurrentCourse.emblemMask, &CurrentCourse.emblemMaskBytes))
-        return 0;
+  if (!ReadText(kTagSnam, CurrentCourse.shortName) || !ReadText(kTagLnam, CurrentCourse.longName)) return 0;
+  uint8_t* serial = ReadCurrentCourseChunk(kTagSern, &bytes);
+  if (serial == nullptr) return 0;
+  // The course number is the first 16-bit word; a shorter chunk gives 0.
+  CurrentCourse.number = bytes >= 2 ? static_cast<uint32_t>(serial[0] | serial[1] << 8) : 0;
+  std::free(serial);
+  if (!ReadPicture(kTagLogf, CurrentCourse.emblem, &CurrentCourse.emblemBytes) ||
+      !ReadPicture(kTagLogm, CurrentCourse.emblemMask, &CurrentCourse.emblemMaskBytes))
+    return 0;
 
-    CurrentCourse.par = 0;
-    for (uint32_t par : CurrentCourse.pars) CurrentCourse.par += par;
+  CurrentCourse.par = 0;
+  for (uint32_t par : CurrentCourse.pars) CurrentCourse.par += par;
 
-    if (MainWindow != nullptr && ce::IsWindow(MainWindow)) {
-        ce::WCHAR title[kCourseNameChars + 16];
-        ce::FormatW(title, sizeof title / sizeof title[0], u"Teeline2-%s", CurrentCourse.longName);
-        ce::SetWindowTextW(MainWindow, title);
-    }
-    if (ScoreFileLoaderSlots.loadCourseScores != nullptr)
-        ScoreFileLoaderSlots.loadCourseScores(CurrentCourse.shortName, CurrentCourse.par);
-    if (ScoreFileLoaderSlots.loadOverallScores != nullptr) ScoreFileLoaderSlots.loadOverallScores();
-    return 1;
+  if (MainWindow != nullptr && ce::IsWindow(MainWindow)) {
+    ce::WCHAR title[kCourseNameChars + 16];
+    ce::FormatW(title, sizeof title / sizeof title[0], u"Teeline2-%s", CurrentCourse.longName);
+    ce::SetWindowTextW(MainWindow, title);
+  }
+  if (ScoreFileLoaderSlots.loadCourseScores != nullptr)
+    ScoreFileLoaderSlots.loadCourseScores(CurrentCourse.shortName, CurrentCourse.par);
+  if (ScoreFileLoaderSlots.loadOverallScores != nullptr) ScoreFileLoaderSlots.loadOverallScores();
+  return 1;
 }

@@ -12,16 +12,16 @@ inline constexpr size_t kCourseHoles = 18;
 inline constexpr size_t kEmblemBytes = 2048;
 
 struct CourseIdentity {
-    ce::WCHAR path[kCoursePathChars];
-    ce::WCHAR shortName[kCourseNameChars];
-    ce::WCHAR longName[kCourseNameChars];
-    uint32_t number;
-    uint32_t par;
-    uint32_t pars[kCourseHoles];
-    uint8_t emblem[kEmblemBytes];  // raw "LOGF"
-    uint32_t emblemBytes;
-    uint8_t emblemMask[kEmblemBytes];  // raw "LOGM"
-    uint32_t emblemMaskBytes;
+  ce::WCHAR path[kCoursePathChars];
+  ce::WCHAR shortName[kCourseNameChars];
+  ce::WCHAR longName[kCourseNameChars];
+  uint32_t number;
+  uint32_t par;
+  uint32_t pars[kCourseHoles];
+  uint8_t emblem[kEmblemBytes];  // raw "LOGF"
+  uint32_t emblemBytes;
+  uint8_t emblemMask[kEmblemBytes];  // raw "LOGM"
+  uint32_t emblemMaskBytes;
 };
 
 extern CourseIdentity CurrentCourse;
@@ -30,8 +30,8 @@ extern CourseIdentity CurrentCourse;
 // overall score file: the last step of LoadCourseIdentity. Null until the
 // score files are part of the game; then nothing is loaded.
 struct ScoreFileLoaders {
-    void (*loadCourseScores)(const ce::WCHAR* shortName, uint32_t par);
-    void (*loadOverallScores)();
+  void (*loadCourseScores)(const ce::WCHAR* shortName, uint32_t par);
+  void (*loadOverallScores)();
 };
 extern ScoreFileLoaders ScoreFileLoaderSlots;
 

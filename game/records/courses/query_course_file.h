@@ -13,5 +13,5 @@
 // characters in *nameChars on entry, the length on return), the par and the
 // course number. 0 as soon as a needed chunk is missing or a picture cannot
 // be built (bitmaps built so far are released), 1 otherwise.
-int QueryCourseFile(const ce::WCHAR* path, ce::HDC dc, GdiBitmap* picture, GdiBitmap* picturePair,
-                    ce::WCHAR* longName, uint32_t* nameChars, uint32_t* par, uint32_t* number);
+int QueryCourseFile(const ce::WCHAR* path, ce::HDC dc, GdiBitmap* picture, GdiBitmap* picturePair, ce::WCHAR* longName,
+                    uint32_t* nameChars, uint32_t* par, uint32_t* number);

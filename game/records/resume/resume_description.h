@@ -8,5 +8,4 @@
 #include "platform/ce/clock.h"
 #include "platform/ce/types.h"
 
-void FormatResumeDescription(ce::WCHAR* out, size_t cap, const ce::SYSTEMTIME& date, uint32_t nextHole,
-                             uint32_t par);
+void FormatResumeDescription(ce::WCHAR* out, size_t cap, const ce::SYSTEMTIME& date, uint32_t nextHole, uint32_t par);

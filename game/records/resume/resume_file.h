@@ -15,63 +15,63 @@ inline constexpr uint32_t kRoundStateVersion = 2001;
 inline constexpr uint32_t kResumePictureMax = 2048;  // each of "LOGF" and "LOGM"
 
 struct ResumeFixedPart {
-    uint32_t magic;
-    ce::WCHAR longName[64];
-    ce::WCHAR shortName[32];
-    ce::WCHAR description[64];
-    ce::WCHAR firstPlayer[16];
-    uint8_t reserved[96];
-    RoundPlayers table;
-    uint32_t pictureBytes;  // A: "LOGF" bytes that follow
-    uint32_t maskBytes;     // B: "LOGM" bytes after the picture
+  uint32_t magic;
+  ce::WCHAR longName[64];
+  ce::WCHAR shortName[32];
+  ce::WCHAR description[64];
+  ce::WCHAR firstPlayer[16];
+  uint8_t reserved[96];
+  RoundPlayers table;
+  uint32_t pictureBytes;  // A: "LOGF" bytes that follow
+  uint32_t maskBytes;     // B: "LOGM" bytes after the picture
 };
 static_assert(sizeof(ResumeFixedPart) == 980, "stored layout");
 
 // The round header after the pictures.
 struct SavedRoundHeader {
-    uint32_t version;  // kRoundStateVersion
-    uint32_t players;  // N, 1-4
-    uint32_t holes;    // holes of the round
-    uint32_t flags;    // the round's flags word
-    uint32_t currentHole;
+  uint32_t version;  // kRoundStateVersion
+  uint32_t players;  // N, 1-4
+  uint32_t holes;    // holes of the round
+  uint32_t flags;    // the round's flags word
+  uint32_t currentHole;
 };
 static_assert(sizeof(SavedRoundHeader) == 20, "stored layout");
 
 // One player's saved round state; the round fills and reads the fields.
 struct SavedPlayerState {
-    uint32_t flags;  // kind and state bits
-    uint32_t totalStrokes;
-    ce::WCHAR name[16];
-    float powerFactor;
-    uint32_t afterPower;  // the player-record word that follows the power factor
-    uint32_t controlLevel;
-    uint32_t characterModel;
+  uint32_t flags;  // kind and state bits
+  uint32_t totalStrokes;
+  ce::WCHAR name[16];
+  float powerFactor;
+  uint32_t afterPower;  // the player-record word that follows the power factor
+  uint32_t controlLevel;
+  uint32_t characterModel;
 };
 static_assert(sizeof(SavedPlayerState) == 56, "stored layout");
 
-inline constexpr uint32_t kResumeMaxBytes = sizeof(ResumeFixedPart) + 2 * kResumePictureMax +
-                                            sizeof(SavedRoundHeader) + kTablePlayers * sizeof(SavedPlayerState);
+inline constexpr uint32_t kResumeMaxBytes = sizeof(ResumeFixedPart) + 2 * kResumePictureMax + sizeof(SavedRoundHeader) +
+                                            kTablePlayers * sizeof(SavedPlayerState);
 
 // Everything a resume file holds, unpacked.
 struct ResumeContents {
-    ResumeFixedPart fixed;
-    std::vector<uint8_t> picture;  // "LOGF" as saved (A bytes)
-    std::vector<uint8_t> mask;     // "LOGM" as saved (B bytes)
-    SavedRoundHeader header;
-    SavedPlayerState players[kTablePlayers];  // the first header.players are used
+  ResumeFixedPart fixed;
+  std::vector<uint8_t> picture;  // "LOGF" as saved (A bytes)
+  std::vector<uint8_t> mask;     // "LOGM" as saved (B bytes)
+  SavedRoundHeader header;
+  SavedPlayerState players[kTablePlayers];  // the first header.players are used
 };
 
 // Why a file is not a saved game; kResumeOk when it is one.
 enum ResumeCheck {
-    kResumeOk,
-    kResumeShort,          // ends inside the fixed part
-    kResumeBadMagic,       // not a saved game at all
-    kResumeBadPictures,    // picture sizes over the cap or running past the file
-    kResumeNoHeader,       // ends before the round header
-    kResumeBadVersion,     // round header of another version
-    kResumeBadPlayers,     // player count 0 or over 4
-    kResumeShortPlayers,   // ends inside the player records
-    kResumeBadTable,       // names or texts not terminated in their fields
+  kResumeOk,
+  kResumeShort,         // ends inside the fixed part
+  kResumeBadMagic,      // not a saved game at all
+  kResumeBadPictures,   // picture sizes over the cap or running past the file
+  kResumeNoHeader,      // ends before the round header
+  kResumeBadVersion,    // round header of another version
+  kResumeBadPlayers,    // player count 0 or over 4
+  kResumeShortPlayers,  // ends inside the player records
+  kResumeBadTable,      // names or texts not terminated in their fields
 };
 // A sentence for people (teeltool).
 const char* ResumeCheckText(ResumeCheck check);

@@ -15,15 +15,15 @@ inline constexpr int kTableHoles = 18;
 inline constexpr size_t kTableNameChars = 16;  // 15 characters and the NUL
 
 struct RoundPlayerEntry {
-    ce::WCHAR name[kTableNameChars];  // empty: no player
-    uint32_t scores[kTableHoles];     // strokes per hole, 0 = not yet played
-    uint32_t profile;                 // index into kPlayerProfiles
+  ce::WCHAR name[kTableNameChars];  // empty: no player
+  uint32_t scores[kTableHoles];     // strokes per hole, 0 = not yet played
+  uint32_t profile;                 // index into kPlayerProfiles
 };
 
 struct RoundPlayers {
-    uint32_t pars[kTableHoles];
-    uint32_t kinds[kTablePlayers];  // 0 human, 1 computer, 2 and 3 network kinds
-    RoundPlayerEntry players[kTablePlayers];
+  uint32_t pars[kTableHoles];
+  uint32_t kinds[kTablePlayers];  // 0 human, 1 computer, 2 and 3 network kinds
+  RoundPlayerEntry players[kTablePlayers];
 };
 static_assert(sizeof(RoundPlayerEntry) == 108 && sizeof(RoundPlayers) == 520, "stored layout");
 

@@ -17,106 +17,106 @@ namespace {
 bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 std::u16string GameFolderText() {
-    ce::WCHAR* folder = GetGameFolder();
-    std::u16string text = folder != nullptr ? folder : u"\\Vareded\\";
-    std::free(folder);
-    return text;
+  ce::WCHAR* folder = GetGameFolder();
+  std::u16string text = folder != nullptr ? folder : u"\\Vareded\\";
+  std::free(folder);
+  return text;
 }
 
 // The slot's file checked and unpacked; false when it is no saved game.
 bool ReadSlot(int slot, ResumeContents* contents) {
-    if (!ValidSlot(slot)) return false;
-    std::vector<uint8_t> bytes;
-    if (!ReadFileWhole(ResumeFilePath(slot).c_str(), kResumeMaxBytes, &bytes)) return false;
-    return ParseResumeFile(bytes.data(), bytes.size(), contents) == kResumeOk;
+  if (!ValidSlot(slot)) return false;
+  std::vector<uint8_t> bytes;
+  if (!ReadFileWhole(ResumeFilePath(slot).c_str(), kResumeMaxBytes, &bytes)) return false;
+  return ParseResumeFile(bytes.data(), bytes.size(), contents) == kResumeOk;
 }
 
 std::u16string CoursePathOf(const ResumeContents& contents) {
-    return GameFolderText() + contents.fixed.shortName + u".crs";
+  return GameFolderText() + contents.fixed.shortName + u".crs";
 }
 
 }  // namespace
 
 std::u16string ResumeFilePath(int slot) {
-    ce::WCHAR name[16];
-    ce::FormatW(name, 16, u"resume%d.inf", slot + 1);
-    return GameFolderText() + name;
+  ce::WCHAR name[16];
+  ce::FormatW(name, 16, u"resume%d.inf", slot + 1);
+  return GameFolderText() + name;
 }
 
 int SaveGame(int slot, const SavedRound& round) {
-    if (!ValidSlot(slot) || round.playerCount < 1 || round.playerCount > kTablePlayers) return 0;
-    // A round whose first player has played every hole is over: nothing to save.
-    if (PlayedAllHoles(CurrentRoundPlayers.players[0])) return 0;
-    const int played = PlayedHoles(CurrentRoundPlayers.players[0]);
+  if (!ValidSlot(slot) || round.playerCount < 1 || round.playerCount > kTablePlayers) return 0;
+  // A round whose first player has played every hole is over: nothing to save.
+  if (PlayedAllHoles(CurrentRoundPlayers.players[0])) return 0;
+  const int played = PlayedHoles(CurrentRoundPlayers.players[0]);
 
-    auto contents = std::make_unique<ResumeContents>();
-    ResumeFixedPart& fixed = contents->fixed;
-    fixed = {};
-    fixed.magic = kResumeMagic;
-    ce::StrCopyW(fixed.longName, 64, CurrentCourse.longName);
-    ce::StrCopyW(fixed.shortName, 32, CurrentCourse.shortName);
-    ce::SYSTEMTIME now = {};
-    ce::GetLocalTime(&now);
-    FormatResumeDescription(fixed.description, 64, now, static_cast<uint32_t>(played + 1),
-                            CurrentRoundPlayers.pars[played]);
-    ce::StrCopyW(fixed.firstPlayer, 16, CurrentRoundPlayers.players[0].name);
-    fixed.table = CurrentRoundPlayers;
-    for (RoundPlayerEntry& entry : fixed.table.players) entry.profile %= kProfileCount;
-    if (CurrentCourse.emblemBytes > 0 && CurrentCourse.emblemMaskBytes > 0) {
-        contents->picture.assign(CurrentCourse.emblem, CurrentCourse.emblem + CurrentCourse.emblemBytes);
-        contents->mask.assign(CurrentCourse.emblemMask, CurrentCourse.emblemMask + CurrentCourse.emblemMaskBytes);
-    }
-    contents->header = {kRoundStateVersion, round.playerCount, round.holes, round.flags, round.currentHole};
-    std::memcpy(contents->players, round.players, sizeof contents->players);
+  auto contents = std::make_unique<ResumeContents>();
+  ResumeFixedPart& fixed = contents->fixed;
+  fixed = {};
+  fixed.magic = kResumeMagic;
+  ce::StrCopyW(fixed.longName, 64, CurrentCourse.longName);
+  ce::StrCopyW(fixed.shortName, 32, CurrentCourse.shortName);
+  ce::SYSTEMTIME now = {};
+  ce::GetLocalTime(&now);
+  FormatResumeDescription(fixed.description, 64, now, static_cast<uint32_t>(played + 1),
+                          CurrentRoundPlayers.pars[played]);
+  ce::StrCopyW(fixed.firstPlayer, 16, CurrentRoundPlayers.players[0].name);
+  fixed.table = CurrentRoundPlayers;
+  for (RoundPlayerEntry& entry : fixed.table.players) entry.profile %= kProfileCount;
+  if (CurrentCourse.emblemBytes > 0 && CurrentCourse.emblemMaskBytes > 0) {
+    contents->picture.assign(CurrentCourse.emblem, CurrentCourse.emblem + CurrentCourse.emblemBytes);
+    contents->mask.assign(CurrentCourse.emblemMask, CurrentCourse.emblemMask + CurrentCourse.emblemMaskBytes);
+  }
+  contents->header = {kRoundStateVersion, round.playerCount, round.holes, round.flags, round.currentHole};
+  std::memcpy(contents->players, round.players, sizeof contents->players);
 
-    const std::vector<uint8_t> bytes = BuildResumeFile(*contents);
-    if (!WriteFileWhole(ResumeFilePath(slot).c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()))) return 0;
-    SavedSlotFlags[slot] = 1;
-    return 1;
+  const std::vector<uint8_t> bytes = BuildResumeFile(*contents);
+  if (!WriteFileWhole(ResumeFilePath(slot).c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()))) return 0;
+  SavedSlotFlags[slot] = 1;
+  return 1;
 }
 
 int LoadGame(int slot, SavedRound* round) {
-    auto contents = std::make_unique<ResumeContents>();
-    if (!ReadSlot(slot, contents.get())) return 0;
-    const std::u16string coursePath = CoursePathOf(*contents);
-    if (!FileExists(coursePath.c_str())) return 0;
-    // A course file that no longer reads leaves the course in play as it was.
-    auto previous = std::make_unique<CourseIdentity>(CurrentCourse);
-    if (!LoadCourseIdentity(coursePath.c_str())) {
-        CurrentCourse = *previous;
-        return 0;
-    }
-    CurrentRoundPlayers = contents->fixed.table;
-    for (RoundPlayerEntry& entry : CurrentRoundPlayers.players) entry.profile %= kProfileCount;
+  auto contents = std::make_unique<ResumeContents>();
+  if (!ReadSlot(slot, contents.get())) return 0;
+  const std::u16string coursePath = CoursePathOf(*contents);
+  if (!FileExists(coursePath.c_str())) return 0;
+  // A course file that no longer reads leaves the course in play as it was.
+  auto previous = std::make_unique<CourseIdentity>(CurrentCourse);
+  if (!LoadCourseIdentity(coursePath.c_str())) {
+    CurrentCourse = *previous;
+    return 0;
+  }
+  CurrentRoundPlayers = contents->fixed.table;
+  for (RoundPlayerEntry& entry : CurrentRoundPlayers.players) entry.profile %= kProfileCount;
 
-    *round = {};
-    round->playerCount = contents->header.players;
-    round->holes = contents->header.holes;
-    round->flags = contents->header.flags;
-    round->currentHole = contents->header.currentHole;
-    std::memcpy(round->players, contents->players, contents->header.players * sizeof(SavedPlayerState));
-    return 1;
+  *round = {};
+  round->playerCount = contents->header.players;
+  round->holes = contents->header.holes;
+  round->flags = contents->header.flags;
+  round->currentHole = contents->header.currentHole;
+  std::memcpy(round->players, contents->players, contents->header.players * sizeof(SavedPlayerState));
+  return 1;
 }
 
 int ListSavedGames(SavedGameInfo out[kSaveSlots]) {
-    int present = 0;
-    auto contents = std::make_unique<ResumeContents>();
-    for (int slot = 0; slot < kSaveSlots; ++slot) {
-        SavedGameInfo& info = out[slot];
-        info = {};
-        if (!ReadSlot(slot, contents.get())) continue;
-        info.present = 1;
-        ce::StrCopyW(info.longName, 64, contents->fixed.longName);
-        ce::StrCopyW(info.shortName, 32, contents->fixed.shortName);
-        ce::StrCopyW(info.description, 64, contents->fixed.description);
-        ce::StrCopyW(info.firstPlayer, 16, contents->fixed.firstPlayer);
-        info.currentHole = contents->header.currentHole;
-        ++present;
-    }
-    return present;
+  int present = 0;
+  auto contents = std::make_unique<ResumeContents>();
+  for (int slot = 0; slot < kSaveSlots; ++slot) {
+    SavedGameInfo& info = out[slot];
+    info = {};
+    if (!ReadSlot(slot, contents.get())) continue;
+    info.present = 1;
+    ce::StrCopyW(info.longName, 64, contents->fixed.longName);
+    ce::StrCopyW(info.shortName, 32, contents->fixed.shortName);
+    ce::StrCopyW(info.description, 64, contents->fixed.description);
+    ce::StrCopyW(info.firstPlayer, 16, contents->fixed.firstPlayer);
+    info.currentHole = contents->header.currentHole;
+    ++present;
+  }
+  return present;
 }
 
 int SavedGameExists(int slot) {
-    auto contents = std::make_unique<ResumeContents>();
-    return ReadSlot(slot, contents.get()) && FileExists(CoursePathOf(*contents).c_str());
+  auto contents = std::make_unique<ResumeContents>();
+  return ReadSlot(slot, contents.get()) && FileExists(CoursePathOf(*contents).c_str());
 }

@@ -13,11 +13,11 @@ inline constexpr int kSaveSlots = 4;
 // The round state a saved game keeps besides the player table
 // (CurrentRoundPlayers) and the course (CurrentCourse).
 struct SavedRound {
-    uint32_t playerCount;  // 1-4
-    uint32_t holes;        // holes of the round
-    uint32_t flags;        // the round's flags word
-    uint32_t currentHole;
-    SavedPlayerState players[kTablePlayers];
+  uint32_t playerCount;  // 1-4
+  uint32_t holes;        // holes of the round
+  uint32_t flags;        // the round's flags word
+  uint32_t currentHole;
+  SavedPlayerState players[kTablePlayers];
 };
 
 // Slot state: set when a save into the slot succeeded in this run.
@@ -41,12 +41,12 @@ int LoadGame(int slot, SavedRound* round);
 
 // What the title lists for a slot, read without loading the course.
 struct SavedGameInfo {
-    int present;  // 1 when the slot holds a valid saved game
-    ce::WCHAR longName[64];
-    ce::WCHAR shortName[32];
-    ce::WCHAR description[64];
-    ce::WCHAR firstPlayer[16];
-    uint32_t currentHole;
+  int present;  // 1 when the slot holds a valid saved game
+  ce::WCHAR longName[64];
+  ce::WCHAR shortName[32];
+  ce::WCHAR description[64];
+  ce::WCHAR firstPlayer[16];
+  uint32_t currentHole;
 };
 // Fills one entry per slot; the result is the number of valid slots.
 int ListSavedGames(SavedGameInfo out[kSaveSlots]);

@@ -13,20 +13,19 @@ using TallyoDb = void*;
 using TallyoSec = void*;
 
 struct ScoreLibrary {
-    int loaded;
-    ce::HMODULE module;
-    ce::WCHAR* (*getUsernames)();
-    TallyoDb (*openDatabase)(const ce::WCHAR* name, int create, const ce::WCHAR* password);
-    void (*closeDatabase)(TallyoDb db);
-    TallyoSec (*openSection)(TallyoDb db, uint16_t id, int create, const ce::WCHAR* name, uint16_t itemSize,
-                             const ce::WCHAR* description);
-    void (*closeSection)(TallyoDb db, TallyoSec section);
-    int (*getItemData)(TallyoSec section, uint32_t id, void* data, void* header);
-    int (*insertItem)(TallyoSec section, uint32_t id, const void* data, int replace);
-    void (*getSectionInfo)(TallyoDb db, uint16_t id, uint16_t* itemSize, ce::WCHAR* description,
-                           uint32_t* itemCount);
-    void (*getDatabaseInfo)(TallyoDb db, ce::WCHAR* user, ce::WCHAR* password, uint32_t* sectionCount);
-    int (*getLastError)();
+  int loaded;
+  ce::HMODULE module;
+  ce::WCHAR* (*getUsernames)();
+  TallyoDb (*openDatabase)(const ce::WCHAR* name, int create, const ce::WCHAR* password);
+  void (*closeDatabase)(TallyoDb db);
+  TallyoSec (*openSection)(TallyoDb db, uint16_t id, int create, const ce::WCHAR* name, uint16_t itemSize,
+                           const ce::WCHAR* description);
+  void (*closeSection)(TallyoDb db, TallyoSec section);
+  int (*getItemData)(TallyoSec section, uint32_t id, void* data, void* header);
+  int (*insertItem)(TallyoSec section, uint32_t id, const void* data, int replace);
+  void (*getSectionInfo)(TallyoDb db, uint16_t id, uint16_t* itemSize, ce::WCHAR* description, uint32_t* itemCount);
+  void (*getDatabaseInfo)(TallyoDb db, ce::WCHAR* user, ce::WCHAR* password, uint32_t* sectionCount);
+  int (*getLastError)();
 };
 
 extern ScoreLibrary ScoreLib;

@@ -7,48 +7,48 @@
 #include "game/records/scores/rank_table.h"
 
 void RecordHoleResult(int holeIndex, const ce::WCHAR* name, uint32_t strokes) {
-    SetHoleScore(holeIndex, name, strokes);
+  SetHoleScore(holeIndex, name, strokes);
 }
 
 void CommitRound() {
-    bool complete = true;
-    for (const RoundPlayerEntry& entry : CurrentRoundPlayers.players)
-        if (entry.name[0] != 0 && !PlayedAllHoles(entry)) complete = false;
-    if (complete) {
-        for (int i = 0; i < kTablePlayers; ++i) {
-            const RoundPlayerEntry& entry = CurrentRoundPlayers.players[i];
-            const uint32_t kind = CurrentRoundPlayers.kinds[i];
-            if (entry.name[0] == 0 || (kind != 0 && kind != 2)) continue;
-            uint32_t total = 0;
-            for (uint32_t score : entry.scores) total += score;
-            AddRoundToHistory(entry.name, total);
-            RecordBestRound(entry.name, total);
-        }
+  bool complete = true;
+  for (const RoundPlayerEntry& entry : CurrentRoundPlayers.players)
+    if (entry.name[0] != 0 && !PlayedAllHoles(entry)) complete = false;
+  if (complete) {
+    for (int i = 0; i < kTablePlayers; ++i) {
+      const RoundPlayerEntry& entry = CurrentRoundPlayers.players[i];
+      const uint32_t kind = CurrentRoundPlayers.kinds[i];
+      if (entry.name[0] == 0 || (kind != 0 && kind != 2)) continue;
+      uint32_t total = 0;
+      for (uint32_t score : entry.scores) total += score;
+      AddRoundToHistory(entry.name, total);
+      RecordBestRound(entry.name, total);
     }
-    // Only a real result replaces the file: a damaged one stays untouched
-    // until then.
-    if (CourseScoresChanged) SaveCourseScores();
+  }
+  // Only a real result replaces the file: a damaged one stays untouched
+  // until then.
+  if (CourseScoresChanged) SaveCourseScores();
 }
 
 int RankPlayers(int count, RankRow* rows) {
-    count = std::clamp(count, 0, kTablePlayers);
-    if (count == 0) return 1;
-    int fewest = kTableHoles;
-    int played[kTablePlayers] = {};
-    for (int i = 0; i < count; ++i) {
-        played[i] = PlayedHoles(CurrentRoundPlayers.players[i]);
-        fewest = std::min(fewest, played[i]);
-    }
-    bool same = true;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t* scores = CurrentRoundPlayers.players[i].scores;
-        RankRow& row = rows[i];
-        row = {static_cast<uint32_t>(i), 0, 0};
-        for (int h = 0; h < played[i]; ++h) row.fullTotal += scores[h];
-        for (int h = 0; h < fewest; ++h) row.compareTotal += scores[h];
-        same = same && played[i] == fewest;
-    }
-    std::stable_sort(rows, rows + count,
-                     [](const RankRow& a, const RankRow& b) { return a.compareTotal < b.compareTotal; });
-    return same ? 1 : 0;
+  count = std::clamp(count, 0, kTablePlayers);
+  if (count == 0) return 1;
+  int fewest = kTableHoles;
+  int played[kTablePlayers] = {};
+  for (int i = 0; i < count; ++i) {
+    played[i] = PlayedHoles(CurrentRoundPlayers.players[i]);
+    fewest = std::min(fewest, played[i]);
+  }
+  bool same = true;
+  for (int i = 0; i < count; ++i) {
+    const uint32_t* scores = CurrentRoundPlayers.players[i].scores;
+    RankRow& row = rows[i];
+    row = {static_cast<uint32_t>(i), 0, 0};
+    for (int h = 0; h < played[i]; ++h) row.fullTotal += scores[h];
+    for (int h = 0; h < fewest; ++h) row.compareTotal += scores[h];
+    same = same && played[i] == fewest;
+  }
+  std::stable_sort(rows, rows + count,
+                   [](const RankRow& a, const RankRow& b) { return a.compareTotal < b.compareTotal; });
+  return same ? 1 : 0;
 }

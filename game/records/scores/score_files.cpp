@@ -24,10 +24,10 @@ namespace {
 bool courseFileWritable = false;
 
 std::u16string InGameFolder(const ce::WCHAR* name) {
-    ce::WCHAR* folder = GetGameFolder();
-    std::u16string path = folder != nullptr ? folder : u"\\Vareded\\";
-    std::free(folder);
-    return path + name;
+  ce::WCHAR* folder = GetGameFolder();
+  std::u16string path = folder != nullptr ? folder : u"\\Vareded\\";
+  std::free(folder);
+  return path + name;
 }
 
 std::u16string CourseScorePath() { return InGameFolder(CourseScoresName) + u".sco"; }
@@ -39,15 +39,15 @@ constexpr uint32_t kReadCap = 1u << 16;
 enum ReadOutcome { kMissing, kUnreadable, kRead };
 
 ReadOutcome ReadScoreFile(const std::u16string& path, std::vector<uint8_t>* bytes) {
-    if (!FileExists(path.c_str())) return kMissing;
-    if (ReadFileWhole(path.c_str(), kReadCap, bytes)) return kRead;
-    // An oversized file is there and opens: it reads as a foreign one.
-    ce::HANDLE file =
-        ce::CreateFileW(path.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
-    if (file == ce::INVALID_HANDLE_VALUE) return kUnreadable;
-    ce::CloseHandle(file);
-    bytes->clear();
-    return kRead;
+  if (!FileExists(path.c_str())) return kMissing;
+  if (ReadFileWhole(path.c_str(), kReadCap, bytes)) return kRead;
+  // An oversized file is there and opens: it reads as a foreign one.
+  ce::HANDLE file =
+      ce::CreateFileW(path.c_str(), ce::GENERIC_READ, ce::FILE_SHARE_READ, nullptr, ce::OPEN_EXISTING, 0, nullptr);
+  if (file == ce::INVALID_HANDLE_VALUE) return kUnreadable;
+  ce::CloseHandle(file);
+  bytes->clear();
+  return kRead;
 }
 
 }  // namespace
@@ -57,70 +57,70 @@ namespace {
 // A score file of exactly sizeof(File) bytes starting with the magic.
 template <typename File>
 int ParseScoreFile(const uint8_t* bytes, size_t size, File* out, const char* wrongSize, const char** reason) {
-    uint32_t magic = 0;
-    if (size >= 4) std::memcpy(&magic, bytes, 4);
-    const char* why = size != sizeof(File) ? wrongSize : magic != kScoreMagic ? "wrong magic" : nullptr;
-    if (reason != nullptr) *reason = why;
-    if (why != nullptr) return 0;
-    if (out != nullptr) std::memcpy(out, bytes, sizeof *out);
-    return 1;
+  uint32_t magic = 0;
+  if (size >= 4) std::memcpy(&magic, bytes, 4);
+  const char* why = size != sizeof(File) ? wrongSize : magic != kScoreMagic ? "wrong magic" : nullptr;
+  if (reason != nullptr) *reason = why;
+  if (why != nullptr) return 0;
+  if (out != nullptr) std::memcpy(out, bytes, sizeof *out);
+  return 1;
 }
 
 }  // namespace
 
 int ParseCourseScoreFile(const uint8_t* bytes, size_t size, CourseScoreFile* course, const char** reason) {
-    return ParseScoreFile(bytes, size, course, "not 3988 bytes long", reason);
+  return ParseScoreFile(bytes, size, course, "not 3988 bytes long", reason);
 }
 
 int ParseOverallScoreFile(const uint8_t* bytes, size_t size, OverallScoreFile* overall, const char** reason) {
-    return ParseScoreFile(bytes, size, overall, "not 184 bytes long", reason);
+  return ParseScoreFile(bytes, size, overall, "not 184 bytes long", reason);
 }
 
 void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par) {
-    ce::StrCopyW(CourseScoresName, 64, shortName != nullptr ? shortName : u"");
-    CourseScoresChanged = 0;
-    std::vector<uint8_t> bytes;
-    const ReadOutcome outcome = ReadScoreFile(CourseScorePath(), &bytes);
-    courseFileWritable = outcome != kUnreadable;
-    if (outcome == kRead && ParseCourseScoreFile(bytes.data(), bytes.size(), &CourseScores, nullptr)) return;
-    // Missing or damaged: start empty; the file itself is only replaced when
-    // a real result is saved.
-    CourseScores = {};
-    CourseScores.magic = kScoreMagic;
-    CourseScores.par = par;
+  ce::StrCopyW(CourseScoresName, 64, shortName != nullptr ? shortName : u"");
+  CourseScoresChanged = 0;
+  std::vector<uint8_t> bytes;
+  const ReadOutcome outcome = ReadScoreFile(CourseScorePath(), &bytes);
+  courseFileWritable = outcome != kUnreadable;
+  if (outcome == kRead && ParseCourseScoreFile(bytes.data(), bytes.size(), &CourseScores, nullptr)) return;
+  // Missing or damaged: start empty; the file itself is only replaced when
+  // a real result is saved.
+  CourseScores = {};
+  CourseScores.magic = kScoreMagic;
+  CourseScores.par = par;
 }
 
 int SaveCourseScores() {
-    if (CourseScoresName[0] == 0 || CourseScores.magic != kScoreMagic || !courseFileWritable) return 0;
-    if (!WriteFileWhole(CourseScorePath().c_str(), &CourseScores, sizeof CourseScores)) return 0;
-    CourseScoresChanged = 0;
-    return 1;
+  if (CourseScoresName[0] == 0 || CourseScores.magic != kScoreMagic || !courseFileWritable) return 0;
+  if (!WriteFileWhole(CourseScorePath().c_str(), &CourseScores, sizeof CourseScores)) return 0;
+  CourseScoresChanged = 0;
+  return 1;
 }
 
 int LoadOverallScores() {
-    if (OverallScores.magic == kScoreMagic) return 1;
-    std::vector<uint8_t> bytes;
-    const ReadOutcome outcome = ReadScoreFile(InGameFolder(u"golfscore.sco"), &bytes);
-    if (outcome == kUnreadable) return 0;
-    if (outcome == kRead) {
-        if (ParseOverallScoreFile(bytes.data(), bytes.size(), &OverallScores, nullptr)) return 1;
-        // A file of another kind resets every record; one of ours cut short
-        // (or empty) only starts an empty table, so no history is lost.
-        uint32_t magic = 0;
-        if (bytes.size() >= 4) std::memcpy(&magic, bytes.data(), 4);
-        if (bytes.size() >= 4 && magic != kScoreMagic) ResetRecords();
-    }
-    OverallScores = {};
-    OverallScores.magic = kScoreMagic;
-    return 1;
+  if (OverallScores.magic == kScoreMagic) return 1;
+  std::vector<uint8_t> bytes;
+  const ReadOutcome outcome = ReadScoreFile(InGameFolder(u"golfscore.sco"), &bytes);
+  if (outcome == kUnreadable) return 0;
+  if (outcome == kRead) {
+    if (ParseOverallScoreFile(bytes.data(), bytes.size(), &OverallScores, nullptr)) return 1;
+    // A file of another kind resets every record; one of ours cut short
+    // (or empty) only starts an empty table, so no history is lost.
+    uint32_t magic = 0;
+    if (bytes.size() >= 4) std::memcpy(&magic, bytes.data(), 4);
+    if (bytes.size() >= 4 && magic != kScoreMagic) ResetRecords();
+  }
+  OverallScores = {};
+  OverallScores.magic = kScoreMagic;
+  return 1;
 }
 
 int SaveOverallScores() {
-    if (OverallScores.magic != kScoreMagic) return 0;
-    return WriteFileWhole(InGameFolder(u"golfscore.sco").c_str(), &OverallScores, sizeof OverallScores);
+  if (OverallScores.magic != kScoreMagic) return 0;
+  return WriteFileWhole(InGameFolder(u"golfscore.sco").c_str(), &OverallScores, sizeof OverallScores);
 }
 
 void InstallScoreFileLoaders() {
-    ScoreFileLoaderSlots.loadCourseScores = LoadCourseScores;
-    ScoreFileLoaderSlots.loadOverallScores = [] { LoadOverallScores(); };
+  ScoreFileLoaderSlots.loadCourseScores = LoadCourseScores;
+  ScoreFileLoaderSlots.loadOverallScores = [] { LoadOverallScores(); };
 }

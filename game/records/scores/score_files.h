@@ -16,26 +16,26 @@ inline constexpr int kRankEntries = 5;
 inline constexpr size_t kScoreNameChars = 16;  // 15 characters and the NUL
 
 struct HistoryEntry {
-    uint32_t stamp;  // MinuteStamp of the last use
-    ce::WCHAR name[kScoreNameChars];  // empty: free entry
-    uint32_t totals[kHistoryTotals];  // oldest first, 0 = empty
+  uint32_t stamp;                   // MinuteStamp of the last use
+  ce::WCHAR name[kScoreNameChars];  // empty: free entry
+  uint32_t totals[kHistoryTotals];  // oldest first, 0 = empty
 };
 
 struct RankEntry {
-    ce::WCHAR name[kScoreNameChars];  // empty: free
-    int32_t value;
+  ce::WCHAR name[kScoreNameChars];  // empty: free
+  int32_t value;
 };
 
 struct CourseScoreFile {
-    uint32_t magic;
-    uint32_t par;
-    HistoryEntry history[kHistoryEntries];
-    RankEntry best[kRankEntries];  // lowest first
+  uint32_t magic;
+  uint32_t par;
+  HistoryEntry history[kHistoryEntries];
+  RankEntry best[kRankEntries];  // lowest first
 };
 
 struct OverallScoreFile {
-    uint32_t magic;
-    RankEntry drives[kRankEntries];  // longest first
+  uint32_t magic;
+  RankEntry drives[kRankEntries];  // longest first
 };
 static_assert(sizeof(HistoryEntry) == 76 && sizeof(RankEntry) == 36, "stored layout");
 static_assert(sizeof(CourseScoreFile) == 3988 && sizeof(OverallScoreFile) == 184, "stored layout");

@@ -9,59 +9,59 @@
 #include "platform/ce/text.h"
 
 void InitGameSetup(GameSetup* setup) {
-    std::memset(setup, 0, sizeof *setup);
-    // An account name when the database has one; otherwise (no name stored,
-    // no score library, a database that cannot be opened) the local player.
-    ce::WCHAR* name = GetNetworkUserName(1);
-    if (name == nullptr || name[0] == 0) {
-        std::free(name);
-        name = GetNetworkUserName(0);
-    }
-    if (name != nullptr) ce::StrCopyW(setup->players[0].name, kPlayerNameChars, name);
+  std::memset(setup, 0, sizeof *setup);
+  // An account name when the database has one; otherwise (no name stored,
+  // no score library, a database that cannot be opened) the local player.
+  ce::WCHAR* name = GetNetworkUserName(1);
+  if (name == nullptr || name[0] == 0) {
     std::free(name);
-    for (SetupPlayer& player : setup->players) {
-        player.kind = kPlayerComputer;
-        player.profile = 1;
-        player.flags = 0;
-    }
-    setup->players[0].kind = kPlayerHuman;
-    setup->count = 1;
-    setup->reserved = 0;
+    name = GetNetworkUserName(0);
+  }
+  if (name != nullptr) ce::StrCopyW(setup->players[0].name, kPlayerNameChars, name);
+  std::free(name);
+  for (SetupPlayer& player : setup->players) {
+    player.kind = kPlayerComputer;
+    player.profile = 1;
+    player.flags = 0;
+  }
+  setup->players[0].kind = kPlayerHuman;
+  setup->count = 1;
+  setup->reserved = 0;
 }
 
 bool IsDefaultName(const ce::WCHAR* name) {
-    if (name[0] == 0) return true;
-    for (int k = 0; k < kMaxPlayers; ++k)
-        if (std::u16string_view(name) == HumanNames[k] || std::u16string_view(name) == ComputerNames[k]) return true;
-    return false;
+  if (name[0] == 0) return true;
+  for (int k = 0; k < kMaxPlayers; ++k)
+    if (std::u16string_view(name) == HumanNames[k] || std::u16string_view(name) == ComputerNames[k]) return true;
+  return false;
 }
 
 void RenamePlayers(GameSetup* setup) {
-    int humans = 0;
-    int computers = 0;
-    for (int i = 0; i < setup->count && i < kMaxPlayers; ++i) {
-        SetupPlayer& player = setup->players[i];
-        const ce::WCHAR* name = player.kind == kPlayerHuman ? HumanNames[humans++] : ComputerNames[computers++];
-        // A name the person typed is theirs: only default names follow the order.
-        if (IsDefaultName(player.name)) ce::StrCopyW(player.name, kPlayerNameChars, name);
-    }
+  int humans = 0;
+  int computers = 0;
+  for (int i = 0; i < setup->count && i < kMaxPlayers; ++i) {
+    SetupPlayer& player = setup->players[i];
+    const ce::WCHAR* name = player.kind == kPlayerHuman ? HumanNames[humans++] : ComputerNames[computers++];
+    // A name the person typed is theirs: only default names follow the order.
+    if (IsDefaultName(player.name)) ce::StrCopyW(player.name, kPlayerNameChars, name);
+  }
 }
 
 void AddPlayer(GameSetup* setup) {
-    if (setup->count >= kMaxPlayers) return;
-    // The new row starts unnamed so that it takes the default of its place.
-    setup->players[setup->count].name[0] = 0;
-    ++setup->count;
-    RenamePlayers(setup);
+  if (setup->count >= kMaxPlayers) return;
+  // The new row starts unnamed so that it takes the default of its place.
+  setup->players[setup->count].name[0] = 0;
+  ++setup->count;
+  RenamePlayers(setup);
 }
 
 void RemovePlayer(GameSetup* setup, int index) {
-    if (index < 0 || index >= setup->count || setup->count <= 1) return;
-    for (int i = index; i + 1 < setup->count; ++i) {
-        setup->players[i].kind = setup->players[i + 1].kind;
-        setup->players[i].profile = setup->players[i + 1].profile;
-        ce::StrCopyW(setup->players[i].name, kPlayerNameChars, setup->players[i + 1].name);
-    }
-    --setup->count;
-    RenamePlayers(setup);
+  if (index < 0 || index >= setup->count || setup->count <= 1) return;
+  for (int i = index; i + 1 < setup->count; ++i) {
+    setup->players[i].kind = setup->players[i + 1].kind;
+    setup->players[i].profile = setup->players[i + 1].profile;
+    ce::StrCopyW(setup->players[i].name, kPlayerNameChars, setup->players[i + 1].name);
+  }
+  --setup->count;
+  RenamePlayers(setup);
 }

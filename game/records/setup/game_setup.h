@@ -14,16 +14,16 @@ inline constexpr uint32_t kPlayerHuman = 0;
 inline constexpr uint32_t kPlayerComputer = 1;
 
 struct SetupPlayer {
-    ce::WCHAR name[kPlayerNameChars];
-    uint32_t kind;     // 0 human, non-zero computer
-    uint32_t profile;  // 0-3, an index into kPlayerProfiles
-    uint32_t flags;    // 0 at creation
+  ce::WCHAR name[kPlayerNameChars];
+  uint32_t kind;     // 0 human, non-zero computer
+  uint32_t profile;  // 0-3, an index into kPlayerProfiles
+  uint32_t flags;    // 0 at creation
 };
 
 struct GameSetup {
-    int32_t count;  // 1-4
-    SetupPlayer players[kMaxPlayers];
-    uint32_t reserved;  // 0 at creation
+  int32_t count;  // 1-4
+  SetupPlayer players[kMaxPlayers];
+  uint32_t reserved;  // 0 at creation
 };
 static_assert(sizeof(SetupPlayer) == 44 && sizeof(GameSetup) == 184, "stored layout");
 

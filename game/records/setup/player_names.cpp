@@ -9,8 +9,8 @@ ce::WCHAR HumanNames[kMaxPlayers][kPlayerNameChars] = {u"Human1", u"Human2", u"H
 ce::WCHAR ComputerNames[kMaxPlayers][kPlayerNameChars] = {u"Computer1", u"Computer2", u"Computer3", u"Computer4"};
 
 void InitDefaultNames() {
-    ce::WCHAR* name = GetNetworkUserName(0);
-    if (name == nullptr) return;
-    ce::StrCopyW(HumanNames[0], kPlayerNameChars, name);
-    std::free(name);
+  ce::WCHAR* name = GetNetworkUserName(0);
+  if (name == nullptr) return;
+  ce::StrCopyW(HumanNames[0], kPlayerNameChars, name);
+  std::free(name);
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct PlayerProfile {
-    uint32_t powerLevel;
-    uint32_t controlLevel;
-    uint32_t characterModel;
+  uint32_t powerLevel;
+  uint32_t controlLevel;
+  uint32_t characterModel;
 };
 
 inline constexpr int kProfileCount = 4;

@@ -14,22 +14,22 @@ inline constexpr uint32_t kStrokePlay = 0;
 inline constexpr uint32_t kMatchPlay = 1;
 
 struct RoundPlayer {
-    ce::WCHAR name[kPlayerNameChars];
-    uint32_t kind;
-    const PlayerProfile* profile;
-    uint32_t controlLevel;  // 1-4: the profile's, or a computer's chosen level
+  ce::WCHAR name[kPlayerNameChars];
+  uint32_t kind;
+  const PlayerProfile* profile;
+  uint32_t controlLevel;  // 1-4: the profile's, or a computer's chosen level
 };
 
 struct RoundSetup {
-    uint32_t practice;  // 0 normal round, 1 practice
-    uint32_t resume;    // 1 when the round continues the first saved game
-    ce::WCHAR coursePath[kCoursePathChars];
-    uint8_t holes[kRoundHoles];  // hole numbers (1-based) in playing order
-    uint32_t holeCount;
-    uint32_t startHole;    // in practice the first listed hole, else 1
-    uint32_t scoringMode;  // 0 stroke play, 1 match play
-    uint32_t playerCount;
-    RoundPlayer players[kMaxPlayers];
+  uint32_t practice;  // 0 normal round, 1 practice
+  uint32_t resume;    // 1 when the round continues the first saved game
+  ce::WCHAR coursePath[kCoursePathChars];
+  uint8_t holes[kRoundHoles];  // hole numbers (1-based) in playing order
+  uint32_t holeCount;
+  uint32_t startHole;    // in practice the first listed hole, else 1
+  uint32_t scoringMode;  // 0 stroke play, 1 match play
+  uint32_t playerCount;
+  RoundPlayer players[kMaxPlayers];
 };
 
 extern RoundSetup RoundSetupValues;

@@ -5,7 +5,7 @@
 #include "game/records/scores/score_files.h"
 
 void StartRecords() {
-    BindScoreLibrary();
-    InstallScoreFileLoaders();
-    ResetRecordsUnlessCurrent();
+  BindScoreLibrary();
+  InstallScoreFileLoaders();
+  ResetRecordsUnlessCurrent();
 }

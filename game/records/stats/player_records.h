@@ -12,9 +12,9 @@ inline constexpr size_t kStatisticsBytes = 64;
 
 // One 8-byte entry of "UDHS" or "UDLH".
 struct CourseRecordEntry {
-    uint16_t course;  // course number (first word of "SERN")
-    uint16_t value;
-    uint32_t date;    // PackedDate
+  uint16_t course;  // course number (first word of "SERN")
+  uint16_t value;
+  uint32_t date;  // PackedDate
 };
 static_assert(sizeof(CourseRecordEntry) == 8, "stored layout");
 

@@ -13,7 +13,7 @@ const DrawChunks* PublishedDrawChunks();
 // The view's side planes made ready for box tests, once per run of polygons.
 struct ChunkView {
   double n[4][3];
-  double limit[4];   // the plane's d less a margin
+  double limit[4];  // the plane's d less a margin
   bool positive[4][3];
 };
 ChunkView ChunkViewOf(const FrustumPlanes& planes);

@@ -10,18 +10,18 @@
 
 struct CourseScene {
   SceneModel* course = nullptr;
-  SceneModel* library = nullptr;   // may be null: no circle, no arrow
+  SceneModel* library = nullptr;  // may be null: no circle, no arrow
   int mountainTexture = -1;
   int circleGroup = -1, arrowGroup = -1;
-  std::vector<Vec3> obMarkers;     // ground points of the out-of-bounds markers
+  std::vector<Vec3> obMarkers;  // ground points of the out-of-bounds markers
   int obMarkTexture = -1;
   SpriteRecord* holeflag = nullptr;
   bool showFlag = false;
   bool ballOnGreen = false;
-  float ballToPin = 0;             // distance from the ball to the pin
+  float ballToPin = 0;  // distance from the ball to the pin
   Vec3 gridCentre{0, 0, 0};
-  int windDirection = 0;           // AngleTable index
-  int windStrength = 0;            // no arrow when 0
+  int windDirection = 0;  // AngleTable index
+  int windStrength = 0;   // no arrow when 0
 };
 
 // The context's mode, flags and sprite mode are the game's course settings

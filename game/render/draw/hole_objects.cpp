@@ -14,8 +14,7 @@ SpriteRecord* Marker(SceneModel* m, const char* name, float halfWidth, float hei
   SpriteRecord* r = FindSprite(*m, NameHash(name));
   if (!r) return nullptr;
   r->flags = kGroupDrawnByGame;
-  if (sized && r->pointCount > 0 && r->firstPoint >= 0 &&
-      r->firstPoint < static_cast<int>(m->spritePoints.size())) {
+  if (sized && r->pointCount > 0 && r->firstPoint >= 0 && r->firstPoint < static_cast<int>(m->spritePoints.size())) {
     SpritePoint& p = m->spritePoints[static_cast<size_t>(r->firstPoint)];
     p.halfWidth = halfWidth;
     p.height = height;

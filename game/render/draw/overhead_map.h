@@ -12,7 +12,7 @@ struct OverheadMap {
   std::vector<uint16_t> pixels;  // width * height, RGB 5-6-5; empty when nothing fitted
   int width = 0, height = 0;
   int left = 0, top = 0, right = 0, bottom = 0;  // the fitted rectangle in the view
-  Camera camera{};               // the fitted camera (the game's overhead camera)
+  Camera camera{};                               // the fitted camera (the game's overhead camera)
 };
 
 // Draws the course into the context's target (clearing it and the z-buffer)

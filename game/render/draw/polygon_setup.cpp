@@ -47,7 +47,8 @@ void AfterClip(const RenderContext* c, After after, ClipVertex** list, int n) {
     } else if (s2.pixels) {
       const int col = TruncClamp((v->x - c->lightOriginX) * static_cast<float>(s2.width) / c->lightExtentX, 1 << 30);
       const int row = TruncClamp((v->z - c->lightOriginZ) * static_cast<float>(s2.height) / c->lightExtentZ, 1 << 30);
-      const uint32_t i2 = (static_cast<uint32_t>(row) * static_cast<uint32_t>(s2.width) + static_cast<uint32_t>(col)) & s2.mask;
+      const uint32_t i2 =
+          (static_cast<uint32_t>(row) * static_cast<uint32_t>(s2.width) + static_cast<uint32_t>(col)) & s2.mask;
       v->intensity = static_cast<float>((static_cast<const uint16_t*>(s2.pixels)[i2] & 31) * 8);
     } else {
       v->intensity = 0;
@@ -190,8 +191,10 @@ void Run(RenderContext* c, int first, int count) {
       }
       if (n == 3 ? TriangleCoversNoPixel(*cv[0], *cv[1], *cv[2], width, height) : CoversNoPixel(cv, n, width, height))
         continue;
-      if (n == 3) DrawInsideTriangle<kAttrs>(c, pm.texCoords, refs, cv, sp.v);
-      else DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
+      if (n == 3)
+        DrawInsideTriangle<kAttrs>(c, pm.texCoords, refs, cv, sp.v);
+      else
+        DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
     }
   }
 }

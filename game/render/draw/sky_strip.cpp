@@ -33,7 +33,7 @@ void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain) {
     }
     for (int x = 0; x < W; ++x) dst[x] = src[(start + x * 240 / W) % kStripWidth];
   };
-  constexpr int kBase = 319;                       // strip row 0 goes here
+  constexpr int kBase = 319;                        // strip row 0 goes here
   constexpr int kTopRows = kBase + 1 - kStripRows;  // rows above the mirrored copy
   for (int j = 0; j < kStripRows; ++j) copyRow(j, kBase - j);
   int upright = 0;  // rows of the upright copy, from row 0

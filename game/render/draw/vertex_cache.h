@@ -31,8 +31,8 @@ constexpr int kVertexBlockLog2 = 3;
 constexpr int kVertexBlock = 1 << kVertexBlockLog2;
 
 struct VertexCache {
-  uint32_t* stamp;       // per block of kVertexBlock vertices: the epoch its entries were made in
-  CachedVertex* entry;   // room for every vertex, rounded up to whole blocks
+  uint32_t* stamp;      // per block of kVertexBlock vertices: the epoch its entries were made in
+  CachedVertex* entry;  // room for every vertex, rounded up to whole blocks
   uint32_t epoch;
 };
 

@@ -6,13 +6,13 @@
 #include "game/render/model/scene_model.h"
 
 struct ViewPlacement {
-  Vec3 ball;            // the current ball position
-  Vec3 aim;             // the point the player aims at
-  Vec3 pin;             // the cup
-  bool ballOnGreen;     // lie 1: modes 1, 2, 3 and 9 become mode 7
+  Vec3 ball;                // the current ball position
+  Vec3 aim;                 // the point the player aims at
+  Vec3 pin;                 // the cup
+  bool ballOnGreen;         // lie 1: modes 1, 2, 3 and 9 become mode 7
   Vec3 clampMin, clampMax;  // the box mode 9 keeps the eye in
-  Camera preset;        // the course's preset camera (mode 4 starts from it)
-  Camera nearCup;       // the camera the game keeps for mode 5
+  Camera preset;            // the course's preset camera (mode 4 starts from it)
+  Camera nearCup;           // the camera the game keeps for mode 5
   Vec3 holeMin, holeMax;    // the hole's extent (mode 6)
 };
 

@@ -4,7 +4,8 @@ bool ViewSizeForSetting(int setting, const ViewSize& current, ViewSize* out) {
   static const struct {
     int setting, width, height;
     float scale;
-  } kSizes[] = {{1, 240, 296, 1.0f}, {2, 240, 321, 1.0f}, {3, 560, 420, 1.0f}, {5, 620, 460, 1.0f}, {6, 300, 220, 2.0f}};
+  } kSizes[] = {
+      {1, 240, 296, 1.0f}, {2, 240, 321, 1.0f}, {3, 560, 420, 1.0f}, {5, 620, 460, 1.0f}, {6, 300, 220, 2.0f}};
   for (const auto& s : kSizes)
     if (s.setting == setting) {
       *out = ViewSize{s.width, s.height, s.scale, 1};

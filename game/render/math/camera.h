@@ -6,7 +6,7 @@
 // Eighteen floats in this order; the up reference is a point, not a direction.
 struct Camera {
   Vec3 eye;
-  Vec3 back;   // unit vector from the target towards the eye
+  Vec3 back;  // unit vector from the target towards the eye
   Vec3 up;
   Vec3 right;
   Vec3 target;

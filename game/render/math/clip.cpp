@@ -57,7 +57,10 @@ int ClipLine(ClipVertex* a, ClipVertex* b, ClipVertex** out) {
     if (ina != inb) {
       ClipVertex* c = Between(a, b, (pl.d - da) / (db - da));
       if (!c) return 0;
-      if (ina) b = c; else a = c;
+      if (ina)
+        b = c;
+      else
+        a = c;
     }
   }
   out[0] = a;

@@ -29,11 +29,16 @@ Transform Compose(const Transform& a, const Transform& b) {
 }
 
 Transform EulerRotation(int a, int b, int c) {
-  float sa = SinIndex(a), ca = CosIndex(a), sb = SinIndex(b), cb = CosIndex(b), sc = SinIndex(c),
-        cc = CosIndex(c);
-  float r[9] = {cb * cc,  sa * sb * cc + ca * sc, sa * sc - ca * sb * cc,
-                -cb * sc, ca * cc - sa * sb * sc, ca * sb * sc + sa * cc,
-                sb,       -sa * cb,               ca * cb};
+  float sa = SinIndex(a), ca = CosIndex(a), sb = SinIndex(b), cb = CosIndex(b), sc = SinIndex(c), cc = CosIndex(c);
+  float r[9] = {cb * cc,
+                sa * sb * cc + ca * sc,
+                sa * sc - ca * sb * cc,
+                -cb * sc,
+                ca * cc - sa * sb * sc,
+                ca * sb * sc + sa * cc,
+                sb,
+                -sa * cb,
+                ca * cb};
   return TransformFrom3x3(r);
 }
 

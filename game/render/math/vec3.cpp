@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-Vec3 Vec3Min(Vec3 a, Vec3 b) {
-  return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
-}
+Vec3 Vec3Min(Vec3 a, Vec3 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z}; }
 
-Vec3 Vec3Max(Vec3 a, Vec3 b) {
-  return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
-}
+Vec3 Vec3Max(Vec3 a, Vec3 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z}; }
 
 float Length(Vec3 a) {
   float d = Dot(a, a);

@@ -4,9 +4,15 @@
 
 Transform ViewTransform(const Camera& c) {
   Transform t;
-  t.m[0] = c.right.x; t.m[1] = c.up.x; t.m[2] = c.back.x;
-  t.m[3] = c.right.y; t.m[4] = c.up.y; t.m[5] = c.back.y;
-  t.m[6] = c.right.z; t.m[7] = c.up.z; t.m[8] = c.back.z;
+  t.m[0] = c.right.x;
+  t.m[1] = c.up.x;
+  t.m[2] = c.back.x;
+  t.m[3] = c.right.y;
+  t.m[4] = c.up.y;
+  t.m[5] = c.back.y;
+  t.m[6] = c.right.z;
+  t.m[7] = c.up.z;
+  t.m[8] = c.back.z;
   t.m[9] = -Dot(c.right, c.eye);
   t.m[10] = -Dot(c.up, c.eye);
   t.m[11] = -Dot(c.back, c.eye);
@@ -26,7 +32,7 @@ void BeginView(const Viewport& vp, const Camera& cam) {
   ViewChanged();
   v.view = ViewTransform(cam);
   v.current = v.view;
-  const float r[9] = {cam.right.x, cam.right.y, cam.right.z, cam.up.x, cam.up.y,
+  const float r[9] = {cam.right.x, cam.right.y, cam.right.z, cam.up.x,  cam.up.y,
                       cam.up.z,    cam.back.x,  cam.back.y,  cam.back.z};
   for (int i = 0; i < 9; ++i) v.camToWorld[i] = r[i];
   v.eye = cam.eye;
@@ -86,5 +92,3 @@ Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin) {
   if (origin) *origin = vp.camera.eye;
   return Normalise(ScreenToWorld(vp, px, py, -1.0f) - vp.camera.eye);
 }
-
-

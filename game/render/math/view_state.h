@@ -52,8 +52,8 @@ struct ScreenPolygon {
 };
 
 struct ViewState {
-  Transform current;  // view, or view composed with an object's transform
-  Transform view;     // world to camera
+  Transform current;    // view, or view composed with an object's transform
+  Transform view;       // world to camera
   float camToWorld[9];  // rows right, up, back
   Vec3 eye;
   FrustumPlanes planes;

@@ -71,8 +71,7 @@ void BuildGroundGrid(SceneModel* m) {
     }
     ++ground;
   }
-  if (ground == 0 || !std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minZ) ||
-      !std::isfinite(maxZ))
+  if (ground == 0 || !std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minZ) || !std::isfinite(maxZ))
     return;
   int n = static_cast<int>(std::sqrt(ground / 2.0)) + 1;
   n = std::min(n, kMaxCellsPerSide);

@@ -38,8 +38,8 @@ bool ReadGroups(ByteReader& in, int variant, int count, const TextureTable& tex,
     g.texture = haveTexture ? TextureFind(tex, textureHash) : -1;
     if (variant >= 2) g.flags = in.u32();
     if (!in.ok()) return false;
-    CornerTex ct = !(flags & kGroupTextured) ? CornerTex::kNone
-                                              : (variant == 0 ? CornerTex::kInFile : CornerTex::kIsVertex);
+    CornerTex ct =
+        !(flags & kGroupTextured) ? CornerTex::kNone : (variant == 0 ? CornerTex::kInFile : CornerTex::kIsVertex);
     if (!ReadGroupPolygons(in, m, &g, ct, bmin, bmax)) return false;
     m->groups.push_back(g);
   }

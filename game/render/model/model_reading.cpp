@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-bool ReadGroupPolygons(ByteReader& in, SceneModel* m, PolygonGroup* g, CornerTex tex, Vec3* boxMin,
-                       Vec3* boxMax) {
+bool ReadGroupPolygons(ByteReader& in, SceneModel* m, PolygonGroup* g, CornerTex tex, Vec3* boxMin, Vec3* boxMax) {
   const int count = in.i16();
   if (!in.ok() || count < 0) return false;
   g->firstPolygon = static_cast<int32_t>(m->polygons.size());
@@ -13,7 +12,8 @@ bool ReadGroupPolygons(ByteReader& in, SceneModel* m, PolygonGroup* g, CornerTex
     const int k = in.u8();
     for (int c = 0; c < k; ++c) {
       corners[c].vertex = in.i16();
-      corners[c].texCoord = tex == CornerTex::kInFile ? in.i16() : (tex == CornerTex::kIsVertex ? corners[c].vertex : -1);
+      corners[c].texCoord =
+          tex == CornerTex::kInFile ? in.i16() : (tex == CornerTex::kIsVertex ? corners[c].vertex : -1);
     }
     if (!in.ok()) return false;
     if (k < 3 || k > kMaxPolygonCorners) continue;

@@ -3,8 +3,8 @@
 #include <new>
 
 bool ModelAllocate(SceneModel* m, const ModelCounts& c) {
-  if (c.vertices < 0 || c.texCoords < 0 || c.polygons < 0 || c.groups < 0 || c.corners < 0 ||
-      c.sprites < 0 || c.spritePoints < 0)
+  if (c.vertices < 0 || c.texCoords < 0 || c.polygons < 0 || c.groups < 0 || c.corners < 0 || c.sprites < 0 ||
+      c.spritePoints < 0)
     return false;
   ModelRelease(m);
   try {
@@ -94,6 +94,9 @@ void SetGroupsHidden(SceneModel* m, const int* types, int count, bool hidden) {
   for (auto& g : m->groups)
     for (int i = 0; i < count; ++i)
       if (g.surfaceType == types[i]) {
-        if (hidden) g.flags |= kGroupHidden; else g.flags &= ~kGroupHidden;
+        if (hidden)
+          g.flags |= kGroupHidden;
+        else
+          g.flags &= ~kGroupHidden;
       }
 }

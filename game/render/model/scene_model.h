@@ -41,11 +41,11 @@ constexpr uint32_t kGroupDrawnByGame = 2;
 struct PolygonGroup {
   int32_t firstPolygon;
   int32_t polygonCount;
-  uint32_t colour;     // 15 bits as read from the file
-  int32_t texture;     // TextureTable index, -1 for none
+  uint32_t colour;  // 15 bits as read from the file
+  int32_t texture;  // TextureTable index, -1 for none
   uint32_t nameHash;
   int32_t surfaceType;
-  uint32_t flatColour; // RGB 5-6-5 in the low half
+  uint32_t flatColour;  // RGB 5-6-5 in the low half
   uint32_t flags;
   uint32_t extra[2];
 };
@@ -104,9 +104,9 @@ struct PolygonCorners {
 // polygons, with each run's back-face tests and every polygon's corners
 // beside them. Built on first drawing after the geometry changed.
 struct DrawChunks {
-  uint64_t builtFrom = ~0ull;  // the model's geometry version
-  std::vector<Vec3> boxMin, boxMax;  // per chunk: polygons [c * kDrawChunk, (c + 1) * kDrawChunk)
-  std::vector<ChunkFacing> facing;   // per chunk
+  uint64_t builtFrom = ~0ull;           // the model's geometry version
+  std::vector<Vec3> boxMin, boxMax;     // per chunk: polygons [c * kDrawChunk, (c + 1) * kDrawChunk)
+  std::vector<ChunkFacing> facing;      // per chunk
   std::vector<PolygonCorners> corners;  // per polygon
 };
 

@@ -51,11 +51,12 @@ bool TextureReadSet(TextureTable* t, const uint8_t* data, size_t size, bool rese
       const uint8_t* p = in.bytes(static_cast<size_t>(n) * 2);
       if (!p) return false;
       ownPalette.resize(static_cast<size_t>(n));
-      for (int i = 0; i < n; ++i) ownPalette[static_cast<size_t>(i)] = static_cast<uint16_t>(p[i * 2] | p[i * 2 + 1] << 8);
+      for (int i = 0; i < n; ++i)
+        ownPalette[static_cast<size_t>(i)] = static_cast<uint16_t>(p[i * 2] | p[i * 2 + 1] << 8);
     }
     const size_t texels = static_cast<size_t>(w) * static_cast<size_t>(h);
     const uint8_t* px = in.bytes(texels * (type == kSet16 ? 2 : 1));
-    if (!px) return false;  // the set ends inside this image
+    if (!px) return false;      // the set ends inside this image
     if (texels == 0) continue;  // an empty image would give a texel mask of -1: skipped
     TextureEntry& e = t->entries[static_cast<size_t>(TextureAdd(t, hash))];
     e.attached = 0;

@@ -29,8 +29,7 @@ int Log2Width(int width) {
 
 bool TextureAttach(TextureTable* t, int index, const void* pixels, int width, int height, int bitsPerPixel,
                    int log2Width) {
-  if (index < 0 || index >= static_cast<int>(t->entries.size()) || !pixels || width <= 0 || height <= 0)
-    return false;
+  if (index < 0 || index >= static_cast<int>(t->entries.size()) || !pixels || width <= 0 || height <= 0) return false;
   if (bitsPerPixel != 8 && bitsPerPixel != 16) return false;
   TextureEntry& e = t->entries[static_cast<size_t>(index)];
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -51,7 +50,7 @@ bool TextureAttach(TextureTable* t, int index, const void* pixels, int width, in
     for (size_t i = 0; i < n; ++i) {
       uint8_t c = p[i];
       e.texels[i] = c < t->setPalette.size() ? t->setPalette[c]
-                                              : static_cast<uint16_t>((c >> 3) << 11 | (c >> 2) << 5 | (c >> 3));
+                                             : static_cast<uint16_t>((c >> 3) << 11 | (c >> 2) << 5 | (c >> 3));
     }
   }
   return true;

@@ -58,7 +58,8 @@ bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& t
       if (c == INT32_MIN) return false;
       c = -c;
     }
-    if (!ReadSpritePoints(in, static_cast<uint32_t>(c), kSpriteHalfWidth, kSpriteHeight, pointRoom, m, &s)) return false;
+    if (!ReadSpritePoints(in, static_cast<uint32_t>(c), kSpriteHalfWidth, kSpriteHeight, pointRoom, m, &s))
+      return false;
     m->sprites.push_back(s);
   }
   return in.ok();

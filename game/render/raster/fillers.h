@@ -4,16 +4,16 @@
 
 #include "game/render/raster/render_vars.h"
 
-void FillFlat(const ScreenVertex* v, int n);               // flat colour, no depth
-void FillFlatHalf(const ScreenVertex* v, int n);           // average with the target, no depth
-void FillFlatDepth(const ScreenVertex* v, int n);          // depth-tested, never writes depth
-void FillFlatHalfDepth(const ScreenVertex* v, int n);      // both
+void FillFlat(const ScreenVertex* v, int n);           // flat colour, no depth
+void FillFlatHalf(const ScreenVertex* v, int n);       // average with the target, no depth
+void FillFlatDepth(const ScreenVertex* v, int n);      // depth-tested, never writes depth
+void FillFlatHalfDepth(const ScreenVertex* v, int n);  // both
 // Depth-tested and depth-writing flat colour: how an untextured group looks
 // while the textured mode is selected.
 void FillFlatDepthWrite(const ScreenVertex* v, int n);
-void FillNearest(const ScreenVertex* v, int n);            // nearest texel, no depth
-void FillBilinear(const ScreenVertex* v, int n);           // filtered texel, depth
-void FillBilinearLit(const ScreenVertex* v, int n);        // half filtered texel + light, depth (the ground)
-void FillNearestLit(const ScreenVertex* v, int n);         // half texel + light, depth
-void FillWater(const ScreenVertex* v, int n);              // only where nothing was drawn this frame
-void FillTwoTexture(const ScreenVertex* v, int n);         // half slot 1 + half slot 2, depth
+void FillNearest(const ScreenVertex* v, int n);      // nearest texel, no depth
+void FillBilinear(const ScreenVertex* v, int n);     // filtered texel, depth
+void FillBilinearLit(const ScreenVertex* v, int n);  // half filtered texel + light, depth (the ground)
+void FillNearestLit(const ScreenVertex* v, int n);   // half texel + light, depth
+void FillWater(const ScreenVertex* v, int n);        // only where nothing was drawn this frame
+void FillTwoTexture(const ScreenVertex* v, int n);   // half slot 1 + half slot 2, depth

@@ -11,7 +11,10 @@ void DrawLineBlend(int x0, int y0, int x1, int y1) {
   if (!t) return;
   if (y1 < y0) {
     int tx = x0, ty = y0;
-    x0 = x1; y0 = y1; x1 = tx; y1 = ty;
+    x0 = x1;
+    y0 = y1;
+    x1 = tx;
+    y1 = ty;
   }
   const int W = rv.target.width;
   if (y0 < 0 || y1 >= rv.target.height || x0 < 0) return;
@@ -23,7 +26,9 @@ void DrawLineBlend(int x0, int y0, int x1, int y1) {
     const int64_t nx = x + step;
     int a = static_cast<int>(x >> 16), b = static_cast<int>(nx >> 16);
     if (a > b) {
-      int s = a; a = b; b = s;
+      int s = a;
+      a = b;
+      b = s;
     }
     if (a < 0) a = 0;
     if (b > W - 1) b = W - 1;

@@ -107,8 +107,8 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
       if (y >= 0) {
         int xl = L.x >> 10, xr = R.x >> 10;
         if (xr - xl + 1 > 0 && xr >= 0 && xl < W)
-          span(target + static_cast<long>(y) * W, zbuffer ? zbuffer + static_cast<long>(y) * W : nullptr, xl, xr,
-               L, R, y);
+          span(target + static_cast<long>(y) * W, zbuffer ? zbuffer + static_cast<long>(y) * W : nullptr, xl, xr, L, R,
+               y);
       }
       L.template Advance<Span>();
       R.template Advance<Span>();

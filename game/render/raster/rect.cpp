@@ -50,7 +50,8 @@ void ShadeRectangle(int x0, int y0, int x1, int y1) {
       uint16_t* row = static_cast<uint16_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
       for (int x = x0; x < x1; ++x) {
         const uint16_t p = row[x];
-        row[x] = Pack(Shade(RedOf(p), RedOf(c), 31), Shade(GreenOf(p), GreenOf(c), 63), Shade(BlueOf(p), BlueOf(c), 31));
+        row[x] =
+            Pack(Shade(RedOf(p), RedOf(c), 31), Shade(GreenOf(p), GreenOf(c), 63), Shade(BlueOf(p), BlueOf(c), 31));
       }
     }
   }

@@ -118,11 +118,20 @@ void ContextSetSecondBuffer(RenderContext* c, void* pixels) { c->surfaceSecond =
 bool ContextSelectTarget(RenderContext* c, int kind, void* pointer) {
   void* pixels = nullptr;
   switch (kind) {
-    case 0: pixels = c->surfacePixels; break;
-    case 1: pixels = c->surfaceSecond; break;
-    case 2: pixels = c->savedTarget.pixels; break;
-    case 3: pixels = pointer; break;
-    default: return false;
+    case 0:
+      pixels = c->surfacePixels;
+      break;
+    case 1:
+      pixels = c->surfaceSecond;
+      break;
+    case 2:
+      pixels = c->savedTarget.pixels;
+      break;
+    case 3:
+      pixels = pointer;
+      break;
+    default:
+      return false;
   }
   if (!pixels) return false;
   ContextSetTargetPixels(c, pixels);

@@ -25,8 +25,8 @@ struct RenderContext {
   int flags = 3;
   int spriteMode = 0;
   RenderSurface target{};
-  RenderSurface savedTarget{};     // as set up, for select-target kind 2
-  void* surfacePixels = nullptr;   // the view surface (kind 0) and its second buffer (kind 1)
+  RenderSurface savedTarget{};    // as set up, for select-target kind 2
+  void* surfacePixels = nullptr;  // the view surface (kind 0) and its second buffer (kind 1)
   void* surfaceSecond = nullptr;
   RenderSurface slot1{}, slot2{};
   int slot1Index = -1, slot2Index = -1;

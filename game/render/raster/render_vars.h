@@ -22,7 +22,7 @@ struct RenderVars {
   RenderSurface target;
   RenderSurface slot1;  // texture slot 1 (16-bit texels)
   RenderSurface slot2;
-  float* zbuffer;       // reciprocal depth, same pitch as the target; 0 = empty
+  float* zbuffer;  // reciprocal depth, same pitch as the target; 0 = empty
   uint16_t flatColour;
   uint16_t transparent;
   const uint8_t* shadeTable;  // 256 bytes, 8-bit targets only

@@ -20,9 +20,7 @@ struct SpriteTex {
 // to 2^16, so a channel's weighted sum stays below 2^21 (2^22 for green) and
 // never reaches the next channel. The three copies of the texel do not
 // overlap, so the multiply is three shifts and ors.
-inline uint64_t Channels(uint16_t c) {
-  return (c * 0x000100010001ull) & (31ull | 63ull << 21 | 31ull << 43);
-}
+inline uint64_t Channels(uint16_t c) { return (c * 0x000100010001ull) & (31ull | 63ull << 21 | 31ull << 43); }
 
 inline uint16_t Target(const uint16_t* t, int W, int H, int x, int y) {
   if (x >= W) x = W - 1;
@@ -32,8 +30,8 @@ inline uint16_t Target(const uint16_t* t, int W, int H, int x, int y) {
 
 bool Inside(const SpriteSpan& s) {
   const RenderVars& rv = Raster();
-  return rv.target.pixels && s.left >= 0 && s.top >= 0 && s.right <= rv.target.width &&
-         s.bottom <= rv.target.height && s.left < s.right && s.top < s.bottom;
+  return rv.target.pixels && s.left >= 0 && s.top >= 0 && s.right <= rv.target.width && s.bottom <= rv.target.height &&
+         s.left < s.right && s.top < s.bottom;
 }
 
 void Save(const SpriteSpan& s) {
@@ -110,10 +108,21 @@ void SetGeneralBlitMode(int mode) { g_generalMode = mode; }
 
 void BlitGeneral(const SpriteSpan& s) {
   switch (g_generalMode) {
-    case 1: Blit<true, true, false, false>(s); break;
-    case 4: Save(s); Blit<false, false, false, false>(s); break;
-    case 5: Save(s); Blit<true, true, false, false>(s); break;
-    case 9: Blit<false, true, false, true>(s); break;
-    default: break;
+    case 1:
+      Blit<true, true, false, false>(s);
+      break;
+    case 4:
+      Save(s);
+      Blit<false, false, false, false>(s);
+      break;
+    case 5:
+      Save(s);
+      Blit<true, true, false, false>(s);
+      break;
+    case 9:
+      Blit<false, true, false, true>(s);
+      break;
+    default:
+      break;
   }
 }

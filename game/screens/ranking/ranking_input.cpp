@@ -41,7 +41,9 @@ void RankingInput(StylusPos point, int32_t, ce::UINT message) {
   const int x = point.x;
   const int y = point.y;
   if (message == ce::WM_LBUTTONDOWN) {
-    SpriteButton* hit = Hit(Ranking.close, x, y) ? &Ranking.close : Hit(Ranking.select, x, y) ? &Ranking.select : nullptr;
+    SpriteButton* hit = Hit(Ranking.close, x, y)    ? &Ranking.close
+                        : Hit(Ranking.select, x, y) ? &Ranking.select
+                                                    : nullptr;
     if (hit != nullptr) {
       PlayScreenSound("tick_8.wav", 0, false);
       SetPressed(hit, true);

@@ -69,8 +69,8 @@ void RankingEnter() {
   DecodeRankings(items, &Ranking.table);
   // Without rankings there is nothing to select.
   Ranking.select.visible = RankingPageCount() > 1;
-  ce::Trace("ranking shown: %s, %d items, %d courses, %d pages", ReadName(Ranking.read),
-            static_cast<int>(items.size()), Ranking.table.courseCount, RankingPageCount());
+  ce::Trace("ranking shown: %s, %d items, %d courses, %d pages", ReadName(Ranking.read), static_cast<int>(items.size()),
+            Ranking.table.courseCount, RankingPageCount());
   LastPresentTick = ce::GetTickCount();
 }
 

@@ -26,8 +26,7 @@ RankingRead ReadRankingItems(RankingItems* items) {
   // section; a missing section leaves the size at 0.
   uint16_t itemSize = 0;
   ScoreLib.getSectionInfo(db, kGameSectionId, &itemSize, nullptr, nullptr);
-  TallyoSec section =
-      itemSize > 0 ? ScoreLib.openSection(db, kGameSectionId, 0, kGameSectionName, 0, u"") : nullptr;
+  TallyoSec section = itemSize > 0 ? ScoreLib.openSection(db, kGameSectionId, 0, kGameSectionName, 0, u"") : nullptr;
   if (section == nullptr) {
     ScoreLib.closeDatabase(db);
     return RankingRead::kNoSection;

@@ -109,9 +109,8 @@ void FormatRankDate(uint32_t time, char* out, size_t cap) {
 }
 
 const char* StatisticName(int category) {
-  static const char* const kNames[kStatisticCategories] = {
-      "Average round", "Longest drive", "Putts per hole", "Greens in regulation %", "Fairways hit %",
-      "Rounds played"};
+  static const char* const kNames[kStatisticCategories] = {"Average round",          "Longest drive",  "Putts per hole",
+                                                           "Greens in regulation %", "Fairways hit %", "Rounds played"};
   return category >= 0 && category < kStatisticCategories ? kNames[category] : "";
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 inline constexpr uint32_t kCourseListItem = 0x60003000;
-inline constexpr uint32_t kCourseTitleItem = 0x60003001;  // + course
-inline constexpr uint32_t kCourseOwnItem = 0x60001010;    // + 16 course; + 1 + place for the ten best
+inline constexpr uint32_t kCourseTitleItem = 0x60003001;   // + course
+inline constexpr uint32_t kCourseOwnItem = 0x60001010;     // + 16 course; + 1 + place for the ten best
 inline constexpr uint32_t kStatisticOwnItem = 0x60002110;  // + 16 category; + 1 + place for the ten best
 inline constexpr uint32_t kRankingItemStride = 16;
 
@@ -26,10 +26,10 @@ inline constexpr size_t kRankNameBytes = 32;
 using RankingItems = std::map<uint32_t, std::vector<uint8_t>>;
 
 struct RankEntry {
-  bool present;    // false: "Empty" (missing, too short, or rank 0)
-  uint32_t rank;   // 1 = best
-  uint32_t value;  // round total, or the statistic as sent
-  uint32_t time;   // TallyoTime of the result
+  bool present;                   // false: "Empty" (missing, too short, or rank 0)
+  uint32_t rank;                  // 1 = best
+  uint32_t value;                 // round total, or the statistic as sent
+  uint32_t time;                  // TallyoTime of the result
   char name[kRankNameBytes + 1];  // printable, always terminated
 };
 

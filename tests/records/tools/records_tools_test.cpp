@@ -13,54 +13,53 @@
 namespace {
 
 class RecordsToolsTest : public SavedRoundTest {
-protected:
-    // Output and exit code of a command line.
-    static std::pair<std::string, int> Run(const std::string& command) {
-        std::string out;
-        FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-        if (pipe == nullptr) return {out, -1};
-        std::array<char, 512> buffer;
-        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-        const int status = ::pclose(pipe);
-        return {out, WEXITSTATUS(status)};
-    }
-    std::string Teeltool(const std::string& file) {
-        return std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool records show '" + root_ + "/fs/" + file +
-               "'";
-    }
+ protected:
+  // Output and exit code of a command line.
+  static std::pair<std::string, int> Run(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return {out, -1};
+    std::array<char, 512> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    const int status = ::pclose(pipe);
+    return {out, WEXITSTATUS(status)};
+  }
+  std::string Teeltool(const std::string& file) {
+    return std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool records show '" + root_ + "/fs/" + file + "'";
+  }
 };
 
 TEST_F(RecordsToolsTest, TeeltoolShowsSavedGamesAndScoreFilesAndRefusesDamagedOnes) {
-    SetGameString(u"NetworkUser", u"Ann");
-    WriteCourse(u"meadow", Pars18());
-    StartRound(u"meadow", {{u"Ann", 0}, {u"Computer1", 1}}, 3);
-    SavedRound round = {};
-    round.playerCount = 2;
-    round.holes = 18;
-    round.currentHole = 4;
-    ASSERT_EQ(SaveGame(0, round), 1);
-    auto [saved, savedCode] = Run(Teeltool("Vareded/resume1.inf"));
-    EXPECT_EQ(savedCode, 0) << saved;
-    EXPECT_NE(saved.find("course:       meadow Links (meadow)"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Computer1        kind 1 profile 2  holes 4 4 4 - "), std::string::npos) << saved;
-    EXPECT_NE(saved.find("version 2001, 2 players, 18 holes, flags 0x0, hole 4"), std::string::npos) << saved;
+  SetGameString(u"NetworkUser", u"Ann");
+  WriteCourse(u"meadow", Pars18());
+  StartRound(u"meadow", {{u"Ann", 0}, {u"Computer1", 1}}, 3);
+  SavedRound round = {};
+  round.playerCount = 2;
+  round.holes = 18;
+  round.currentHole = 4;
+  ASSERT_EQ(SaveGame(0, round), 1);
+  auto [saved, savedCode] = Run(Teeltool("Vareded/resume1.inf"));
+  EXPECT_EQ(savedCode, 0) << saved;
+  EXPECT_NE(saved.find("course:       meadow Links (meadow)"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Computer1        kind 1 profile 2  holes 4 4 4 - "), std::string::npos) << saved;
+  EXPECT_NE(saved.find("version 2001, 2 players, 18 holes, flags 0x0, hole 4"), std::string::npos) << saved;
 
-    for (int h = 3; h < 18; ++h) SetHoleScore(h, u"Ann", 5);
-    for (int h = 3; h < 18; ++h) SetHoleScore(h, u"Computer1", 5);
-    LoadCourseScores(u"meadow", 72);
-    CommitRound();
-    auto [course, courseCode] = Run(Teeltool("Vareded/meadow.sco"));
-    EXPECT_EQ(courseCode, 0) << course;
-    EXPECT_NE(course.find("1. Ann              87"), std::string::npos) << course;
+  for (int h = 3; h < 18; ++h) SetHoleScore(h, u"Ann", 5);
+  for (int h = 3; h < 18; ++h) SetHoleScore(h, u"Computer1", 5);
+  LoadCourseScores(u"meadow", 72);
+  CommitRound();
+  auto [course, courseCode] = Run(Teeltool("Vareded/meadow.sco"));
+  EXPECT_EQ(courseCode, 0) << course;
+  EXPECT_NE(course.find("1. Ann              87"), std::string::npos) << course;
 
-    WriteFile(u"\\Vareded\\bad.inf", {0x28, 0x04, 0x00, 0x20, 1, 2, 3});
-    auto [bad, badCode] = Run(Teeltool("Vareded/bad.inf"));
-    EXPECT_EQ(badCode, 1);
-    EXPECT_NE(bad.find("too short for a saved game"), std::string::npos) << bad;
-    WriteFile(u"\\Vareded\\cut.sco", {0x22, 0x01, 0x01, 0x20, 1, 2, 3});
-    auto [cut, cutCode] = Run(Teeltool("Vareded/cut.sco"));
-    EXPECT_EQ(cutCode, 1);
-    EXPECT_NE(cut.find("not a course score file: not 3988 bytes long"), std::string::npos) << cut;
+  WriteFile(u"\\Vareded\\bad.inf", {0x28, 0x04, 0x00, 0x20, 1, 2, 3});
+  auto [bad, badCode] = Run(Teeltool("Vareded/bad.inf"));
+  EXPECT_EQ(badCode, 1);
+  EXPECT_NE(bad.find("too short for a saved game"), std::string::npos) << bad;
+  WriteFile(u"\\Vareded\\cut.sco", {0x22, 0x01, 0x01, 0x20, 1, 2, 3});
+  auto [cut, cutCode] = Run(Teeltool("Vareded/cut.sco"));
+  EXPECT_EQ(cutCode, 1);
+  EXPECT_NE(cut.find("not a course score file: not 3988 bytes long"), std::string::npos) << cut;
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ class OneQuad : public ::testing::Test {
     SceneSpec s;
     s.vertices = {{-1, -1, -5}, {1, -1, -5}, {1, 1, -5}, {-1, 1, -5}, {-1, 0, -5}, {0, 0, -5}, {1, 0, -5}};
     SpecGroup g{"fair", false, "", true, {255, 255, 255}, 0, {}};
-    if (collinear) g.polygons = {{{4, 5, 6}, {}}};
-    else g.polygons = {{facing ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{3, 2, 1, 0}, {}}};
+    if (collinear)
+      g.polygons = {{{4, 5, 6}, {}}};
+    else
+      g.polygons = {{facing ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{3, 2, 1, 0}, {}}};
     s.groups = {g};
     const Bytes b = WriteHoleModel(s, 1);
     ASSERT_TRUE(ReadHoleModel(b.data(), b.size(), 1, textures, &model, nullptr));
@@ -122,8 +124,12 @@ TEST_F(OneQuad, DrawingAGroupClearsWaterAndSetsVertexLightAfterwards) {
     const char* name;
     int before, after;
   };
-  for (const Case c : {Case{"fair", 67, 67}, {"water", 67, 67}, {"green", 67, 67}, {"fair", 3, 67},
-                       {"water", 323, 67}, {"green", 3, 67}}) {
+  for (const Case c : {Case{"fair", 67, 67},
+                       {"water", 67, 67},
+                       {"green", 67, 67},
+                       {"fair", 3, 67},
+                       {"water", 323, 67},
+                       {"green", 3, 67}}) {
     SCOPED_TRACE(c.name);
     model.groups[0].nameHash = NameHash(c.name);
     ContextSetMode(&ctx, 2, c.before);
@@ -142,8 +148,8 @@ TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
 }
 
 TEST_F(OneQuad, LightMapAndSecondTextureSetupsReadSlotTwo) {
-  const Bytes set = WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20)),
-                                         Checker("map", 4, 1, 31, 31)});
+  const Bytes set =
+      WriteTextureSet(22, {Checker("tex", 4, 1, Pack(20, 40, 20), Pack(20, 40, 20)), Checker("map", 4, 1, 31, 31)});
   ASSERT_TRUE(TextureReadSet(&textures, set.data(), set.size(), false));
   Load(true);
   model.groups[0].texture = 0;
@@ -255,8 +261,14 @@ TEST(SkyStrip, EveryRowOfEveryViewIsSky) {
   };
   // Level, uphill, just short of steep, steep, very steep (k = 130 leaves a
   // gap between the two copies), on the 296-row, 321-row and a taller view.
-  for (const Case c : {Case{320, 0.0f}, {320, 3.0f}, {320, -0.89f}, {320, -2.5f}, {320, -20.0f}, {296, 0.5f},
-                       {321, -25.0f}, {420, -1.0f}}) {
+  for (const Case c : {Case{320, 0.0f},
+                       {320, 3.0f},
+                       {320, -0.89f},
+                       {320, -2.5f},
+                       {320, -20.0f},
+                       {296, 0.5f},
+                       {321, -25.0f},
+                       {420, -1.0f}}) {
     SCOPED_TRACE(testing::Message() << c.height << " " << c.dy);
     std::vector<uint16_t> px(240 * static_cast<size_t>(c.height), 0);  // no strip texel is 0
     Viewport vp = ViewportNew();

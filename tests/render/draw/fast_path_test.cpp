@@ -32,7 +32,8 @@ SceneSpec MixedSpec() {
     for (int k = 0; k < corners; ++k) {
       const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(corners) * ((r & 1) ? 1.0f : -1.0f);
       const float across = 3.0f * std::cos(a), up = 3.0f * std::sin(a);
-      s.vertices.push_back({cx + across * std::cos(lean), TerrainHeight(cx, cz) + 3 + up, cz + across * std::sin(lean)});
+      s.vertices.push_back(
+          {cx + across * std::cos(lean), TerrainHeight(cx, cz) + 3 + up, cz + across * std::sin(lean)});
       s.intensity.push_back(static_cast<uint8_t>(40 + 30 * k));
       s.uv.push_back(static_cast<float>(k) * 9.5f);
       s.uv.push_back(static_cast<float>(r) * 3.25f);
@@ -96,12 +97,12 @@ TEST_F(FastDrawing, DrawsWhatThePlainWayDrawsForEveryRoutine) {
     Vec3 eye, at;
   };
   const Look looks[] = {
-      {{0, 12, 30}, {0, 0, -120}},      // down the hole, the far end in one row
-      {{0, 400, -140}, {0, 0, -141}},   // from high above: the whole model inside
-      {{10, 4, -150}, {-80, 2, -60}},   // low, across the model: many polygons cut
-      {{-70, 6, 40}, {60, -2, -300}},   // from outside a corner, diagonally
-      {{30, 3, -250}, {30, 5, 50}},     // looking back up the hole
-      {{0, 2, -140}, {0, 60, -141}},    // looking up: almost everything behind
+      {{0, 12, 30}, {0, 0, -120}},     // down the hole, the far end in one row
+      {{0, 400, -140}, {0, 0, -141}},  // from high above: the whole model inside
+      {{10, 4, -150}, {-80, 2, -60}},  // low, across the model: many polygons cut
+      {{-70, 6, 40}, {60, -2, -300}},  // from outside a corner, diagonally
+      {{30, 3, -250}, {30, 5, 50}},    // looking back up the hole
+      {{0, 2, -140}, {0, 60, -141}},   // looking up: almost everything behind
   };
   const int routines[][2] = {{1, 0}, {1, 1}, {1, 17}, {2, 2}, {2, 3}, {2, 67}, {2, 35}, {2, 195}, {2, 323}};
   for (size_t l = 0; l < std::size(looks); ++l) {

@@ -147,7 +147,8 @@ TEST(ViewSize, TargetKindsWithoutPixelsAreRefusedAndNothingIsWrittenThroughNull)
   ConfigureView(&ctx, &vp, px.data(), out);
   ContextSetMode(&ctx, 1, 0);
   ContextSetFlatColour(&ctx, 0xFFFF);
-  const ScreenVertex tri[3] = {{10, 10, 1, 0, 0, 0, 0, 0, 0}, {10, 100, 1, 0, 0, 0, 0, 0, 0}, {100, 10, 1, 0, 0, 0, 0, 0, 0}};
+  const ScreenVertex tri[3] = {
+      {10, 10, 1, 0, 0, 0, 0, 0, 0}, {10, 100, 1, 0, 0, 0, 0, 0, 0}, {100, 10, 1, 0, 0, 0, 0, 0, 0}};
 
   // No second buffer yet: kind 1 and a null kind 3 leave the target alone.
   EXPECT_FALSE(ContextSelectTarget(&ctx, 1, nullptr));

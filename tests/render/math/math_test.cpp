@@ -18,9 +18,16 @@ TEST(AngleTable, DegreesToIndex) {
   struct {
     double degrees;
     int index;
-  } cases[] = {{360, 0}, {-0.1, 1439}, {0.2, 0}, {0.25, 1}, {0, 0}, {90, 360}, {359.99, 1439}, {720.25, 1},
-                // For negative angles the nudge points away from the index: -90 gives 1079.
-                {-90, 1079}};
+  } cases[] = {{360, 0},
+               {-0.1, 1439},
+               {0.2, 0},
+               {0.25, 1},
+               {0, 0},
+               {90, 360},
+               {359.99, 1439},
+               {720.25, 1},
+               // For negative angles the nudge points away from the index: -90 gives 1079.
+               {-90, 1079}};
   for (const auto& c : cases) EXPECT_EQ(AngleIndex(c.degrees), c.index) << c.degrees;
 }
 

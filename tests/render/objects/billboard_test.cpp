@@ -37,7 +37,7 @@ class Billboard : public ::testing::Test {
 };
 
 TEST_F(Billboard, NearTreesDisappearUnlessTheNearLimitIsLifted) {
-  EXPECT_EQ(ctx.transparent, 0xFFFF);  // the top-left texel
+  EXPECT_EQ(ctx.transparent, 0xFFFF);            // the top-left texel
   DrawPointSprite(&ctx, Vec3{0, 0, -15}, 2, 4);  // r = 1/15 > 0.05
   EXPECT_EQ(Drawn(), 0);
   DrawPointSprite(&ctx, Vec3{0, 0, -30}, 2, 4);

@@ -62,8 +62,7 @@ TEST(ObjectLibrary, RefusesBadMagicMissingFilesAndDamage) {
   bad[3] = 'C';
   EXPECT_FALSE(ReadObjectLibrary(bad.data(), bad.size(), t, &m));
   EXPECT_FALSE(ReadObjectFile("/nonexistent/odata.bno", t, &m));
-  for (size_t cut = 0; cut < b.size(); cut += 5)
-    EXPECT_FALSE(ReadObjectLibrary(b.data(), cut, t, &m)) << cut;
+  for (size_t cut = 0; cut < b.size(); cut += 5) EXPECT_FALSE(ReadObjectLibrary(b.data(), cut, t, &m)) << cut;
   bad = b;
   bad[35] = 0x40;  // H7: 2^30 string pairs that are not there
   EXPECT_FALSE(ReadObjectLibrary(bad.data(), bad.size(), t, &m));

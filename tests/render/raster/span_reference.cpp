@@ -87,18 +87,44 @@ void Put(RefState* s, int x, int y, float r, uint32_t u, uint32_t v, uint32_t u2
   uint16_t& px = s->pixels[static_cast<size_t>(y * s->width + x)];
   float& z = s->z[static_cast<size_t>(y * s->width + x)];
   switch (m) {
-    case RefMember::kFlat: px = s->flat; break;
-    case RefMember::kFlatHalf: px = Avg(s->flat, px); break;
-    case RefMember::kFlatDepth: if (z < r) px = s->flat; break;
-    case RefMember::kFlatHalfDepth: if (z < r) px = Avg(s->flat, px); break;
-    case RefMember::kFlatDepthWrite: if (z < r) { z = r; px = s->flat; } break;
-    case RefMember::kNearest: px = TexelAt(s->slot1, Index(s->slot1, u, v)); break;
-    case RefMember::kBilinear: if (z < r) { z = r; px = Filtered(s->slot1, u, v, 20); } break;
+    case RefMember::kFlat:
+      px = s->flat;
+      break;
+    case RefMember::kFlatHalf:
+      px = Avg(s->flat, px);
+      break;
+    case RefMember::kFlatDepth:
+      if (z < r) px = s->flat;
+      break;
+    case RefMember::kFlatHalfDepth:
+      if (z < r) px = Avg(s->flat, px);
+      break;
+    case RefMember::kFlatDepthWrite:
+      if (z < r) {
+        z = r;
+        px = s->flat;
+      }
+      break;
+    case RefMember::kNearest:
+      px = TexelAt(s->slot1, Index(s->slot1, u, v));
+      break;
+    case RefMember::kBilinear:
+      if (z < r) {
+        z = r;
+        px = Filtered(s->slot1, u, v, 20);
+      }
+      break;
     case RefMember::kBilinearLit:
-      if (z < r) { z = r; px = static_cast<uint16_t>(Filtered(s->slot1, u, v, 21) + Light(I)); }
+      if (z < r) {
+        z = r;
+        px = static_cast<uint16_t>(Filtered(s->slot1, u, v, 21) + Light(I));
+      }
       break;
     case RefMember::kNearestLit:
-      if (z < r) { z = r; px = static_cast<uint16_t>(HalfOf(TexelAt(s->slot1, Index(s->slot1, u, v))) + Light(I)); }
+      if (z < r) {
+        z = r;
+        px = static_cast<uint16_t>(HalfOf(TexelAt(s->slot1, Index(s->slot1, u, v))) + Light(I));
+      }
       break;
     case RefMember::kWater:
       if (z == 0.0f && z < r) {

@@ -11,8 +11,17 @@
 #include "game/render/math/view_state.h"
 
 enum class RefMember {
-  kFlat, kFlatHalf, kFlatDepth, kFlatHalfDepth, kFlatDepthWrite,
-  kNearest, kBilinear, kBilinearLit, kNearestLit, kWater, kTwoTexture,
+  kFlat,
+  kFlatHalf,
+  kFlatDepth,
+  kFlatHalfDepth,
+  kFlatDepthWrite,
+  kNearest,
+  kBilinear,
+  kBilinearLit,
+  kNearestLit,
+  kWater,
+  kTwoTexture,
 };
 
 struct RefTexture {

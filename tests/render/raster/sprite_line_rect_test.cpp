@@ -29,7 +29,8 @@ TEST_F(Sprite, OpaqueTexelsBlendAsTheirWeightedChannelSums) {
   std::vector<uint16_t> t(256);
   uint32_t seed = 12345;
   for (auto& c : t) {
-    do c = static_cast<uint16_t>((seed = seed * 1103515245u + 12345u) >> 12); while (c == kKey);
+    do c = static_cast<uint16_t>((seed = seed * 1103515245u + 12345u) >> 12);
+    while (c == kKey);
   }
   t[0] = 0xFFFF, t[1] = 0, t[16] = Pack(31, 0, 0), t[17] = Pack(0, 63, 31);  // channel extremes side by side
   SetTexture(t, 16, 16);
@@ -42,8 +43,7 @@ TEST_F(Sprite, OpaqueTexelsBlendAsTheirWeightedChannelSums) {
       const uint16_t a = t[i & 255], b = t[(i + 1) & 255], c = t[(i + 16) & 255], d = t[(i + 17) & 255];
       const uint32_t w[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
       auto mix = [&](int (*channel)(uint16_t)) {
-        return static_cast<int>(
-            (channel(a) * w[0] + channel(b) * w[1] + channel(c) * w[2] + channel(d) * w[3]) >> 16);
+        return static_cast<int>((channel(a) * w[0] + channel(b) * w[1] + channel(c) * w[2] + channel(d) * w[3]) >> 16);
       };
       ASSERT_EQ(At(x, y), Pack(mix(RedOf), mix(GreenOf), mix(BlueOf))) << x << " " << y;
     }

@@ -9,8 +9,14 @@ namespace {
 struct Out {
   Bytes b;
   void u8(uint32_t v) { b.push_back(static_cast<uint8_t>(v)); }
-  void u16(uint32_t v) { u8(v); u8(v >> 8); }
-  void u32(uint32_t v) { u16(v); u16(v >> 16); }
+  void u16(uint32_t v) {
+    u8(v);
+    u8(v >> 8);
+  }
+  void u32(uint32_t v) {
+    u16(v);
+    u16(v >> 16);
+  }
   void f32(float f) {
     uint32_t v;
     std::memcpy(&v, &f, 4);
@@ -88,7 +94,8 @@ Bytes WriteHoleModel(const SceneSpec& s, int variant, const SpecHeader* header) 
       o.u8(static_cast<uint32_t>(p.vertices.size()));
       for (size_t k = 0; k < p.vertices.size(); ++k) {
         o.u16(static_cast<uint32_t>(p.vertices[k]));
-        if (g.textured && variant == 0) o.u16(static_cast<uint32_t>(k < p.texCoords.size() ? p.texCoords[k] : p.vertices[k]));
+        if (g.textured && variant == 0)
+          o.u16(static_cast<uint32_t>(k < p.texCoords.size() ? p.texCoords[k] : p.vertices[k]));
       }
     }
   }
@@ -178,7 +185,10 @@ Bytes WriteTextureSet(int type, const std::vector<SpecImage>& images, const std:
       for (uint16_t c : im.palette) o.u16(c);
     }
     for (uint16_t p : im.pixels) {
-      if (type == 22) o.u16(p); else o.u8(p);
+      if (type == 22)
+        o.u16(p);
+      else
+        o.u8(p);
     }
   }
   return o.b;

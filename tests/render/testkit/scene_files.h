@@ -18,7 +18,7 @@ struct SpecPolygon {
 struct SpecGroup {
   std::string name;
   bool textured = false;
-  std::string texture;     // its name; hashed for OBJY
+  std::string texture;  // its name; hashed for OBJY
   bool coloured = true;
   uint8_t colour[3] = {200, 200, 200};
   uint32_t flagsWord = 0;  // OBJY12/13 only
@@ -54,8 +54,8 @@ Bytes WriteObjectLibrary(const SceneSpec& s, const SpecHeader* header = nullptr)
 struct SpecImage {
   std::string name;
   int width, height;
-  std::vector<uint16_t> pixels;  // type 22: colours; 34 and 51: indices
-  std::vector<uint16_t> palette; // type 51
+  std::vector<uint16_t> pixels;   // type 22: colours; 34 and 51: indices
+  std::vector<uint16_t> palette;  // type 51
 };
 // type 22, 34 or 51; setPalette holds r, g, b bytes for type 34.
 Bytes WriteTextureSet(int type, const std::vector<SpecImage>& images, const std::vector<uint8_t>& setPalette = {});

@@ -141,7 +141,8 @@ Bytes SceneTextureSet() {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const int half = y / 2;  // row 0 is the top: a cone that widens downwards
-      if (y < 26 && std::abs(x - 16) <= half) tree.pixels[static_cast<size_t>(y) * 32 + x] = Pack(2, 24 + (x + y) % 8, 4);
+      if (y < 26 && std::abs(x - 16) <= half)
+        tree.pixels[static_cast<size_t>(y) * 32 + x] = Pack(2, 24 + (x + y) % 8, 4);
       if (y >= 26 && std::abs(x - 16) <= 1) tree.pixels[static_cast<size_t>(y) * 32 + x] = Pack(14, 20, 6);
     }
   images.push_back(tree);
@@ -179,7 +180,9 @@ bool LoadScene(LoadedScene* s, int cells, int trees, bool withTextures) {
   if (!PrepareHoleObjects(lib.data(), lib.size(), s->textures, &s->course, &s->library, pin, &s->objects)) return false;
   s->library.groups[static_cast<size_t>(s->objects.circleGroup)].flatColour = 0xFFFF;
   // Untextured groups (no texture set) get a colour from their surface.
-  for (auto& g : s->course.groups) g.flatColour = Pack(static_cast<int>(g.colour & 31), static_cast<int>((g.colour >> 5) & 31) * 2, static_cast<int>((g.colour >> 10) & 31));
+  for (auto& g : s->course.groups)
+    g.flatColour = Pack(static_cast<int>(g.colour & 31), static_cast<int>((g.colour >> 5) & 31) * 2,
+                        static_cast<int>((g.colour >> 10) & 31));
   s->viewport = ViewportNew();
   ViewportConfigure(&s->viewport, 240, 320, 1.0f);
   ViewportSetCentre(&s->viewport, 0, 0);

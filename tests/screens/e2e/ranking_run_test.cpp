@@ -55,11 +55,11 @@ class RankingRun : public RunScreens {
 
 TEST_F(RankingRun, SyncedRankingsAreShownCourseByCourseAndTheCrossGoesBackToTheTitle) {
   StoreRankings();
-  const std::vector<std::string> trace = Run(openRankings + "at 3500 shot ranking.png\n" + Tap(3600, 200, 40) +
-                                             "at 4000 shot next.png\n" + Tap(4100, 225, 15) +
-                                             "at 4700 shot title.png\nat 4800 quit\n");
-  EXPECT_EQ(Starting(trace, "screen "), (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 4 mode 0",
-                                                                  "screen 4 -> 0 mode 0"}));
+  const std::vector<std::string> trace =
+      Run(openRankings + "at 3500 shot ranking.png\n" + Tap(3600, 200, 40) + "at 4000 shot next.png\n" +
+          Tap(4100, 225, 15) + "at 4700 shot title.png\nat 4800 quit\n");
+  EXPECT_EQ(Starting(trace, "screen "),
+            (std::vector<std::string>{"screen 0 -> 0 mode 0", "screen 0 -> 4 mode 0", "screen 4 -> 0 mode 0"}));
   EXPECT_EQ(Starting(trace, "ranking shown"),
             std::vector<std::string>{"ranking shown: read, 10 items, 2 courses, 8 pages"});
   EXPECT_EQ(Starting(trace, "ranking page"), std::vector<std::string>{"ranking page 1: Pine Hills"});

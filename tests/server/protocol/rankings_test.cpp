@@ -112,9 +112,9 @@ TEST_F(Rankings, StatisticsTakeTheLatestValueAndTheRankingTimeMovesOnEveryChange
 
 TEST_F(Rankings, OneSendWithACategoryTwiceCountsTheBetterRoundAndTheLaterStatistic) {
   AddAccount("amy", "pwamy");
-  ASSERT_EQ(SendValues("amy", {{0x40001010, 90}, {0x40001010, 80}, {0x40001010, 85}, {0x40002110, 5000},
-                               {0x40002110, 6000}}),
-            "OK");
+  ASSERT_EQ(
+      SendValues("amy", {{0x40001010, 90}, {0x40001010, 80}, {0x40001010, 85}, {0x40002110, 5000}, {0x40002110, 6000}}),
+      "OK");
   std::vector<RankItem> got = Receive("amy", {0x60001010, 0x60002110});
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].value, 80u);
@@ -165,9 +165,10 @@ TEST_F(Rankings, RanksStayRightAsResultsArriveAtTwoServersOfOneDatabase) {
     std::vector<RankItem> items = ReadRanking(got->body);
     ASSERT_EQ(items.size(), 11u);
     auto own = best.find(names[viewer]);
-    uint32_t own_rank = own == best.end() ? 0
-                                          : static_cast<uint32_t>(std::find(order.begin(), order.end(), own->second) -
-                                                                  order.begin()) + 1;
+    uint32_t own_rank =
+        own == best.end()
+            ? 0
+            : static_cast<uint32_t>(std::find(order.begin(), order.end(), own->second) - order.begin()) + 1;
     EXPECT_EQ(items[0].rank, own_rank) << "step " << step << " viewer " << names[viewer];
     EXPECT_EQ(items[0].entries, order.size()) << step;
     for (size_t j = 0; j < 10; ++j) {
