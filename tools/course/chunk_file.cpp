@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/lzhuf/lzhuf.h"
 #include "tools/course/le_bytes.h"
 
@@ -21,19 +22,19 @@ void ChunkWriter::Add(const char* tag, const std::vector<uint8_t>& payload, bool
 bool ListChunks(const std::vector<uint8_t>& file, std::vector<ChunkInfo>* chunks, std::string* error) {
   chunks->clear();
   ByteReader r(file.data(), file.size());
-  while (r.pos < file.size()) {
-    size_t at = r.pos;
+  while (r.Pos() < file.size()) {
+    size_t at = r.Pos();
     ChunkInfo c;
     c.storedLength = r.U32();
     c.packed = r.U32();
-    const uint8_t* tag = r.Take(4);
+    const uint8_t* tag = r.Bytes(4);
     if (!tag) {
       *error = "chunk header at byte " + std::to_string(at) + " is cut short";
       return false;
     }
     c.tag.assign(reinterpret_cast<const char*>(tag), 4);
-    c.offset = r.pos;
-    if (!r.Take(c.storedLength)) {
+    c.offset = r.Pos();
+    if (!r.Skip(c.storedLength)) {
       *error = "chunk \"" + c.tag + "\" at byte " + std::to_string(at) + " runs past the end of the file";
       return false;
     }

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/hash/name_hash.h"
 #include "game/render/model/ground_query.h"
 #include "game/render/model/hole_model_reader.h"
 #include "game/render/model/texture_table.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/hole_chunk.h"
-#include "tools/course/le_bytes.h"
 #include "tools/course/object_library.h"
 #include "tools/course/texture_set.h"
 
@@ -39,18 +39,18 @@ std::string WideText(const std::vector<uint8_t>& b, bool* terminated) {
 // information header, 1 plane, 4/8/24 bits, uncompressed, all rows present.
 bool CheckBitmap(const std::vector<uint8_t>& b, int* width, int* height, std::string* why) {
   ByteReader r(b.data(), b.size());
-  if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') r.Take(14);
-  size_t infoAt = r.pos;
+  if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') r.Skip(14);
+  size_t infoAt = r.Pos();
   uint32_t infoSize = r.U32();
   int32_t w = r.I32(), h = r.I32();
   uint32_t planes = r.U16(), bits = r.U16(), compression = r.U32();
-  if (!r.ok || infoSize != 40) return *why = "no 40-byte bitmap information header", false;
+  if (!r.Ok() || infoSize != 40) return *why = "no 40-byte bitmap information header", false;
   if (planes != 1 || (bits != 4 && bits != 8 && bits != 24) || compression != 0)
     return *why = "not an uncompressed 4, 8 or 24-bit bitmap", false;
   if (w <= 0 || h == 0 || w > 4096 || std::abs(h) > 4096) return *why = "bad bitmap size", false;
   r.Seek(infoAt + 32);
   uint32_t used = r.U32();
-  if (!r.ok) return *why = "bitmap information header cut short", false;
+  if (!r.Ok()) return *why = "bitmap information header cut short", false;
   size_t paletteBytes = bits == 24 ? 0 : 4 * size_t(used ? used : (1u << bits));
   size_t rowBytes = ((size_t(w) * bits + 31) / 32) * 4;
   if (infoAt + 40 + paletteBytes + rowBytes * size_t(std::abs(h)) > b.size())

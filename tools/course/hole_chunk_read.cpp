@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "common/bytes/byte_reader.h"
 #include "tools/course/hole_chunk.h"
-#include "tools/course/le_bytes.h"
 
 namespace course {
 
@@ -15,18 +15,18 @@ bool Bad(std::string* error, const std::string& why) {
 // A count read from the file is believed only when that many records of at
 // least `minBytes` each can still follow.
 bool Plausible(const ByteReader& r, int64_t count, size_t minBytes) {
-  return count >= 0 && uint64_t(count) <= (r.size - r.pos) / minBytes;
+  return count >= 0 && uint64_t(count) <= r.Left() / minBytes;
 }
 
 }  // namespace
 
 bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* error) {
   ByteReader r(data, size);
-  const uint8_t* tag = r.Take(6);
+  const uint8_t* tag = r.Bytes(6);
   if (!tag || std::memcmp(tag, "OBJY1", 5) != 0 || tag[5] < '0' || tag[5] > '3')
     return Bad(error, "version tag is not OBJY10..OBJY13");
   m->variant = tag[5] - '0';
-  size_t headerAt = r.pos;
+  size_t headerAt = r.Pos();
   if (r.U32() != kHoleHeaderSize) return Bad(error, "hole header size is not 80");
   m->number = r.U32();
   m->par = r.U32();
@@ -35,7 +35,7 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
   uint32_t routeCount = r.U32(), obCount = r.U32();
   for (float& f : m->rect) f = r.F32();
   r.Seek(headerAt + kHoleHeaderSize);
-  if (!r.ok || r.pos > size) return Bad(error, "hole header is cut short");
+  if (!r.Ok() || r.Pos() > size) return Bad(error, "hole header is cut short");
   if (!Plausible(r, routeCount, 12)) return Bad(error, "route count larger than the chunk");
   m->route.resize(routeCount);
   for (auto& p : m->route)
@@ -44,11 +44,11 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
   m->ob.resize(obCount);
   for (auto& v : m->ob) v = {r.I16(), r.I16()};
 
-  m->modelOffset = r.pos;
+  m->modelOffset = r.Pos();
   int32_t h[10];
   for (int32_t& v : h) v = r.I32();
-  if (m->variant >= 1) r.Take(40);
-  if (!r.ok) return Bad(error, "model header is cut short");
+  if (m->variant >= 1) r.Skip(40);
+  if (!r.Ok()) return Bad(error, "model header is cut short");
   const size_t vertexBytes = m->variant == 3 ? 13 : 12;
   if (!Plausible(r, h[1], vertexBytes)) return Bad(error, "vertex count larger than the chunk");
   m->vertices.resize(size_t(h[1]));
@@ -60,7 +60,7 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
   }
   if (m->variant == 0) {
     if (!Plausible(r, h[2], 8)) return Bad(error, "texture-coordinate count larger than the chunk");
-    r.Take(size_t(h[2]) * 8);
+    r.Skip(size_t(h[2]) * 8);
   }
   if (!Plausible(r, h[4], 8)) return Bad(error, "group count larger than the chunk");
   int64_t polygons = 0, corners = 0;
@@ -69,15 +69,15 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
     auto& g = m->groups[gi];
     int flags = r.I16();
     g.nameHash = r.U32();
-    if (flags & 2) r.Take(3);
+    if (flags & 2) r.Skip(3);
     if (flags & 8) r.U32();
     if (flags & 1) {
       g.textureHash = r.U32();
-      r.Take(8);
+      r.Skip(8);
     }
     if (m->variant >= 2) r.U32();
     int count = r.I16();
-    if (!r.ok || count < 0) return Bad(error, "group " + std::to_string(gi) + " is cut short");
+    if (!r.Ok() || count < 0) return Bad(error, "group " + std::to_string(gi) + " is cut short");
     g.polygons.resize(size_t(count));
     for (auto& poly : g.polygons) {
       int k = int(r.U8());
@@ -91,7 +91,7 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
       corners += k;
     }
     polygons += count;
-    if (!r.ok) return Bad(error, "group " + std::to_string(gi) + " is cut short");
+    if (!r.Ok()) return Bad(error, "group " + std::to_string(gi) + " is cut short");
   }
   if (polygons != h[3] || corners != h[5]) return Bad(error, "polygon or corner totals differ from the model header");
   if (!Plausible(r, h[8], 24)) return Bad(error, "sprite count larger than the chunk");
@@ -110,9 +110,9 @@ bool ReadHoleChunk(const uint8_t* data, size_t size, HoleModel* m, std::string* 
       for (float& c : p) c = r.F32();
     points += n;
   }
-  if (!r.ok) return Bad(error, "sprites are cut short");
+  if (!r.Ok()) return Bad(error, "sprites are cut short");
   if (points != h[9]) return Bad(error, "sprite point total differs from the model header");
-  if (r.pos != size) return Bad(error, std::to_string(size - r.pos) + " bytes after the model");
+  if (r.Pos() != size) return Bad(error, std::to_string(size - r.Pos()) + " bytes after the model");
   return true;
 }
 

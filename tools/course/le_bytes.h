@@ -1,5 +1,5 @@
-// Little-endian byte writing and bounds-checked reading for the course
-// files the generator makes and the course tools read back.
+// Little-endian byte writing for the course files the generator makes (the
+// tools read them back with common/bytes/byte_reader.h).
 #pragma once
 
 #include <cstddef>
@@ -47,61 +47,6 @@ struct ByteWriter {
   void Zeros(size_t n) { bytes.insert(bytes.end(), n, 0); }
   void PatchU32(size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(v >> (8 * i));
-  }
-};
-
-// Reads never pass the end: a short read sets `ok` false and yields 0.
-struct ByteReader {
-  const uint8_t* data = nullptr;
-  size_t size = 0;
-  size_t pos = 0;
-  bool ok = true;
-
-  ByteReader(const uint8_t* d, size_t n) : data(d), size(n) {}
-  bool Has(size_t n) const { return ok && n <= size - pos; }
-  // Moves to an absolute offset; past the end, every later read fails.
-  void Seek(size_t to) {
-    if (to > size)
-      ok = false;
-    else
-      pos = to;
-  }
-  const uint8_t* Take(size_t n) {
-    if (!Has(n)) {
-      ok = false;
-      return nullptr;
-    }
-    const uint8_t* p = data + pos;
-    pos += n;
-    return p;
-  }
-  uint32_t U8() {
-    const uint8_t* p = Take(1);
-    return p ? p[0] : 0;
-  }
-  uint32_t U16() {
-    const uint8_t* p = Take(2);
-    return p ? uint32_t(p[0] | p[1] << 8) : 0;
-  }
-  uint32_t U32() {
-    const uint8_t* p = Take(4);
-    return p ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24 : 0;
-  }
-  int I16() { return int16_t(uint16_t(U16())); }
-  int32_t I32() { return int32_t(U32()); }
-  float F32() {
-    uint32_t u = U32();
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-  }
-  std::string Str() {
-    std::string s;
-    for (;;) {
-      const uint8_t* p = Take(1);
-      if (!p || *p == 0) return s;
-      s.push_back(char(*p));
-    }
   }
 };
 

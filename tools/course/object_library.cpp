@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/bytes/byte_reader.h"
 #include "tools/course/le_bytes.h"
 
 namespace course {
@@ -124,7 +125,7 @@ std::vector<uint8_t> WriteObjectLibrary() {
 
 bool ReadObjectLibrary(const uint8_t* data, size_t size, ObjectLibrary* lib, std::string* error) {
   ByteReader r(data, size);
-  const uint8_t* magic = r.Take(4);
+  const uint8_t* magic = r.Bytes(4);
   if (!magic || std::memcmp(magic, "OBJB", 4) != 0) {
     *error = "not an OBJB file";
     return false;
@@ -135,23 +136,24 @@ bool ReadObjectLibrary(const uint8_t* data, size_t size, ObjectLibrary* lib, std
     *error = why;
     return false;
   };
-  for (int i = 0; i < h[7] * 2 && r.ok; ++i) r.Str();
+  for (int64_t i = 0; i < int64_t(h[7]) * 2 && r.Ok(); ++i) r.Str();
   if (h[1] < 0 || size_t(h[1]) > size / 12 || h[2] < 0 || size_t(h[2]) > size / 8 || h[4] < 0 ||
       size_t(h[4]) > size / 4)
     return fail("counts larger than the file");
   lib->vertices.resize(size_t(h[1]));
   for (auto& p : lib->vertices)
     for (float& c : p) c = r.F32();
-  r.Take(size_t(h[2]) * 8);
+  r.Skip(size_t(h[2]) * 8);
   int64_t polygons = 0, corners = 0;
   lib->groups.resize(size_t(h[4]));
   for (auto& g : lib->groups) {
     int flags = r.I16();
-    g.name = r.Str();
-    if (flags & 2) r.Take(3);
+    const char* name = r.Str();
+    g.name = name ? name : "";
+    if (flags & 2) r.Skip(3);
     if (flags & 1) r.Str();
     int count = r.I16();
-    if (!r.ok || count < 0) return fail("group \"" + g.name + "\" is cut short");
+    if (!r.Ok() || count < 0) return fail("group \"" + g.name + "\" is cut short");
     for (int p = 0; p < count; ++p) {
       int k = int(r.U8());
       if (k < 3) return fail("group \"" + g.name + "\" has a polygon of fewer than 3 corners");
@@ -166,10 +168,13 @@ bool ReadObjectLibrary(const uint8_t* data, size_t size, ObjectLibrary* lib, std
       g.polygons.push_back(poly);
     }
     polygons += count;
-    if (!r.ok) return fail("group \"" + g.name + "\" is cut short");
+    if (!r.Ok()) return fail("group \"" + g.name + "\" is cut short");
   }
   if (polygons != h[3] || corners != h[5]) return fail("polygon or corner totals differ from the header");
-  if (h[8] != 0 || r.pos != size) return fail("unexpected bytes after the groups");
+  if (h[8] != 0 || r.Pos() != size) return fail("unexpected bytes after the groups");
+  // A read that fails at the very end of the data leaves the position at
+  // the end, so only Ok() shows a file cut short there.
+  if (!r.Ok()) return fail("the file is cut short");
   return true;
 }
 

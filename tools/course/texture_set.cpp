@@ -1,5 +1,6 @@
 #include "tools/course/texture_set.h"
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/hash/name_hash.h"
 #include "tools/course/le_bytes.h"
 
@@ -32,15 +33,15 @@ bool ReadTextureSet(const uint8_t* data, size_t size, std::vector<TextureSetEntr
     e.width = int(r.U16());
     e.height = int(r.U16());
     e.hash = r.U32();
-    r.Take(size_t(e.width) * size_t(e.height) * 2);
-    if (!r.ok) {
+    r.Skip(size_t(e.width) * size_t(e.height) * 2);
+    if (!r.Ok()) {
       *error = "texture set ends inside image " + std::to_string(i);
       return false;
     }
     entries->push_back(e);
   }
-  if (r.pos != size) {
-    *error = "texture set has " + std::to_string(size - r.pos) + " bytes after its last image";
+  if (r.Pos() != size) {
+    *error = "texture set has " + std::to_string(size - r.Pos()) + " bytes after its last image";
     return false;
   }
   return true;

@@ -1,7 +1,8 @@
 // The course tools' readers on bytes of any content: the course source
 // text, a chunk file with every chunk unpacked, and hole chunks read
 // strictly (both as a whole input and as any chunk's payload), a hole
-// loaded ready to draw, and the whole course check over it.
+// loaded ready to draw, the whole course check over it, and the object
+// library check.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The whole course check, with the game's readers and a coarse ground walk.
   course::CheckCourse(file, 25.0);
+  course::CheckObjectLibrary(file);
   return 0;
 }

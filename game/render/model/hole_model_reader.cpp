@@ -21,23 +21,23 @@ bool ReadGroups(ByteReader& in, int variant, int count, const TextureTable& tex,
   uint32_t colour = 0;
   for (int gi = 0; gi < count; ++gi) {
     PolygonGroup g{};
-    const int flags = in.i16();
-    g.nameHash = in.u32();
+    const int flags = in.I16();
+    g.nameHash = in.U32();
     if (flags & kGroupColourBytes) {
-      uint8_t c0 = in.u8(), c1 = in.u8(), c2 = in.u8();
+      uint8_t c0 = in.U8(), c1 = in.U8(), c2 = in.U8();
       colour = static_cast<uint32_t>((c2 >> 3) << 10 | (c1 >> 3) << 5 | (c0 >> 3));
     }
-    if (flags & kGroupColourWord) colour = in.u32();
+    if (flags & kGroupColourWord) colour = in.U32();
     g.colour = colour;
     if (flags & kGroupTextured) {
-      textureHash = in.u32();
+      textureHash = in.U32();
       haveTexture = true;
-      g.extra[0] = in.u32();
-      g.extra[1] = in.u32();
+      g.extra[0] = in.U32();
+      g.extra[1] = in.U32();
     }
     g.texture = haveTexture ? TextureFind(tex, textureHash) : -1;
-    if (variant >= 2) g.flags = in.u32();
-    if (!in.ok()) return false;
+    if (variant >= 2) g.flags = in.U32();
+    if (!in.Ok()) return false;
     CornerTex ct =
         !(flags & kGroupTextured) ? CornerTex::kNone : (variant == 0 ? CornerTex::kInFile : CornerTex::kIsVertex);
     if (!ReadGroupPolygons(in, m, &g, ct, bmin, bmax)) return false;
@@ -49,11 +49,11 @@ bool ReadGroups(ByteReader& in, int variant, int count, const TextureTable& tex,
 bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& tex, SceneModel* m) {
   for (int si = 0; si < count; ++si) {
     SpriteRecord s{};
-    s.nameHash = in.u32();
-    s.texture = TextureFind(tex, in.u32());
-    s.fileWord = in.u32();
-    const uint32_t points = in.u32();
-    float hw = in.f32(), h = in.f32();
+    s.nameHash = in.U32();
+    s.texture = TextureFind(tex, in.U32());
+    s.fileWord = in.U32();
+    const uint32_t points = in.U32();
+    float hw = in.F32(), h = in.F32();
     if (TruncClamp(hw, 1000) == 5 && TruncClamp(h, 1000) == 6) {
       hw = 8.5f;
       h = 14.0f;
@@ -61,37 +61,37 @@ bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& t
     if (!ReadSpritePoints(in, points, hw, h, pointRoom, m, &s)) return false;
     m->sprites.push_back(s);
   }
-  return in.ok();
+  return in.Ok();
 }
 
 bool Read(ByteReader& in, int variant, const TextureTable& tex, SceneModel* m) {
   ModelHeader hd;
-  for (int32_t& v : hd.h) v = in.i32();
-  if (!in.ok()) return false;
-  if (variant >= 1 && !in.skip(40)) return false;
+  for (int32_t& v : hd.h) v = in.I32();
+  if (!in.Ok()) return false;
+  if (variant >= 1 && !in.Skip(40)) return false;
   const size_t vertexBytes = variant == 3 ? 13 : 12;
   // H0, H6 and H7 are never read; H2 only by the first variant (the later
   // ones keep one pair per vertex).
   unsigned used = kObjectHeaderWords & ~kHeaderWord(7);
   if (variant >= 1) used &= ~kHeaderWord(2);
-  if (!ModelHeaderPlausible(hd, in.left(), vertexBytes, used)) return false;
+  if (!ModelHeaderPlausible(hd, in.Left(), vertexBytes, used)) return false;
   const int nv = hd.h[1];
   const int nt = variant >= 1 ? nv : hd.h[2];
   if (!ModelAllocate(m, ModelCounts{nv, nt, hd.h[3], hd.h[4], hd.h[5], hd.h[8], hd.h[9]})) return false;
   for (auto& v : m->vertices) {
-    float xyz[3] = {in.f32(), in.f32(), in.f32()};
-    v.intensity = variant == 3 ? in.u8() : 0;
-    if (!in.ok() || !AllFinite(xyz, 3)) return false;
+    float xyz[3] = {in.F32(), in.F32(), in.F32()};
+    v.intensity = variant == 3 ? in.U8() : 0;
+    if (!in.Ok() || !AllFinite(xyz, 3)) return false;
     v.x = xyz[0];
     v.y = xyz[1];
     v.z = xyz[2];
   }
   if (variant == 0)
     for (auto& t : m->texCoords) {
-      t.u = in.f32();
-      t.v = in.f32();
+      t.u = in.F32();
+      t.v = in.F32();
     }
-  if (!in.ok()) return false;
+  if (!in.Ok()) return false;
   // The running box starts at the origin, so the hole's box always holds it.
   Vec3 bmin{0, 0, 0}, bmax{0, 0, 0};
   if (!ReadGroups(in, variant, hd.h[4], tex, m, &bmin, &bmax)) return false;
@@ -116,6 +116,6 @@ bool ReadHoleModel(const uint8_t* data, size_t size, int variant, const TextureT
     ModelRelease(out);
     return false;
   }
-  if (consumed) *consumed = in.pos();
+  if (consumed) *consumed = in.Pos();
   return true;
 }

@@ -3,19 +3,19 @@
 #include <cmath>
 
 bool ReadGroupPolygons(ByteReader& in, SceneModel* m, PolygonGroup* g, CornerTex tex, Vec3* boxMin, Vec3* boxMax) {
-  const int count = in.i16();
-  if (!in.ok() || count < 0) return false;
+  const int count = in.I16();
+  if (!in.Ok() || count < 0) return false;
   g->firstPolygon = static_cast<int32_t>(m->polygons.size());
   g->polygonCount = 0;
   VertexRef corners[256];
   for (int p = 0; p < count; ++p) {
-    const int k = in.u8();
+    const int k = in.U8();
     for (int c = 0; c < k; ++c) {
-      corners[c].vertex = in.i16();
+      corners[c].vertex = in.I16();
       corners[c].texCoord =
-          tex == CornerTex::kInFile ? in.i16() : (tex == CornerTex::kIsVertex ? corners[c].vertex : -1);
+          tex == CornerTex::kInFile ? in.I16() : (tex == CornerTex::kIsVertex ? corners[c].vertex : -1);
     }
-    if (!in.ok()) return false;
+    if (!in.Ok()) return false;
     if (k < 3 || k > kMaxPolygonCorners) continue;
     if (!AddPolygon(m, corners, k, boxMin, boxMax)) return false;
     g->polygonCount++;
@@ -36,12 +36,12 @@ bool ModelHeaderPlausible(const ModelHeader& hd, size_t left, size_t vertexBytes
 
 bool ReadSpritePoints(ByteReader& in, uint32_t count, float halfWidth, float height, int pointRoom, SceneModel* m,
                       SpriteRecord* s) {
-  if (!in.ok() || count > in.left() / 12 || count > static_cast<size_t>(pointRoom) - m->spritePoints.size())
+  if (!in.Ok() || count > in.Left() / 12 || count > static_cast<size_t>(pointRoom) - m->spritePoints.size())
     return false;
   s->firstPoint = static_cast<int32_t>(m->spritePoints.size());
   s->pointCount = static_cast<int32_t>(count);
   for (uint32_t p = 0; p < count; ++p) {
-    float xyz[3] = {in.f32(), in.f32(), in.f32()};
+    float xyz[3] = {in.F32(), in.F32(), in.F32()};
     if (!AllFinite(xyz, 3)) return false;
     m->spritePoints.push_back(SpritePoint{{xyz[0], xyz[1], xyz[2]}, halfWidth, height});
   }

@@ -1,7 +1,7 @@
 // Pieces shared by the two model readers (hole terrain and object library).
 #pragma once
 
-#include "game/render/model/byte_reader.h"
+#include "common/bytes/byte_reader.h"
 #include "game/render/model/scene_model.h"
 
 // How a corner's texture-coordinate index is found.

@@ -2,7 +2,7 @@
 // file "texture.dat" and a course's "EXTX" chunk share this layout).
 #include <algorithm>
 
-#include "game/render/model/byte_reader.h"
+#include "common/bytes/byte_reader.h"
 #include "game/render/model/texture_table.h"
 
 namespace {
@@ -26,14 +26,14 @@ void Convert(TextureEntry* e, const std::vector<uint16_t>& palette) {
 
 bool TextureReadSet(TextureTable* t, const uint8_t* data, size_t size, bool reserve) {
   ByteReader in(data, size);
-  if (in.u8() != kSetMagic || !in.ok()) return false;
-  const uint8_t type = in.u8();
+  if (in.U8() != kSetMagic || !in.Ok()) return false;
+  const uint8_t type = in.U8();
   if (type != kSet16 && type != kSet8Shared && type != kSet8Own) return false;
-  const int count = in.u16();
-  if (!in.ok()) return false;
+  const int count = in.U16();
+  if (!in.Ok()) return false;
   if (type == kSet8Shared) {
-    const int n = in.u16();
-    const uint8_t* p = in.bytes(static_cast<size_t>(n) * 3);
+    const int n = in.U16();
+    const uint8_t* p = in.Bytes(static_cast<size_t>(n) * 3);
     if (!p) return false;
     t->setPalette.resize(static_cast<size_t>(n));
     // Entries are red, green, blue.
@@ -41,21 +41,21 @@ bool TextureReadSet(TextureTable* t, const uint8_t* data, size_t size, bool rese
   }
   // Room for the set's images, but never more than its bytes could describe
   // (an image takes at least 8 bytes), so a damaged count reserves little.
-  if (reserve) t->entries.reserve(t->entries.size() + std::min(static_cast<size_t>(count), in.left() / 8));
+  if (reserve) t->entries.reserve(t->entries.size() + std::min(static_cast<size_t>(count), in.Left() / 8));
   for (int img = 0; img < count; ++img) {
-    const int w = in.u16(), h = in.u16();
-    const uint32_t hash = in.u32();
+    const int w = in.U16(), h = in.U16();
+    const uint32_t hash = in.U32();
     std::vector<uint16_t> ownPalette;
     if (type == kSet8Own) {
-      const int n = in.u16();
-      const uint8_t* p = in.bytes(static_cast<size_t>(n) * 2);
+      const int n = in.U16();
+      const uint8_t* p = in.Bytes(static_cast<size_t>(n) * 2);
       if (!p) return false;
       ownPalette.resize(static_cast<size_t>(n));
       for (int i = 0; i < n; ++i)
         ownPalette[static_cast<size_t>(i)] = static_cast<uint16_t>(p[i * 2] | p[i * 2 + 1] << 8);
     }
     const size_t texels = static_cast<size_t>(w) * static_cast<size_t>(h);
-    const uint8_t* px = in.bytes(texels * (type == kSet16 ? 2 : 1));
+    const uint8_t* px = in.Bytes(texels * (type == kSet16 ? 2 : 1));
     if (!px) return false;      // the set ends inside this image
     if (texels == 0) continue;  // an empty image would give a texel mask of -1: skipped
     TextureEntry& e = t->entries[static_cast<size_t>(TextureAdd(t, hash))];

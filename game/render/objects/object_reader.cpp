@@ -20,22 +20,22 @@ bool ReadGroups(ByteReader& in, int count, const char* lastTexture, const Textur
   uint32_t colour = 0;
   for (int gi = 0; gi < count; ++gi) {
     PolygonGroup g{};
-    const int flags = in.i16();
-    const char* name = in.str();
+    const int flags = in.I16();
+    const char* name = in.Str();
     if (!name) return false;
     g.nameHash = NameHash(name);
     if (flags & kGroupColoured) {
-      uint8_t c0 = in.u8(), c1 = in.u8(), c2 = in.u8();
+      uint8_t c0 = in.U8(), c1 = in.U8(), c2 = in.U8();
       colour = static_cast<uint32_t>((c2 >> 3) << 10 | (c1 >> 3) << 5 | (c0 >> 3));
     }
     g.colour = colour;
     if (flags & kGroupTextured) {
-      lastTexture = in.str();
+      lastTexture = in.Str();
       if (!lastTexture) return false;
     }
     // An untextured group takes whatever texture name was read last.
     g.texture = lastTexture ? TextureFind(tex, NameHash(lastTexture)) : -1;
-    if (!in.ok()) return false;
+    if (!in.Ok()) return false;
     Vec3 bmin{0, 0, 0}, bmax{0, 0, 0};
     if (!ReadGroupPolygons(in, m, &g, (flags & kGroupTextured) ? CornerTex::kInFile : CornerTex::kNone, &bmin, &bmax))
       return false;
@@ -47,14 +47,14 @@ bool ReadGroups(ByteReader& in, int count, const char* lastTexture, const Textur
 bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& tex, SceneModel* m) {
   for (int si = 0; si < count; ++si) {
     SpriteRecord s{};
-    const char* name = in.str();
-    const char* texName = in.str();
+    const char* name = in.Str();
+    const char* texName = in.Str();
     if (!name || !texName) return false;
     s.nameHash = NameHash(name);
     s.texture = TextureFind(tex, NameHash(texName));
-    int32_t c = in.i32();
+    int32_t c = in.I32();
     if (c < 0) {
-      in.i32();  // a negative count carries one more word
+      in.I32();  // a negative count carries one more word
       if (c == INT32_MIN) return false;
       c = -c;
     }
@@ -62,37 +62,37 @@ bool ReadSprites(ByteReader& in, int count, int pointRoom, const TextureTable& t
       return false;
     m->sprites.push_back(s);
   }
-  return in.ok();
+  return in.Ok();
 }
 
 bool Read(ByteReader& in, const TextureTable& tex, SceneModel* m) {
-  const uint8_t* magic = in.bytes(4);
+  const uint8_t* magic = in.Bytes(4);
   if (!magic || std::memcmp(magic, "OBJB", 4) != 0) return false;
   ModelHeader hd;
-  for (int32_t& v : hd.h) v = in.i32();
+  for (int32_t& v : hd.h) v = in.I32();
   // Each string pair holds at least its two terminators.
-  if (!in.ok() || hd.h[7] < 0 || static_cast<size_t>(hd.h[7]) > in.left() / 2 ||
-      !ModelHeaderPlausible(hd, in.left(), 12, kObjectHeaderWords))
+  if (!in.Ok() || hd.h[7] < 0 || static_cast<size_t>(hd.h[7]) > in.Left() / 2 ||
+      !ModelHeaderPlausible(hd, in.Left(), 12, kObjectHeaderWords))
     return false;
   const char* lastTexture = nullptr;
   for (int64_t i = 0; i < static_cast<int64_t>(hd.h[7]) * 2; ++i) {
-    lastTexture = in.str();
+    lastTexture = in.Str();
     if (!lastTexture) return false;
   }
-  if (!ModelHeaderPlausible(hd, in.left(), 12, kObjectHeaderWords)) return false;
+  if (!ModelHeaderPlausible(hd, in.Left(), 12, kObjectHeaderWords)) return false;
   if (!ModelAllocate(m, ModelCounts{hd.h[1], hd.h[2], hd.h[3], hd.h[4], hd.h[5], hd.h[8], hd.h[9]})) return false;
   for (auto& v : m->vertices) {
-    float xyz[3] = {in.f32(), in.f32(), in.f32()};
-    if (!in.ok() || !AllFinite(xyz, 3)) return false;
+    float xyz[3] = {in.F32(), in.F32(), in.F32()};
+    if (!in.Ok() || !AllFinite(xyz, 3)) return false;
     v.x = Snap(xyz[0]);
     v.y = Snap(xyz[1]);
     v.z = Snap(xyz[2]);
   }
   for (auto& t : m->texCoords) {
-    t.u = in.f32();
-    t.v = in.f32();
+    t.u = in.F32();
+    t.v = in.F32();
   }
-  if (!in.ok()) return false;
+  if (!in.Ok()) return false;
   if (!ReadGroups(in, hd.h[4], lastTexture, tex, m)) return false;
   if (!ReadSprites(in, hd.h[8], hd.h[9], tex, m)) return false;
   m->polygonFirst = m->vertexFirst = m->spritePointFirst = 0;

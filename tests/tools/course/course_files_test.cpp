@@ -148,4 +148,17 @@ TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {
   EXPECT_TRUE(named);
 }
 
+TEST(CourseFiles, AnObjectLibraryCutAnywhereIsRefused) {
+  const std::vector<uint8_t>& lib = course_test::ObjectLibraryFile();
+  course::ObjectLibrary read;
+  std::string error;
+  ASSERT_TRUE(course::ReadObjectLibrary(lib.data(), lib.size(), &read, &error)) << error;
+  // Cut inside the header or a name, the reader used to run off the end and
+  // still answer yes.
+  for (size_t cut = 0; cut < lib.size(); ++cut)
+    EXPECT_FALSE(course::ReadObjectLibrary(lib.data(), cut, &read, &error)) << "cut at " << cut;
+  const std::vector<uint8_t> headerOnly(lib.begin(), lib.begin() + 8);
+  EXPECT_EQ(course::CheckObjectLibrary(headerOnly), std::vector<std::string>{"the file is cut short"});
+}
+
 }  // namespace
