@@ -148,7 +148,7 @@ TEST(CourseFiles, DamagedFilesAreReportedNotTrusted) {
   EXPECT_TRUE(named);
 }
 
-TEST(CourseFiles, AnObjectLibraryCutAnywhereIsRefused) {
+TEST(CourseFiles, AnObjectLibraryCutOrOvercountedIsRefused) {
   const std::vector<uint8_t>& lib = course_test::ObjectLibraryFile();
   course::ObjectLibrary read;
   std::string error;
@@ -159,6 +159,10 @@ TEST(CourseFiles, AnObjectLibraryCutAnywhereIsRefused) {
     EXPECT_FALSE(course::ReadObjectLibrary(lib.data(), cut, &read, &error)) << "cut at " << cut;
   const std::vector<uint8_t> headerOnly(lib.begin(), lib.begin() + 8);
   EXPECT_EQ(course::CheckObjectLibrary(headerOnly), std::vector<std::string>{"the file is cut short"});
+  // A texture-name count (header word 7) whose double passes the int range.
+  std::vector<uint8_t> overcounted = lib;
+  for (int i = 0; i < 4; ++i) overcounted[4 + 7 * 4 + size_t(i)] = i == 3 ? 0x7F : 0xFF;
+  EXPECT_FALSE(course::ReadObjectLibrary(overcounted.data(), overcounted.size(), &read, &error));
 }
 
 }  // namespace
