@@ -34,6 +34,7 @@ constexpr int kRankingsLeft = 0, kRankingsTop = 280, kRankingsRight = 86, kRanki
 
 constexpr uint16_t kBlack = 0x0000;
 constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kPressedYellow = 0xFFE0;
 constexpr int kTitleSoundChannel = 3;
 
 struct TitleState {
@@ -46,6 +47,7 @@ struct TitleState {
   const Picture* bs;
   const Picture* feel;
   SpriteButton button[kTitleButtons];
+  bool rankingsPressed;  // the stylus went down on "Rankings" and is still down
   TitleAnimation animation;
 };
 
@@ -53,6 +55,11 @@ TitleState Title = {};
 
 void ReleaseAll() {
   for (SpriteButton& b : Title.button) SetPressed(&b, false);
+  Title.rankingsPressed = false;
+}
+
+bool OnRankings(int x, int y) {
+  return x >= kRankingsLeft && x < kRankingsRight && y >= kRankingsTop && y < kRankingsBottom;
 }
 
 int HitButton(int x, int y) {
@@ -87,8 +94,7 @@ void Release(int x, int y) {
       return;
     default:
       ReleaseAll();
-      if (x >= kRankingsLeft && x < kRankingsRight && y >= kRankingsTop && y < kRankingsBottom)
-        SwitchScreen(kScreenRanking, kSwitchPlain);
+      if (OnRankings(x, y)) SwitchScreen(kScreenRanking, kSwitchPlain);
   }
 }
 
@@ -112,7 +118,8 @@ void DrawTitle(uint16_t* dest) {
   a.wsX = 20.0f;
   a.bsX = 20.0f;
   if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 4, 306, kWhite, "1.01");
-  if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 4, kRankingsTop + 6, kWhite, "Rankings");
+  if (DefaultFont != nullptr)
+    DrawString(DefaultFont, dest, 4, kRankingsTop + 6, Title.rankingsPressed ? kPressedYellow : kWhite, "Rankings");
 }
 
 }  // namespace
@@ -155,6 +162,9 @@ void TitleInput(StylusPos point, int32_t, ce::UINT message) {
     if (hit >= 0) {
       PlayScreenSound("tick_8.wav", 0, false);
       TogglePressed(&Title.button[hit]);
+    } else if (OnRankings(point.x, point.y)) {  // pressed like a button: it ticks and lights up
+      PlayScreenSound("tick_8.wav", 0, false);
+      Title.rankingsPressed = true;
     }
   } else if (message == ce::WM_LBUTTONUP) {
     Release(point.x, point.y);

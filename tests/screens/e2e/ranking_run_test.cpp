@@ -72,6 +72,23 @@ TEST_F(RankingRun, SyncedRankingsAreShownCourseByCourseAndTheCrossGoesBackToTheT
   EXPECT_NE(Picture("title.png").rgb, ranking.rgb);
 }
 
+TEST_F(RankingRun, TheRankingsCornerLightsUpWhileTheStylusIsOnIt) {
+  // Down on the corner, dragged off and let go: lit while down, opens nothing.
+  const std::vector<std::string> trace =
+      Run("at 2900 shot before.png\nat 3000 down 40 290\nat 3300 shot held.png\nat 3400 up 120 200\n"
+          "at 3700 shot after.png\nat 3800 quit\n");
+  EXPECT_EQ(Starting(trace, "screen "), (std::vector<std::string>{"screen 0 -> 0 mode 0"}));
+  auto yellow = [&](const char* name) {
+    int count = 0;
+    for (unsigned pixel : Region(Picture(name), 4, 286, 60, 300))
+      count += (pixel >> 16) > 0xC0 && (pixel >> 8 & 0xFF) > 0xC0 && (pixel & 0xFF) < 0x40 ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(yellow("before.png"), 0);
+  EXPECT_GT(yellow("held.png"), 20);
+  EXPECT_EQ(yellow("after.png"), 0);
+}
+
 TEST_F(RankingRun, ADeviceThatNeverSyncedSaysSoPlainly) {
   const std::vector<std::string> trace = Run(openRankings + "at 3500 shot none.png\nat 3600 quit\n");
   EXPECT_EQ(Starting(trace, "ranking shown"),
