@@ -41,6 +41,7 @@ class HeadlessChromium {
     }
     pid_ = fork();
     if (pid_ == 0) {
+      setpgid(0, 0);  // its helper processes with it, so all end together
       dup2(to_browser[0], 3);
       dup2(from_browser[1], 4);
       int null = open("/dev/null", O_WRONLY);
@@ -75,7 +76,7 @@ class HeadlessChromium {
     if (out_ >= 0) close(out_);
     if (in_ >= 0) close(in_);
     if (pid_ > 0) {
-      kill(pid_, SIGKILL);
+      kill(-pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
   }

@@ -9,10 +9,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "scorelib/sync/hex.h"
@@ -45,7 +48,17 @@ struct TempDir {
     char pattern[] = "/tmp/tallyo-server-XXXXXX";
     path = ::mkdtemp(pattern);
   }
-  ~TempDir() { std::filesystem::remove_all(path); }
+  // A process the test started may still be writing its last file here as
+  // it ends (a browser's helpers): removal is tried again for a second
+  // rather than thrown out of a destructor.
+  ~TempDir() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      std::error_code error;
+      std::filesystem::remove_all(path, error);
+      if (!error) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
   std::string path;
 };
 
