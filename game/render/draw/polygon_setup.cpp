@@ -7,6 +7,7 @@
 #include "game/render/draw/vertex_cache.h"
 #include "game/render/math/clip.h"
 #include "game/render/model/publish.h"
+#include "game/render/raster/fillers.h"
 #include "game/render/raster/render_vars.h"
 
 namespace {
@@ -138,10 +139,20 @@ inline void DrawInsideTriangle(RenderContext* c, const TexCoord* texCoords, cons
   c->filler(sv, 3);
 }
 
+// A group's polygons all go to one filler, so short spans' colours may
+// wait across polygons (FillBatchOpen); drawn when the group is done.
+struct FillBatch {
+  FillBatch() { FillBatchOpen(); }
+  ~FillBatch() { FillBatchClose(); }
+  FillBatch(const FillBatch&) = delete;
+  FillBatch& operator=(const FillBatch&) = delete;
+};
+
 template <int kAttrs, After kAfter>
 void Run(RenderContext* c, int first, int count) {
   if (!c->filler) return;
   if (first < 0 || count <= 0 || first > Published().polygonCount - count) return;
+  const FillBatch batch;
   const DrawChunks* dc = PublishedDrawChunks();
   if (g_clipPathOnly || !dc) return RunClipped(c, first, count, kAttrs, kAfter);
   const PublishedModel& pm = Published();

@@ -145,4 +145,24 @@ float BilinearLanes(const SpanBlock& b, const LaneTexture& t) {
   return BlockLanes<T, BilinearShade<kLit>>(b, t);
 }
 
+// A batch of short spans' pixels, N at once: each lane its own texel
+// position; the colours written one by one, in order (the pixels lie on
+// many rows, and a later pixel on the same spot must come out on top).
+template <class T, bool kLit>
+void BilinearBatchLanes(const PixelBatch& b, const LaneTexture& t) {
+  using I = typename T::I;
+  constexpr int N = T::N;
+  const I rowMask = T::Set1(~((1u << (t.log2w + 10)) - 1u));
+  const I texMask = T::Set1(t.mask);
+  for (int i = 0; i < b.count; i += N) {
+    const I u = T::Load(b.u + i), v = T::Load(b.v + i);
+    const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, t.log2w), rowMask), u)), texMask);
+    const I light = kLit ? T::Load(b.I + i) : T::Set1(0);
+    alignas(64) uint32_t colour[N];
+    T::Store(colour, BilinearShade<kLit>::template Colour<T>(t, idx, u, v, light, nullptr, 0));
+    const int n = b.count - i < N ? b.count - i : N;
+    for (int k = 0; k < n; ++k) *b.dst[i + k] = static_cast<uint16_t>(colour[k]);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "game/render/raster/colour.h"
 #include "game/render/raster/fillers.h"
@@ -89,6 +90,44 @@ struct Pixel {
   int I;
 };
 
+// Short spans' pixels waiting for their colours (PixelBatch), with the
+// kernel and texture that colour them. Outside an open batch they are
+// coloured at the end of each polygon; inside one, when the batch fills,
+// before the filler draws any longer span, and when the batch closes.
+struct PendingPixels {
+  // Fewer pixels than this are coloured one by one: a kernel's set-up
+  // costs more than it saves on them.
+  static constexpr int kFewest = 4;
+  PixelBatch batch;
+  BatchKernel kernel = nullptr;
+  BatchKernel plain = nullptr;  // the same, a pixel at a time
+  Tex tex{};
+  bool open = false;
+
+  void Flush() {
+    const int n = batch.count;
+    if (!n) return;
+    if (n < kFewest) {
+      plain(batch, tex);
+    } else {
+      std::memset(batch.u + n, 0, 16 * sizeof batch.u[0]);
+      std::memset(batch.v + n, 0, 16 * sizeof batch.v[0]);
+      std::memset(batch.I + n, 0, 16 * sizeof batch.I[0]);
+      kernel(batch, tex);
+    }
+    batch.count = 0;
+  }
+  void Queue(uint16_t* dst, uint32_t u, uint32_t v, int I) {
+    if (batch.count == PixelBatch::kMax) Flush();
+    const int k = batch.count++;
+    batch.u[k] = u;
+    batch.v[k] = v;
+    batch.I[k] = static_cast<uint32_t>(I);
+    batch.dst[k] = dst;
+  }
+};
+PendingPixels g_pending;
+
 // Op: kDepth (needs the z-buffer), kTwo (second coordinate pair), kLit, and
 // Draw(dst, z, r, pixel, tex1, tex2).
 //
@@ -132,8 +171,14 @@ struct TexSpan {
   Tex t1, t2;
   int targetWidth;
   BlockKernel kernel;
+  PendingPixels* pending;  // short spans' colours wait here (members with kBatch, on a lane texture)
   void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
+    if constexpr (Op::kBatch)
+      if (pending) {
+        if (width < kShortBlock) return ShortSpan(row, z, xl, width, L, R);
+        pending->Flush();  // in order: a pixel drawn now may lie on one still waiting
+      }
     if (width == 1) return OnePixel<Op>(row, z, xl, L, t1, t2);
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
@@ -220,16 +265,52 @@ struct TexSpan {
       x += n - hidden;
     }
   }
+
+  // A span of one to three pixels: one block (n = width), worked out as the
+  // block loop above works it; its pixels' depth is tested and written
+  // here, their colours wait in the batch.
+  void ShortSpan(uint16_t* row, float* z, int xl, int width, const EdgeStepper& L, const EdgeStepper& R) const {
+    const float r = L.a[0];
+    if (width == 1) {  // the left end's values, as OnePixel draws them
+      if (!(z[xl] < r)) return;
+      z[xl] = r;
+      const Ints q = Fixed(Attrs{L.a[1], L.a[2], 0, 0} * 1024.0f / Attrs{r, r, 1, 1});
+      return pending->Queue(row + xl, static_cast<uint32_t>(q[0]), static_cast<uint32_t>(q[1]), L.I);
+    }
+    const float w = static_cast<float>(width);
+    const Attrs d = (R.a - L.a) / w;
+    const float rEnd = r + w * d[0];
+    const Ints q =
+        Fixed(Attrs{L.a[1], L.a[2], L.a[1] + w * d[1], L.a[2] + w * d[2]} * 1024.0f / Attrs{r, r, rEnd, rEnd});
+    const int ue = rEnd != 0.0f ? q[2] : 0, ve = rEnd != 0.0f ? q[3] : 0;
+    const auto su = static_cast<uint32_t>(DivideShort(static_cast<int64_t>(ue) - q[0], width));
+    const auto sv = static_cast<uint32_t>(DivideShort(static_cast<int64_t>(ve) - q[1], width));
+    const int dI = Op::kLit ? (R.I - L.I) / width : 0;
+    // Columns left of the target are stepped, not drawn.
+    const int last = xl + width <= targetWidth ? width - 1 : targetWidth - 1 - xl;
+    float ri = r;
+    for (int i = 0; i <= last; ++i, ri += d[0])  // at most three columns
+      if (xl + i >= 0 && z[xl + i] < ri) {
+        z[xl + i] = ri;
+        const auto k = static_cast<uint32_t>(i);
+        pending->Queue(row + xl + i, static_cast<uint32_t>(q[0]) + k * su, static_cast<uint32_t>(q[1]) + k * sv,
+                       L.I + i * dI);
+      }
+  }
 };
 
 // kLanes: the member has lane kernels (lane_kernels.h), which Kernel picks.
 struct OpNearest {
-  static constexpr bool kDepth = false, kTwo = false, kLit = false, kLanes = false;
+  static constexpr bool kDepth = false, kTwo = false, kLit = false, kLanes = false, kBatch = false;
   static void Draw(uint16_t* d, float*, float, const Pixel& p, const Tex& t, const Tex&) { *d = Nearest(t, p.u, p.v); }
 };
 struct OpBilinear {
-  static constexpr bool kDepth = true, kTwo = false, kLit = false, kLanes = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = false, kLanes = true, kBatch = true;
   static BlockKernel Kernel(const LaneKernels& k) { return k.bilinear; }
+  static BatchKernel Batch(const LaneKernels& k) { return k.bilinearBatch; }
+  static void PlainBatch(const PixelBatch& b, const Tex& t) {
+    for (int k = 0; k < b.count; ++k) *b.dst[k] = Bilinear<20>(t, b.u[k], b.v[k]);
+  }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -238,8 +319,13 @@ struct OpBilinear {
   }
 };
 struct OpBilinearLit {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true, kBatch = true;
   static BlockKernel Kernel(const LaneKernels& k) { return k.bilinearLit; }
+  static BatchKernel Batch(const LaneKernels& k) { return k.bilinearLitBatch; }
+  static void PlainBatch(const PixelBatch& b, const Tex& t) {
+    for (int k = 0; k < b.count; ++k)
+      *b.dst[k] = static_cast<uint16_t>(Bilinear<21>(t, b.u[k], b.v[k]) + LightAddend(static_cast<int>(b.I[k])));
+  }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -248,7 +334,7 @@ struct OpBilinearLit {
   }
 };
 struct OpNearestLit {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = false;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = false, kBatch = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z < r) {
       *z = r;
@@ -257,7 +343,7 @@ struct OpNearestLit {
   }
 };
 struct OpWater {
-  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true;
+  static constexpr bool kDepth = true, kTwo = false, kLit = true, kLanes = true, kBatch = false;
   static BlockKernel Kernel(const LaneKernels& k) { return k.water; }
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t, const Tex&) {
     if (*z == 0.0f && *z < r) {
@@ -267,7 +353,7 @@ struct OpWater {
   }
 };
 struct OpTwoTexture {
-  static constexpr bool kDepth = true, kTwo = true, kLit = false, kLanes = false;
+  static constexpr bool kDepth = true, kTwo = true, kLit = false, kLanes = false, kBatch = false;
   static void Draw(uint16_t* d, float* z, float r, const Pixel& p, const Tex& t1, const Tex& t2) {
     if (*z < r) {
       *z = r;
@@ -283,13 +369,37 @@ void Textured(const ScreenVertex* v, int n) {
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
   // Built in place: copying a texture record that was just written costs a
   // stall per polygon (its fields are stored one by one, read back as one).
-  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : Tex{}, rv.target.width, nullptr};
+  TexSpan<Op> span{SlotTex(rv.slot1), Op::kTwo ? SlotTex(rv.slot2) : Tex{}, rv.target.width, nullptr, nullptr};
   if constexpr (Op::kLanes)
     if (LaneReadable(span.t1)) span.kernel = Op::Kernel(ActiveLaneKernels());
-  WalkPolygon(v, n, span);
+  if constexpr (Op::kBatch) {
+    if (span.kernel) {
+      const BatchKernel kernel = Op::Batch(ActiveLaneKernels());
+      const Tex& t = g_pending.tex;
+      if (kernel != g_pending.kernel || span.t1.texels != t.texels || span.t1.mask != t.mask ||
+          span.t1.width != t.width) {
+        g_pending.Flush();
+        g_pending.kernel = kernel;
+        g_pending.plain = Op::PlainBatch;
+        g_pending.tex = span.t1;
+      }
+      span.pending = &g_pending;
+    }
+    WalkPolygon(v, n, span);
+    if (!g_pending.open) g_pending.Flush();
+  } else {
+    g_pending.Flush();
+    WalkPolygon(v, n, span);
+  }
 }
 
 }  // namespace
+
+void FillBatchOpen() { g_pending.open = true; }
+void FillBatchClose() {
+  g_pending.Flush();
+  g_pending.open = false;
+}
 
 void FillNearest(const ScreenVertex* v, int n) { Textured<OpNearest>(v, n); }
 void FillBilinear(const ScreenVertex* v, int n) { Textured<OpBilinear>(v, n); }

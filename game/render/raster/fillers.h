@@ -17,3 +17,10 @@ void FillBilinearLit(const ScreenVertex* v, int n);  // half filtered texel + li
 void FillNearestLit(const ScreenVertex* v, int n);   // half texel + light, depth
 void FillWater(const ScreenVertex* v, int n);        // only where nothing was drawn this frame
 void FillTwoTexture(const ScreenVertex* v, int n);   // half slot 1 + half slot 2, depth
+
+// Between the two, the bilinear members may put off the colours of short
+// spans (a few pixels each, most of a view from above) across polygons and
+// colour many at once. Only these fillers may draw in between (the polygon
+// set-up's loop over a group); Close draws what is left.
+void FillBatchOpen();
+void FillBatchClose();

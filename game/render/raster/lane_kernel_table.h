@@ -15,6 +15,8 @@ LaneKernels KernelTable() {
   k.bilinear = BilinearLanes<T, false>;
   k.bilinearLit = BilinearLanes<T, true>;
   k.water = WaterLanes<T>;
+  k.bilinearBatch = BilinearBatchLanes<T, false>;
+  k.bilinearLitBatch = BilinearBatchLanes<T, true>;
   k.sprite[kSpriteNoDepth] = SpriteLanes<T, false, false>;
   k.sprite[kSpriteTest] = SpriteLanes<T, true, false>;
   k.sprite[kSpriteTestWrite] = SpriteLanes<T, true, true>;

@@ -36,6 +36,20 @@ struct SpanBlock {
 // half weight plus the light of I, water); returns r stepped count times.
 using BlockKernel = float (*)(const SpanBlock& b, const LaneTexture& t);
 
+// Pixels of short spans (one to three pixels, most of a view from above)
+// whose depth test has passed and whose depth is written, waiting for their
+// colours, which are written in the order the pixels came. Lanes past
+// `count` are zero, so a kernel may read whole groups.
+struct PixelBatch {
+  static constexpr int kMax = 64;
+  int count;
+  alignas(64) uint32_t u[kMax + 16], v[kMax + 16], I[kMax + 16];
+  uint16_t* dst[kMax];
+};
+// Colours and writes every pixel of the batch (bilinear at full weight, or
+// at half weight plus the light of I).
+using BatchKernel = void (*)(const PixelBatch& b, const LaneTexture& t);
+
 // One row of a bilinear keyed sprite, already clipped to the target.
 struct SpriteRow {
   uint16_t* row;          // the target row
@@ -58,6 +72,7 @@ using SpriteRowKernel = void (*)(const SpriteRow& s, const LaneTexture& t);
 // fill one, and must not emit a constructor the other files could link to.
 struct LaneKernels {
   BlockKernel bilinear, bilinearLit, water;
+  BatchKernel bilinearBatch, bilinearLitBatch;
   SpriteRowKernel sprite[3];
 };
 

@@ -52,6 +52,7 @@ struct Avx2 : VectorMasks<Avx2> {
     return _mm256_cmpgt_epi32(Set1(static_cast<uint32_t>(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
   }
   static I Gather(const uint16_t* t, I idx) { return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), idx, 2); }
+  static I Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const I*>(p)); }
   static F LoadF(const float* p) { return _mm256_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) { return _mm256_maskload_ps(p, LaneMask(n)); }
   static I CmpLt(F a, F b) { return _mm256_castps_si256(_mm256_cmp_ps(a, b, _CMP_LT_OQ)); }

@@ -55,6 +55,7 @@ struct Avx512 {
   static M BothHalves(M16 a, M16 b) { return _mm512_cmpeq_epi32_mask(_mm512_movm_epi16(a & b), _mm512_set1_epi32(-1)); }
   static I DecrementWhere(M m, I a) { return _mm512_mask_sub_epi32(a, m, a, Set1(1)); }
   static I Gather(const uint16_t* t, I idx) { return _mm512_i32gather_epi32(idx, t, 2); }
+  static I Load(const uint32_t* p) { return _mm512_loadu_si512(p); }
   static F LoadF(const float* p) { return _mm512_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) { return _mm512_maskz_loadu_ps(LaneMask(n), p); }
   static M CmpLt(F a, F b) { return _mm512_cmp_ps_mask(a, b, _CMP_LT_OQ); }

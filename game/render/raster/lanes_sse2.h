@@ -65,6 +65,7 @@ struct Sse2 : VectorMasks<Sse2> {
     for (int k = 0; k < 4; ++k) std::memcpy(&w[k], t + i[k], 4);
     return _mm_loadu_si128(reinterpret_cast<const I*>(w));
   }
+  static I Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const I*>(p)); }
   static F LoadF(const float* p) { return _mm_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) {
     float f[4] = {0, 0, 0, 0};
