@@ -163,8 +163,9 @@ inline void OnePixel(uint16_t* row, float* z, int x, const EdgeStepper& L, const
 // Where a lane kernel is given (the lane members on a texture it can read),
 // each block's pixels go to it; otherwise, and for blocks of fewer than
 // kShortBlock pixels, the plain loop below draws them: a kernel call's
-// set-up costs more than it saves on one to three pixels (seen on views
-// from above, whose far spans are that short).
+// set-up costs more than it saves on one to three pixels. The bilinear
+// members (kBatch) instead hand whole spans that short (most of a view from
+// above) to ShortSpan, whose pixels are coloured many at a time.
 template <class Op>
 struct TexSpan {
   static constexpr bool kTwo = Op::kTwo, kLit = Op::kLit;
