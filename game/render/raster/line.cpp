@@ -1,9 +1,9 @@
 #include "game/render/raster/line.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "game/render/raster/colour.h"
+#include "game/render/raster/line_points.h"
 
 void DrawLineBlend(int x0, int y0, int x1, int y1) {
   const RenderVars& rv = Raster();
@@ -46,21 +46,8 @@ void DrawLineClipped(int x0, int y0, int x1, int y1, int left, int top, int righ
   if (top < 0) top = 0;
   if (right > rv.target.width) right = rv.target.width;
   if (bottom > rv.target.height) bottom = rv.target.height;
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
   const uint16_t c = rv.flatColour;
-  for (;;) {
-    if (x0 >= left && x0 < right && y0 >= top && y0 < bottom) t[static_cast<long>(y0) * rv.target.width + x0] = c;
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  ForEachLinePoint(x0, y0, x1, y1, [&](int x, int y) {
+    if (x >= left && x < right && y >= top && y < bottom) t[static_cast<long>(y) * rv.target.width + x] = c;
+  });
 }

@@ -2,10 +2,10 @@
 #include "game/screens/golf/golf_paint.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "game/media/font/bitmap_font.h"
+#include "game/render/raster/line_points.h"
 #include "game/shell/media_hooks.h"
 
 namespace {
@@ -41,23 +41,9 @@ void FrameBox(uint16_t* dest, int left, int top, int right, int bottom, uint16_t
 }
 
 void PlotLine(uint16_t* dest, int x0, int y0, int x1, int y1, uint16_t colour) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  // A line has at most dx + |dy| + 1 points.
-  for (int n = 0; n <= dx - dy; ++n) {
-    if (x0 >= 0 && x0 < kW && y0 >= 0 && y0 < kH) dest[y0 * kW + x0] = colour;
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  ForEachLinePoint(x0, y0, x1, y1, [&](int x, int y) {
+    if (x >= 0 && x < kW && y >= 0 && y < kH) dest[y * kW + x] = colour;
+  });
 }
 
 int Text(uint16_t* dest, int x, int y, uint16_t colour, const char* text) {
