@@ -36,7 +36,9 @@ endfunction()
 # teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
 # One GoogleTest executable, registered with CTest as one test. Tests run
 # with the working folder set to the build folder of the test, and get
-# TEEL_SOURCE_DIR, TEEL_BINARY_DIR and TEEL_TESTDATA (the shared test data).
+# TEEL_SOURCE_DIR, TEEL_BINARY_DIR and TEEL_TESTDATA (the shared test data;
+# tests read it through tests/support/shared_testdata.h, which skips them in
+# a clone made away from it).
 function(teel_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

@@ -19,8 +19,10 @@ class ExtractMemberTest : public DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
+    TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
     ce::MakeHostDirs(root_ + "/fs/Vareded");
-    Bytes archive = ReadTestArchive("Rar2.rar");
+    Bytes archive;
+    ASSERT_TRUE(ReadTestArchive("Rar2.rar", &archive));
     std::ofstream(root_ + "/fs/Vareded/teeline2.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
   }

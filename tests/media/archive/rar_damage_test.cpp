@@ -49,8 +49,10 @@ std::vector<size_t> Points(size_t size, const std::map<std::string, uint64_t>& e
 }
 
 TEST(RarDamage, ATruncatedArchiveGivesOnlyTheMembersBeforeTheCut) {
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
   for (const std::string& name : kKnownArchives) {
-    Bytes full = ReadTestArchive(name);
+    Bytes full;
+    ASSERT_TRUE(ReadTestArchive(name, &full));
     auto ends = DataEnds(full);
     for (size_t cut : Points(full.size(), ends, 47)) {
       Bytes part(full.begin(), full.begin() + cut);
@@ -64,8 +66,10 @@ TEST(RarDamage, ATruncatedArchiveGivesOnlyTheMembersBeforeTheCut) {
 }
 
 TEST(RarDamage, ChangedBytesNeverGiveWrongContent) {
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
   for (const std::string& name : kKnownArchives) {
-    Bytes full = ReadTestArchive(name);
+    Bytes full;
+    ASSERT_TRUE(ReadTestArchive(name, &full));
     auto ends = DataEnds(full);
     size_t n = 0;
     for (size_t at : Points(full.size(), ends, 29)) {
@@ -85,7 +89,9 @@ TEST(RarDamage, ChangedBytesNeverGiveWrongContent) {
 }
 
 TEST(RarDamage, ADamagedEarlierMemberOfASolidRunSpoilsTheLaterOne) {
-  Bytes archive = ReadTestArchive("test_v2solid5.rar");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  Bytes archive;
+  ASSERT_TRUE(ReadTestArchive("test_v2solid5.rar", &archive));
   auto ends = DataEnds(archive);
   archive[ends["p5.bin"] - 4000] ^= 0x55;  // inside p5.bin's packed data
   EXPECT_EQ(Outcome(archive, {"", "p5_solid.bin", 16384, kKnownMembers[8].sha256}), "none");
@@ -95,7 +101,9 @@ TEST(RarDamage, ADamagedEarlierMemberOfASolidRunSpoilsTheLaterOne) {
 // continues the one before. Rar15.rar was packed without that, so once it
 // is marked solid only its first compressed member still comes out right.
 TEST(RarDamage, InASolidArchiveEveryVersion15MemberContinuesTheStream) {
-  Bytes archive = ReadTestArchive("Rar15.rar");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  Bytes archive;
+  ASSERT_TRUE(ReadTestArchive("Rar15.rar", &archive));
   archive[10] |= 0x08;  // main header flags
   uint32_t crc = Crc32(0, archive.data() + 9, 11);
   archive[7] = uint8_t(crc);

@@ -37,13 +37,14 @@ Extracted FromBytes(const Bytes& archive, const char* member) {
 
 Extracted FromTestFile(const std::string& archive, const char* member) {
   HostFileArchiveSource src(TestArchivePath(archive));
-  EXPECT_TRUE(src.IsOpen()) << archive;
+  EXPECT_TRUE(src.IsOpen()) << "cannot open shared test file " << TestArchivePath(archive);
   Extracted e;
   e.data.reset(RarExtract(src, member, &e.size));
   return e;
 }
 
 TEST(RarExtract, EveryKnownMemberHasItsLengthAndDigest) {
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
   for (const KnownMember& k : kKnownMembers) {
     SCOPED_TRACE(std::string(k.archive) + " " + k.member);
     Extracted e = FromTestFile(k.archive, k.member);
@@ -54,6 +55,7 @@ TEST(RarExtract, EveryKnownMemberHasItsLengthAndDigest) {
 }
 
 TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
   struct Case {
     const char* archive;
     const char* name;
@@ -81,7 +83,9 @@ TEST(RarExtract, NamesMatchWithEitherSeparatorOrUnderscoreInAnyCase) {
 TEST(RarExtract, StoredMembersAndDirectoriesStayOutsideASolidRun) {
   // A stored member and a directory entry put between the two members of
   // the solid run: the second still continues the first.
-  Bytes archive = ReadTestArchive("test_v2solid5.rar");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  Bytes archive;
+  ASSERT_TRUE(ReadTestArchive("test_v2solid5.rar", &archive));
   FixtureMember dir;
   dir.name = "folder";
   dir.flags = 0x00E0;
@@ -101,12 +105,18 @@ RarWalkResult Walk(const Bytes& archive) {
 }
 
 TEST(RarExtract, HeaderCrcSpansFollowEachBlockKind) {
-  for (const std::string& name : kKnownArchives) EXPECT_EQ(Walk(ReadTestArchive(name)), RarWalkResult::kEnd) << name;
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  for (const std::string& name : kKnownArchives) {
+    Bytes archive;
+    ASSERT_TRUE(ReadTestArchive(name, &archive));
+    EXPECT_EQ(Walk(archive), RarWalkResult::kEnd) << name;
+  }
 
   // rar2-unix-owner.rar: a Unix owner sub-block at 0x4d (its CRC covers its
   // 8 data bytes at 0x5f) and a recovery record at 0x67 (its CRC covers the
   // header only; data from 0x81).
-  Bytes owner = ReadTestArchive("rar2-unix-owner.rar");
+  Bytes owner;
+  ASSERT_TRUE(ReadTestArchive("rar2-unix-owner.rar", &owner));
   Bytes changed = owner;
   changed[0x60] ^= 1;
   EXPECT_EQ(Walk(changed), RarWalkResult::kDamaged);
@@ -116,7 +126,8 @@ TEST(RarExtract, HeaderCrcSpansFollowEachBlockKind) {
 
   // rar15-comment.rar: the comment packed inside the main header (from
   // 0x21) is outside the header's CRC; the fixed part is inside it.
-  Bytes comment = ReadTestArchive("rar15-comment.rar");
+  Bytes comment;
+  ASSERT_TRUE(ReadTestArchive("rar15-comment.rar", &comment));
   changed = comment;
   changed[0x22] ^= 1;
   EXPECT_EQ(FromBytes(changed, "FILE2.TXT").Text(), "baaaar\r\n");

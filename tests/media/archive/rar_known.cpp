@@ -1,8 +1,5 @@
 #include "tests/media/archive/rar_known.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace {
 const char kEtalon[] = "91259fca6a8ded428cc24046f5b48b31d4043f2afbd9087d8946eaf4e10d71a5";
 const char kExe[] = "8557928804f57ecc340b3bb38b095a3607474ec8deb0076f316fcfe02b562106";
@@ -34,9 +31,8 @@ const std::vector<KnownMember> kKnownMembers = {
 const std::vector<std::string> kKnownArchives = {"test_v2.rar", "test_v2solid5.rar", "Rar15.rar",
                                                  "Rar2.rar",    "rar15-comment.rar", "rar2-unix-owner.rar"};
 
-std::string TestArchivePath(const std::string& archive) { return std::string(TEEL_TESTDATA) + "/rar/" + archive; }
+std::string TestArchivePath(const std::string& archive) { return teel_test::SharedTestDataPath("rar/" + archive); }
 
-Bytes ReadTestArchive(const std::string& archive) {
-  std::ifstream in(TestArchivePath(archive), std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+testing::AssertionResult ReadTestArchive(const std::string& archive, Bytes* out) {
+  return teel_test::ReadSharedTestData("rar/" + archive, out);
 }

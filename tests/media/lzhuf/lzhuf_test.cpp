@@ -1,30 +1,16 @@
 #include "game/media/lzhuf/lzhuf.h"
+#include "tests/support/shared_testdata.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-// The shared test data lies beside the source tree; a worktree sits one
-// level deeper, so look upwards from the source folder.
-std::string VectorDir() {
-  namespace fs = std::filesystem;
-  if (fs::exists(fs::path(TEEL_TESTDATA) / "lzhuf")) return std::string(TEEL_TESTDATA) + "/lzhuf/";
-  for (fs::path p = TEEL_SOURCE_DIR; p.has_relative_path(); p = p.parent_path())
-    if (fs::exists(p / "shared/testdata/lzhuf")) return (p / "shared/testdata/lzhuf/").string();
-  return "";
-}
+using teel_test::ReadSharedTestData;
 
-std::vector<uint8_t> ReadVector(const std::string& name) {
-  std::ifstream in(VectorDir() + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Vector(const std::string& name) { return "lzhuf/" + name; }
 
 std::vector<uint8_t> Unpack(const std::vector<uint8_t>& packed) {
   uint32_t length = 0;
@@ -38,8 +24,10 @@ class LzhufVectors : public testing::TestWithParam<const char*> {};
 
 // mixed_50000 also rebuilds the tree once, when the root count reaches 0x8000.
 TEST_P(LzhufVectors, UnpacksAndPacksLikeTheReference) {
-  auto bin = ReadVector(std::string(GetParam()) + ".bin");
-  auto lzh = ReadVector(std::string(GetParam()) + ".lzh");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  std::vector<uint8_t> bin, lzh;
+  ASSERT_TRUE(ReadSharedTestData(Vector(std::string(GetParam()) + ".bin"), &bin));
+  ASSERT_TRUE(ReadSharedTestData(Vector(std::string(GetParam()) + ".lzh"), &lzh));
   EXPECT_EQ(Unpack(lzh), bin);
   EXPECT_EQ(LzhufPack(bin.data(), bin.size()), lzh);
 }
@@ -64,7 +52,9 @@ TEST(Lzhuf, RoundTripsRunsLongerThanTheRingAndTheMatchLimit) {
 }
 
 TEST(Lzhuf, StreamEndingEarlyFailsCleanly) {
-  auto lzh = ReadVector("mixed_50000.lzh");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  std::vector<uint8_t> lzh;
+  ASSERT_TRUE(ReadSharedTestData(Vector("mixed_50000.lzh"), &lzh));
   for (size_t cut : {size_t{3}, size_t{4}, size_t{5}, lzh.size() / 2, lzh.size() - 1}) {
     std::vector<uint8_t> part(lzh.begin(), lzh.begin() + cut);
     uint32_t length = 123;
@@ -82,7 +72,10 @@ TEST(Lzhuf, StreamEndingEarlyFailsCleanly) {
 }
 
 TEST(Lzhuf, StreamFormLeavesPositionAfterThePackedData) {
-  auto lzh = ReadVector("sentence_1000.lzh");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  std::vector<uint8_t> lzh, bin;
+  ASSERT_TRUE(ReadSharedTestData(Vector("sentence_1000.lzh"), &lzh));
+  ASSERT_TRUE(ReadSharedTestData(Vector("sentence_1000.bin"), &bin));
   lzh.push_back(0xAB);  // something that follows the packed data
   MemStream* in = OpenStreamMemory(lzh.data(), static_cast<uint32_t>(lzh.size()), "r");
   EXPECT_EQ(LzhufUnpackedLength(in), 1000u);
@@ -92,7 +85,7 @@ TEST(Lzhuf, StreamFormLeavesPositionAfterThePackedData) {
   EXPECT_EQ(out->pos, 1000u);
   EXPECT_EQ(StreamGetByte(in), 0xAB);
   uint8_t* bytes = StreamTakeBuffer(out);
-  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 1000), ReadVector("sentence_1000.bin"));
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 1000), bin);
   std::free(bytes);
   StreamSeek(in, 2, 2);
   EXPECT_EQ(LzhufUnpackedLength(in), 0u);  // fewer than four bytes left

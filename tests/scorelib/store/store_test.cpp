@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "scorelib/store/section.h"
 #include "scorelib/tallyo_ce.h"
 #include "tests/scorelib/support/temp_device.h"
+#include "tests/support/shared_testdata.h"
 
 namespace {
 
@@ -178,7 +180,10 @@ TEST(Store, OlderDatabaseNameBecomesScore) {
 }
 
 TEST(Store, PasswordHashMatchesTheVectors) {
-  std::ifstream in(std::string(TEEL_TESTDATA) + "/crypt-des-QeLu.txt");
+  TEEL_SKIP_WITHOUT_SHARED_TESTDATA();
+  std::vector<uint8_t> vectors;
+  ASSERT_TRUE(teel_test::ReadSharedTestData("crypt-des-QeLu.txt", &vectors));
+  std::istringstream in(std::string(vectors.begin(), vectors.end()));
   std::string line;
   int seen = 0;
   while (std::getline(in, line)) {
