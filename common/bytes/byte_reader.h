@@ -1,5 +1,5 @@
 // ByteReader: little-endian reading from a memory buffer that never goes
-// past its end, shared by the game's model and texture readers and the
+// past its end, shared by the game's readers, the score library and the
 // course tools. A read that does not fit fails the reader and yields 0 (or
 // null) without moving; once failed it stays failed, so a parser may read a
 // whole record and check Ok() once at its end.

@@ -3,12 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/lzhuf/lzhuf.h"
 #include "platform/ce/file.h"
 
 namespace {
-
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
 // Where the chunks come from: a file or bytes in memory.
 struct ChunkSource {
@@ -39,11 +38,13 @@ uint8_t* FindChunk(ChunkSource* source, uint32_t tag, uint32_t* length) {
   while (offset + kChunkHeaderBytes <= size) {
     uint8_t header[kChunkHeaderBytes];
     if (!source->read(source, static_cast<uint32_t>(offset), header, kChunkHeaderBytes)) return nullptr;
-    const uint32_t payloadBytes = Le32(header);
-    const uint32_t packed = Le32(header + 4);
+    ByteReader fields(header, kChunkHeaderBytes);
+    const uint32_t payloadBytes = fields.U32();
+    const uint32_t packed = fields.U32();
+    const uint32_t chunkTag = fields.U32();
     const uint64_t payloadAt = offset + kChunkHeaderBytes;
     if (payloadAt + payloadBytes > size) return nullptr;
-    if (Le32(header + 8) != tag) {
+    if (chunkTag != tag) {
       offset = payloadAt + payloadBytes;
       continue;
     }

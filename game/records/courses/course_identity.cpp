@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/bytes/byte_reader.h"
 #include "game/records/chunk/chunk_file.h"
 #include "game/shell/app_state.h"
 #include "platform/ce/text.h"
@@ -13,8 +14,6 @@ CourseIdentity CurrentCourse = {};
 ScoreFileLoaders ScoreFileLoaderSlots = {nullptr, nullptr};
 
 namespace {
-
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
 // Copies a picture chunk into the identity, cut to the room kept for it.
 bool ReadPicture(uint32_t tag, uint8_t* out, uint32_t* outBytes) {
@@ -47,15 +46,15 @@ int LoadCourseIdentity(const ce::WCHAR* path) {
   uint32_t bytes = 0;
   uint8_t* pars = ReadCurrentCourseChunk(kTagPars, &bytes);
   if (pars == nullptr) return 0;
-  const uint32_t holes = std::min<uint32_t>(bytes / 4, kCourseHoles);
-  for (uint32_t i = 0; i < holes; ++i) CurrentCourse.pars[i] = Le32(pars + 4 * i);
+  ByteReader parWords(pars, bytes);
+  for (uint32_t i = 0; i < kCourseHoles && parWords.Has(4); ++i) CurrentCourse.pars[i] = parWords.U32();
   std::free(pars);
 
   if (!ReadText(kTagSnam, CurrentCourse.shortName) || !ReadText(kTagLnam, CurrentCourse.longName)) return 0;
   uint8_t* serial = ReadCurrentCourseChunk(kTagSern, &bytes);
   if (serial == nullptr) return 0;
   // The course number is the first 16-bit word; a shorter chunk gives 0.
-  CurrentCourse.number = bytes >= 2 ? static_cast<uint32_t>(serial[0] | serial[1] << 8) : 0;
+  CurrentCourse.number = ByteReader(serial, bytes).U16();
   std::free(serial);
   if (!ReadPicture(kTagLogf, CurrentCourse.emblem, &CurrentCourse.emblemBytes) ||
       !ReadPicture(kTagLogm, CurrentCourse.emblemMask, &CurrentCourse.emblemMaskBytes))
