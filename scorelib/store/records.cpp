@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/bytes/byte_reader.h"
+
 namespace tallyo {
 
 namespace {
@@ -35,8 +37,6 @@ void PutU32(uint8_t* out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-uint32_t GetU32(const uint8_t* in) { return in[0] | in[1] << 8 | in[2] << 16 | static_cast<uint32_t>(in[3]) << 24; }
-
 Bytes SectionKey(uint16_t id) { return Bytes{'S', static_cast<char>(id & 0xFF), static_cast<char>(id >> 8)}; }
 
 Bytes ItemKey(uint16_t section_id, uint32_t item_id) {
@@ -56,7 +56,9 @@ bool IsKeyOfSection(const Bytes& key, uint16_t id) {
 
 bool IsItemKeyOf(const Bytes& key, uint16_t section_id, uint32_t* item_id) {
   if (key.size() != 8 || key[3] != '-' || !IsKeyOfSection(key, section_id)) return false;
-  *item_id = GetU32(U8(key) + 4);
+  ByteReader in(U8(key), key.size());
+  in.Skip(4);
+  *item_id = in.U32();
   return true;
 }
 
@@ -86,10 +88,11 @@ Bytes EncodeSectionHeader(const SectionHeader& h) {
 
 bool DecodeSectionHeader(const Bytes& v, SectionHeader* h) {
   if (v.size() < 12) return false;
-  h->item_size = GetU32(U8(v));
-  h->item_count = GetU32(U8(v) + 4);
-  h->next_id = GetU32(U8(v) + 8);
-  h->description = GetText(U8(v) + 12, std::min(v.size() - 12, kDescriptionBytes));
+  ByteReader in(U8(v), v.size());
+  h->item_size = in.U32();
+  h->item_count = in.U32();
+  h->next_id = in.U32();
+  h->description = GetText(U8(v) + in.Pos(), std::min(in.Left(), kDescriptionBytes));
   return true;
 }
 
@@ -103,8 +106,9 @@ Bytes EncodeItem(const ItemHeader& h, const uint8_t* data, size_t item_size) {
 
 bool DecodeItem(const Bytes& v, size_t item_size, ItemHeader* h, const uint8_t** data) {
   if (v.size() < kItemHeaderSize + item_size) return false;
-  h->time = GetU32(U8(v));
-  h->flags = GetU32(U8(v) + 4);
+  ByteReader in(U8(v), v.size());
+  h->time = in.U32();
+  h->flags = in.U32();
   *data = U8(v) + kItemHeaderSize;
   return true;
 }

@@ -62,8 +62,8 @@ Bytes EncodeItem(const ItemHeader& header, const uint8_t* data, size_t item_size
 // False when the value is not a header followed by at least item-size bytes.
 bool DecodeItem(const Bytes& value, size_t item_size, ItemHeader* header, const uint8_t** data);
 
-// Little-endian helpers shared by the store's records.
+// Little-endian writer shared by the store's records and the relay messages
+// (both are read back with common/bytes/byte_reader.h).
 void PutU32(uint8_t* out, uint32_t value);
-uint32_t GetU32(const uint8_t* in);
 
 }  // namespace tallyo

@@ -1,5 +1,6 @@
 #include "scorelib/sync/stream_message.h"
 
+#include "common/bytes/byte_reader.h"
 #include "scorelib/store/records.h"
 
 namespace tallyo {
@@ -42,9 +43,9 @@ bool ReadStreamMessage(RapiStream* stream, StreamMessage* message, uint32_t max_
   if (!stream) return false;
   uint8_t word[4];
   if (!ReadAll(stream, word, 4)) return false;
-  message->type = GetU32(word);
+  message->type = ByteReader(word, 4).U32();
   if (!ReadAll(stream, word, 4)) return false;
-  uint32_t length = GetU32(word);
+  uint32_t length = ByteReader(word, 4).U32();
   if (length > max_length) return false;
   message->payload.assign(length, 0);
   return ReadAll(stream, message->payload.data(), length);
