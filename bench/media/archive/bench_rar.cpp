@@ -26,6 +26,10 @@ const std::vector<uint8_t>& Archive(const std::string& name) {
 
 void BM_Extract(benchmark::State& state, const char* archive, const char* member) {
   const std::vector<uint8_t>& bytes = Archive(archive);
+  if (bytes.empty()) {  // a clone away from the shared test data
+    state.SkipWithError(("cannot read shared test file " + std::string(TEEL_TESTDATA) + "/rar/" + archive).c_str());
+    return;
+  }
   MemoryArchiveSource src(bytes.data(), bytes.size());
   uint64_t total = 0;
   for (auto _ : state) {
