@@ -8,6 +8,21 @@
 
 namespace {
 
+// The vertex blocks chunk c's polygons use, appended once each, in order.
+void AddChunkBlocks(const SceneModel& m, int c, DrawChunks* dc) {
+  const size_t from = dc->blocks.size();
+  const int n = static_cast<int>(m.polygons.size());
+  for (int i = c * kDrawChunk; i < std::min(n, (c + 1) * kDrawChunk); ++i) {
+    const ModelPolygon& p = m.polygons[static_cast<size_t>(i)];
+    for (int k = 0; k < p.count; ++k)
+      dc->blocks.push_back(m.refs[static_cast<size_t>(p.firstRef + k)].vertex >> kVertexBlockLog2);
+  }
+  std::sort(dc->blocks.begin() + static_cast<std::ptrdiff_t>(from), dc->blocks.end());
+  dc->blocks.erase(std::unique(dc->blocks.begin() + static_cast<std::ptrdiff_t>(from), dc->blocks.end()),
+                   dc->blocks.end());
+  dc->blockStart.push_back(static_cast<uint32_t>(dc->blocks.size()));
+}
+
 void Build(SceneModel* m) {
   DrawChunks& dc = m->chunks;
   const int n = static_cast<int>(m->polygons.size());
@@ -16,6 +31,8 @@ void Build(SceneModel* m) {
   dc.boxMax.assign(static_cast<size_t>(chunks), Vec3{0, 0, 0});
   dc.facing.assign(static_cast<size_t>(chunks), ChunkFacing{});
   dc.corners.assign(static_cast<size_t>(n), PolygonCorners{0, {-1, -1, -1}});
+  dc.blockStart.assign(1, 0);
+  dc.blocks.clear();
   for (int c = 0; c < chunks; ++c) {
     bool first = true;
     Vec3 mn{0, 0, 0}, mx{0, 0, 0};
@@ -44,6 +61,7 @@ void Build(SceneModel* m) {
         first = false;
       }
     }
+    AddChunkBlocks(*m, c, &dc);
     dc.boxMin[static_cast<size_t>(c)] = mn;
     dc.boxMax[static_cast<size_t>(c)] = mx;
   }

@@ -172,6 +172,9 @@ void Run(RenderContext* c, int first, int count) {
     uint32_t todo = FrontFacingMask(dc->facing[static_cast<size_t>(chunk)], eye);
     if (first > base) todo &= ~0u << (first - base);
     if (end - base < kDrawChunk) todo &= (1u << (end - base)) - 1;
+    if (!todo) continue;
+    const uint32_t* blockRange = dc->blockStart.data() + chunk;
+    ProjectBlocks(vc, dc->blocks.data() + blockRange[0], static_cast<int>(blockRange[1] - blockRange[0]));
     for (; todo; todo &= todo - 1) {
       const int i = base + std::countr_zero(todo);
       const PolygonCorners& pc = corners[i];
@@ -179,9 +182,9 @@ void Run(RenderContext* c, int first, int count) {
       int n, anyOutside, allFarOutside;
       if (pc.vertex[0] >= 0) {  // a triangle (nearly every polygon): no loop, no corner records
         n = 3;
-        cv[0] = &CachedProjection(vc, pc.vertex[0]);
-        cv[1] = &CachedProjection(vc, pc.vertex[1]);
-        cv[2] = &CachedProjection(vc, pc.vertex[2]);
+        cv[0] = &ProjectedVertex(vc, pc.vertex[0]);
+        cv[1] = &ProjectedVertex(vc, pc.vertex[1]);
+        cv[2] = &ProjectedVertex(vc, pc.vertex[2]);
         anyOutside = cv[0]->outside | cv[1]->outside | cv[2]->outside;
         allFarOutside = cv[0]->farOutside & cv[1]->farOutside & cv[2]->farOutside;
       } else {
@@ -190,7 +193,7 @@ void Run(RenderContext* c, int first, int count) {
         anyOutside = 0;
         allFarOutside = 0xF;
         for (int k = 0; k < n; ++k) {
-          cv[k] = &CachedProjection(vc, refs[k].vertex);
+          cv[k] = &ProjectedVertex(vc, refs[k].vertex);
           anyOutside |= cv[k]->outside;
           allFarOutside &= cv[k]->farOutside;
         }

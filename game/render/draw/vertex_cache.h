@@ -1,7 +1,7 @@
 // Each model vertex transformed, tested against the frustum planes and
 // projected at most once between view changes (see ViewChanged), however
 // many polygons share it. Vertices are projected eight at a time, four
-// lanes abreast, the first time a polygon needs one of them. The results are
+// lanes abreast, the first time a chunk of polygons needs one of them. The results are
 // exactly those of the clip path's projection, so a polygon drawn from them
 // matches one drawn through it.
 #pragma once
@@ -42,8 +42,12 @@ const VertexCache& VertexCacheForView();
 // Fills the entries of block `block` (out of line: the first use in a view).
 void ProjectBlock(const VertexCache& c, int block);
 
-// The published model's vertex `index` in the current view.
-inline const CachedVertex& CachedProjection(const VertexCache& c, int index) {
-  if (c.stamp[index >> kVertexBlockLog2] != c.epoch) ProjectBlock(c, index >> kVertexBlockLog2);
-  return c.entry[index];
+// Blocks brought up to the view at once (a chunk's, before its polygons), so
+// that their vertices are then read with no test each.
+inline void ProjectBlocks(const VertexCache& c, const int32_t* blocks, int count) {
+  for (int k = 0; k < count; ++k)  // a chunk's blocks: at most its corners
+    if (c.stamp[blocks[k]] != c.epoch) ProjectBlock(c, blocks[k]);
 }
+// The published model's vertex `index` in the current view, its block
+// brought up to it.
+inline const CachedVertex& ProjectedVertex(const VertexCache& c, int index) { return c.entry[index]; }

@@ -108,6 +108,10 @@ struct DrawChunks {
   std::vector<Vec3> boxMin, boxMax;     // per chunk: polygons [c * kDrawChunk, (c + 1) * kDrawChunk)
   std::vector<ChunkFacing> facing;      // per chunk
   std::vector<PolygonCorners> corners;  // per polygon
+  // Per chunk, the vertex cache's blocks its polygons' corners lie in, each
+  // once: chunk c's are blocks[blockStart[c] .. blockStart[c + 1]).
+  std::vector<uint32_t> blockStart;
+  std::vector<int32_t> blocks;
 };
 
 struct SceneModel {

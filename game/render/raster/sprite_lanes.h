@@ -13,11 +13,14 @@
 
 namespace {
 
-// Target pixels (x, x + 1) of columns x .. x + N - 1 in each lane, the right
-// neighbour clamped to the last column.
+// Target pixels (x, x + 1) of columns x .. x + n - 1 in each lane, the right
+// neighbour clamped to the last column. Where the row holds N + 1 pixels from
+// x, lanes past n read pixels beside the sprite (their results are never
+// stored): two loads instead of a copy, which would also stall the loads on
+// the copy's narrow stores (most trees are narrower than N).
 template <class T>
 typename T::I TargetPairs(const uint16_t* row, int x, int n, int width) {
-  if (n == T::N && x + T::N < width) return T::Or(T::Load16(row + x), T::template Slli<16>(T::Load16(row + x + 1)));
+  if (x + T::N < width) return T::Or(T::Load16(row + x), T::template Slli<16>(T::Load16(row + x + 1)));
   alignas(32) uint16_t here[T::N] = {}, right[T::N] = {};
   for (int k = 0; k < n; ++k) {
     here[k] = row[x + k];
