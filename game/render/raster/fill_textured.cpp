@@ -173,7 +173,8 @@ struct TexSpan {
   int targetWidth;
   BlockKernel kernel;
   PendingPixels* pending;  // short spans' colours wait here (members with kBatch, on a lane texture)
-  void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L, const EdgeStepper& R, int) const {
+  [[gnu::always_inline]] void operator()(uint16_t* row, float* z, int xl, int xr, const EdgeStepper& L,
+                                         const EdgeStepper& R, int) const {
     const int width = xr - xl + 1;
     if constexpr (Op::kBatch)
       if (pending) {

@@ -30,15 +30,20 @@ struct EdgeStepper {
   void Setup(const ScreenVertex& s, const ScreenVertex& e) {
     remaining = e.y - s.y;
     if (remaining <= 0) return;
-    x = (s.x << 10) | 0x3FF;
-    a = Attrs{s.r, s.ur, s.vr, 0};
-    if (Need::kTwo) b = Attrs{s.a5r, s.a6r, 0, 0};
-    if (Need::kLit) I = (s.intensity << 10) | 0x3FF;
+    Start<Need>(s);
     const float n = static_cast<float>(remaining);
     dx = ((e.x - s.x) << 10) / remaining;
     da = (Attrs{e.r, e.ur, e.vr, 0} - a) / n;
     if (Need::kTwo) db = (Attrs{e.a5r, e.a6r, 0, 0} - b) / n;
     if (Need::kLit) dI = ((e.intensity - s.intensity) << 10) / remaining;
+  }
+  // The values at the edge's start, the fields a span reads.
+  template <class Need>
+  void Start(const ScreenVertex& s) {
+    x = (s.x << 10) | 0x3FF;
+    a = Attrs{s.r, s.ur, s.vr, 0};
+    if (Need::kTwo) b = Attrs{s.a5r, s.a6r, 0, 0};
+    if (Need::kLit) I = (s.intensity << 10) | 0x3FF;
   }
   template <class Need>
   void Advance() {
@@ -73,6 +78,20 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   int top = 0;
   for (int i = 1; i < n; ++i)
     if (v[i].y < v[top].y) top = i;
+  uint16_t* const target = static_cast<uint16_t*>(rv.target.pixels);
+  float* const zbuffer = rv.zbuffer;
+  if (n == 3 && v[top > 0 ? top - 1 : 2].y == v[top].y + 1 && v[top < 2 ? top + 1 : 0].y == v[top].y + 1) {
+    // A triangle one row tall under a single top corner (a third of an
+    // overhead view's): the walk below draws one span there, from the
+    // corner to itself with the corner's values, and uses no edge step.
+    const int y = v[top].y, x = v[top].x;
+    if (y < 0 || y >= H || x < 0 || x >= W) return;
+    EdgeStepper L;
+    L.I = 0;  // as the walk's cleared steppers (a member without light still hands it on)
+    L.template Start<Span>(v[top]);
+    span(target + static_cast<long>(y) * W, zbuffer ? zbuffer + static_cast<long>(y) * W : nullptr, x, x, L, L, y);
+    return;
+  }
   // Both first edges set up here (n >= 3 leaves edges for both); a row is
   // walked only while both cover rows, so every field the span reads has
   // been written by then (cleared once all the same, as the compiler cannot
@@ -86,8 +105,6 @@ inline void WalkPolygon(const ScreenVertex* v, int n, Span& span) {
   R.template Setup<Span>(v[ri], v[ri > 0 ? ri - 1 : n - 1]);
   ri = ri > 0 ? ri - 1 : n - 1;
   left -= 2;
-  uint16_t* const target = static_cast<uint16_t*>(rv.target.pixels);
-  float* const zbuffer = rv.zbuffer;
   for (bool first = true; first || left > 0; first = false) {
     if (L.remaining <= 0 && left > 0) {
       int next = li + 1 < n ? li + 1 : 0;
