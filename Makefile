@@ -30,10 +30,16 @@ asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Every test, in the normal build and again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. The runtime's __tls_get_addr hook is off: in
+# this compiler's runtime it takes a dynamic TLS block (the score library's,
+# loaded at run time) that happens to start 16 bytes into a page for an old
+# glibc layout and reads two words before it, so the leak check at exit
+# crashed now and then ("Tracer caught signal 11") with no leak to report.
+# Without the hook the leak check does not scan those blocks; the score
+# library keeps no pointers there.
 test: build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
