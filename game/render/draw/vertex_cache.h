@@ -1,9 +1,10 @@
 // Each model vertex transformed, tested against the frustum planes and
 // projected at most once between view changes (see ViewChanged), however
-// many polygons share it. Vertices are projected eight at a time, four
-// lanes abreast, the first time a chunk of polygons needs one of them. The results are
-// exactly those of the clip path's projection, so a polygon drawn from them
-// matches one drawn through it.
+// many polygons share it. Vertices are projected a block of eight at a time
+// (four or eight lanes abreast, vertex_project.h), before the first chunk of
+// polygons that uses the block. The results are exactly those of the clip
+// path's projection, so a polygon drawn from them matches one drawn through
+// it.
 #pragma once
 
 #include <cstdint>
