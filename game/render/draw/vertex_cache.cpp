@@ -1,14 +1,13 @@
 #include "game/render/draw/vertex_cache.h"
 
-#include "game/render/draw/vertex_project.h"
-#include "game/render/math/lanes.h"
-#include "game/render/raster/simd_level.h"
-
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <vector>
+
+#include "game/render/draw/vertex_project.h"
+#include "game/render/math/lanes.h"
+#include "game/render/raster/simd_level.h"
 
 namespace {
 
