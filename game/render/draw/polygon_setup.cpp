@@ -129,15 +129,34 @@ inline void DrawInside(RenderContext* c, const TexCoord* texCoords, const Vertex
   c->filler(sv, n);
 }
 
-// The same for a triangle, its three corners written without a loop.
-template <int kAttrs>
-inline void DrawInsideTriangle(RenderContext* c, const TexCoord* texCoords, const VertexRef* refs,
-                               const CachedVertex* const* cv, ScreenVertex* sv) {
-  SetScreenVertex<kAttrs>(texCoords, refs[0], *cv[0], &sv[0]);
-  SetScreenVertex<kAttrs>(texCoords, refs[1], *cv[1], &sv[1]);
-  SetScreenVertex<kAttrs>(texCoords, refs[2], *cv[2], &sv[2]);
-  c->filler(sv, 3);
-}
+// Triangles wholly inside the view wait here, as screen vertices, and go to
+// the filler's list form together (one set-up for many); anything else the
+// group draws first draws them, so the order stays the polygons' own.
+struct TriangleQueue {
+  static constexpr int kMax = kDrawChunk;
+  explicit TriangleQueue(PolygonFiller filler) : one(filler), list(TriangleListFor(filler)) {}
+  PolygonFiller one;
+  TriangleListFiller list;
+  int count = 0;
+  ScreenVertex v[3 * kMax];  // written before it is read: left unset
+
+  void Draw() {
+    if (!count) return;
+    if (list)
+      list(v, count);
+    else
+      for (int k = 0; k < count; ++k) one(v + 3 * k, 3);  // at most kMax
+    count = 0;
+  }
+  template <int kAttrs>
+  void Add(const TexCoord* texCoords, const VertexRef* refs, const CachedVertex* const* cv) {
+    ScreenVertex* sv = v + 3 * count;
+    SetScreenVertex<kAttrs>(texCoords, refs[0], *cv[0], &sv[0]);
+    SetScreenVertex<kAttrs>(texCoords, refs[1], *cv[1], &sv[1]);
+    SetScreenVertex<kAttrs>(texCoords, refs[2], *cv[2], &sv[2]);
+    if (++count == kMax) Draw();
+  }
+};
 
 // A group's polygons all go to one filler, so short spans' colours may
 // wait across polygons (FillBatchOpen); drawn when the group is done.
@@ -162,6 +181,7 @@ void Run(RenderContext* c, int first, int count) {
   const Vec3 eye = view.clipEye;
   const int width = Raster().target.width, height = Raster().target.height;
   const PolygonCorners* corners = dc->corners.data();
+  TriangleQueue queue(c->filler);
   ScreenPolygon sp;
   const CachedVertex* cv[kMaxPolygonCorners];
   const int end = first + count;
@@ -200,17 +220,21 @@ void Run(RenderContext* c, int first, int count) {
       }
       if (allFarOutside) continue;  // clipping would leave nothing
       if (anyOutside || kAfter != kNothing) {
+        queue.Draw();
         ClipAndDraw(c, pm, pm.polygons[i], kAttrs, kAfter);
         continue;
       }
       if (n == 3 ? TriangleCoversNoPixel(*cv[0], *cv[1], *cv[2], width, height) : CoversNoPixel(cv, n, width, height))
         continue;
-      if (n == 3)
-        DrawInsideTriangle<kAttrs>(c, pm.texCoords, refs, cv, sp.v);
-      else
+      if (n == 3) {
+        queue.Add<kAttrs>(pm.texCoords, refs, cv);
+      } else {
+        queue.Draw();
         DrawInside<kAttrs>(c, pm.texCoords, refs, cv, n, sp.v);
+      }
     }
   }
+  queue.Draw();
 }
 
 }  // namespace

@@ -364,8 +364,9 @@ struct OpTwoTexture {
   }
 };
 
+// count polygons of n corners each, one after the other.
 template <class Op>
-void Textured(const ScreenVertex* v, int n) {
+void Textured(const ScreenVertex* v, int n, int count) {
   const RenderVars& rv = Raster();
   // Nothing to read from, or no depth to test against: nothing is drawn.
   if (!rv.slot1.pixels || (Op::kTwo && !rv.slot2.pixels) || (Op::kDepth && !rv.zbuffer)) return;
@@ -387,12 +388,26 @@ void Textured(const ScreenVertex* v, int n) {
       }
       span.pending = &g_pending;
     }
-    WalkPolygon(v, n, span);
-    if (!g_pending.open) g_pending.Flush();
+    for (int k = 0; k < count; ++k) {  // count: at most a group's worth, set by the caller
+      WalkPolygon(v + k * n, n, span);
+      if (!g_pending.open) g_pending.Flush();
+    }
   } else {
     g_pending.Flush();
-    WalkPolygon(v, n, span);
+    for (int k = 0; k < count; ++k) WalkPolygon(v + k * n, n, span);
   }
+}
+
+// One polygon of n corners.
+template <class Op>
+void Textured(const ScreenVertex* v, int n) {
+  Textured<Op>(v, n, 1);
+}
+
+// count triangles.
+template <class Op>
+void TexturedTriangles(const ScreenVertex* v, int count) {
+  Textured<Op>(v, 3, count);
 }
 
 }  // namespace
@@ -409,3 +424,13 @@ void FillBilinearLit(const ScreenVertex* v, int n) { Textured<OpBilinearLit>(v, 
 void FillNearestLit(const ScreenVertex* v, int n) { Textured<OpNearestLit>(v, n); }
 void FillWater(const ScreenVertex* v, int n) { Textured<OpWater>(v, n); }
 void FillTwoTexture(const ScreenVertex* v, int n) { Textured<OpTwoTexture>(v, n); }
+
+TriangleListFiller TriangleListFor(PolygonFiller filler) {
+  if (filler == FillBilinearLit) return TexturedTriangles<OpBilinearLit>;
+  if (filler == FillBilinear) return TexturedTriangles<OpBilinear>;
+  if (filler == FillNearest) return TexturedTriangles<OpNearest>;
+  if (filler == FillNearestLit) return TexturedTriangles<OpNearestLit>;
+  if (filler == FillWater) return TexturedTriangles<OpWater>;
+  if (filler == FillTwoTexture) return TexturedTriangles<OpTwoTexture>;
+  return nullptr;
+}

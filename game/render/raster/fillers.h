@@ -24,3 +24,10 @@ void FillTwoTexture(const ScreenVertex* v, int n);   // half slot 1 + half slot 
 // set-up's loop over a group); Close draws what is left.
 void FillBatchOpen();
 void FillBatchClose();
+
+// Triangles in a row (three corners each in v, count triangles), drawn as
+// the filler would draw them one call each and in the same order, with its
+// set-up done once: what the polygon set-up hands over from a group's
+// triangles that lie wholly inside the view. Null for a filler without one.
+using TriangleListFiller = void (*)(const ScreenVertex* v, int count);
+TriangleListFiller TriangleListFor(PolygonFiller filler);

@@ -10,6 +10,7 @@
 
 #include "game/render/draw/draw_model.h"
 #include "game/render/draw/polygon_setup.h"
+#include "game/render/math/view_state.h"
 #include "game/render/model/hole_model_reader.h"
 #include "game/render/model/publish.h"
 #include "tests/render/testkit/terrain_scene.h"
@@ -115,6 +116,43 @@ TEST_F(FastDrawing, DrawsWhatThePlainWayDrawsForEveryRoutine) {
       EXPECT_EQ(std::memcmp(fast.depth.data(), plain.depth.data(), plain.depth.size() * sizeof(float)), 0);
     }
   }
+}
+
+// Every polygon the filler is handed, corner by corner.
+std::vector<std::vector<ScreenVertex>> g_handed;
+void RecordPolygon(const ScreenVertex* v, int n) { g_handed.emplace_back(v, v + n); }
+
+bool SameCorners(const std::vector<ScreenVertex>& a, const std::vector<ScreenVertex>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ScreenVertex)) == 0;
+}
+
+// True when `part` is `whole` with some polygons left out, the rest in order.
+bool InOrderWithin(const std::vector<std::vector<ScreenVertex>>& part,
+                   const std::vector<std::vector<ScreenVertex>>& whole) {
+  size_t k = 0;
+  for (const auto& p : whole)
+    if (k < part.size() && SameCorners(part[k], p)) ++k;
+  return k == part.size();
+}
+
+TEST_F(FastDrawing, HandsTheFillerThePolygonsInTheModelsOrder) {
+  // Cut polygons are drawn at once, uncut triangles wait to go to the filler
+  // together: what waits must be drawn before anything that follows it.
+  CameraSet(&vp.camera, {10, 4, -150}, {10, 14, -150}, {-80, 2, -60});
+  std::vector<std::vector<ScreenVertex>> handed[2];
+  ContextSetMode(&ctx, 2, 67);
+  ctx.filler = RecordPolygon;
+  PublishModel(&model);
+  BeginView(vp, vp.camera);
+  for (const bool plain : {false, true}) {
+    SetupClipPathOnly(plain);
+    g_handed.clear();
+    for (const PolygonGroup& g : model.groups) SetupVertexLight(&ctx, g.firstPolygon, g.polygonCount);
+    SetupClipPathOnly(false);
+    handed[plain] = g_handed;
+  }
+  ASSERT_GT(handed[0].size(), 40u);
+  EXPECT_TRUE(InOrderWithin(handed[0], handed[1]));
 }
 
 }  // namespace
