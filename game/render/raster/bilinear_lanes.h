@@ -132,8 +132,11 @@ struct BilinearShade {
   static typename T::I Colour(const LaneTexture& t, typename T::I idx, typename T::I u, typename T::I v,
                               typename T::I light, const uint16_t*, int) {
     const typename T::I fraction = T::Set1(0x3FF);
-    const typename T::I top = TexelPair<T>(t, idx);
-    const typename T::I bottom = TexelPair<T>(t, T::And(T::Add(idx, T::Set1(t.width)), T::Set1(t.mask)));
+    typename T::I top, bottom;
+    if (!WindowPairs<T>(t, idx, &top, &bottom)) {
+      top = TexelPair<T>(t, idx);
+      bottom = TexelPair<T>(t, T::And(T::Add(idx, T::Set1(t.width)), T::Set1(t.mask)));
+    }
     const typename T::I pix = FilteredColour < T, kLit ? 21 : 20,
                         1024 > (top, bottom, T::And(u, fraction), T::And(v, fraction));
     return kLit ? T::Add(pix, LightOf<T>(light)) : pix;

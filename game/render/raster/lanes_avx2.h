@@ -19,6 +19,7 @@ struct Avx2 : VectorMasks<Avx2> {
   using M = I;
   using M16 = I;
   static constexpr bool kMaskedTail = false;
+  static constexpr bool kWordWindow = false;  // no permute of 32 words
 
   static I Set1(uint32_t x) { return _mm256_set1_epi32(static_cast<int>(x)); }
   static F Set1F(float x) { return _mm256_set1_ps(x); }

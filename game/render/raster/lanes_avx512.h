@@ -19,6 +19,7 @@ struct Avx512 {
   using M = __mmask16;    // one bit per 32-bit lane
   using M16 = __mmask32;  // one bit per 16-bit half
   static constexpr bool kMaskedTail = true;
+  static constexpr bool kWordWindow = true;
 
   static I Set1(uint32_t x) { return _mm512_set1_epi32(static_cast<int>(x)); }
   static F Set1F(float x) { return _mm512_set1_ps(x); }
@@ -55,6 +56,11 @@ struct Avx512 {
   static M BothHalves(M16 a, M16 b) { return _mm512_cmpeq_epi32_mask(_mm512_movm_epi16(a & b), _mm512_set1_epi32(-1)); }
   static I DecrementWhere(M m, I a) { return _mm512_mask_sub_epi32(a, m, a, Set1(1)); }
   static I Gather(const uint16_t* t, I idx) { return _mm512_i32gather_epi32(idx, t, 2); }
+  static uint32_t Lane0(I a) { return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(a))); }
+  static M AtMost(I a, uint32_t most) { return _mm512_cmple_epu32_mask(a, Set1(most)); }  // unsigned
+  // Each 16-bit half of the result: the word of p[0..31] its half of
+  // `words` names (low five bits).
+  static I PermuteWords(I words, const uint16_t* p) { return _mm512_permutexvar_epi16(words, _mm512_loadu_si512(p)); }
   static I Load(const uint32_t* p) { return _mm512_loadu_si512(p); }
   static F LoadF(const float* p) { return _mm512_loadu_ps(p); }
   static F LoadFirstF(const float* p, int n) { return _mm512_maskz_loadu_ps(LaneMask(n), p); }

@@ -22,6 +22,7 @@ struct Sse2 : VectorMasks<Sse2> {
   using M = I;
   using M16 = I;
   static constexpr bool kMaskedTail = false;  // a group's last lanes are stored one by one
+  static constexpr bool kWordWindow = false;  // no permute of 32 words
 
   static I Set1(uint32_t x) { return _mm_set1_epi32(static_cast<int>(x)); }
   static F Set1F(float x) { return _mm_set1_ps(x); }

@@ -21,6 +21,47 @@ template <class T>
   return T::Select(last, wrapped, w);
 }
 
+// The pairs of the 2x2 blocks under idx (the texel and its right
+// neighbour, the texel below and its right neighbour) without a gather,
+// where the lanes can permute 32 words. A magnified texture's neighbouring
+// pixels share texels: every lane's block often lies within the 32 texels
+// from 15 before lane 0's (window A), or the same 32 a row down (window B)
+// where the pixels cross into the next texel row, with no row wrapping.
+// Then each row is one load and a permute per window. False, with nothing
+// written, otherwise.
+template <class T>
+[[gnu::always_inline]] inline bool WindowPairs(const LaneTexture& t, typename T::I idx, typename T::I* top,
+                                               typename T::I* bottom) {
+  if constexpr (!T::kWordWindow) {
+    return false;
+  } else {
+    using I = typename T::I;
+    using M = typename T::M;
+    const uint32_t first = T::Lane0(idx);
+    // The window's start, and the row below it, with all 32 words inside the texture.
+    if (first < 15 || first - 15 + t.width + 31 > t.mask) return false;
+    const uint32_t start = first - 15;
+    const uint16_t* const row = t.texels + start;
+    const auto words = [](I rel) { return T::Or(rel, T::template Slli<16>(T::Add(rel, T::Set1(1)))); };
+    // Offsets of 30 or less: the right neighbour (31 at most) is in the window too.
+    const I relA = T::Sub(idx, T::Set1(start));
+    const M inA = T::AtMost(relA, 30);
+    if (inA == T::AllLanes()) {
+      *top = T::PermuteWords(words(relA), row);
+      *bottom = T::PermuteWords(words(relA), row + t.width);
+      return true;
+    }
+    if (start + 2 * t.width + 31 > t.mask) return false;
+    const I relB = T::Sub(relA, T::Set1(t.width));
+    const M neither = T::MAndNot(T::AtMost(relB, 30), T::MAndNot(inA, T::AllLanes()));
+    if (T::Any(neither)) return false;
+    const I a = words(relA), b = words(relB);
+    *top = T::Select(inA, T::PermuteWords(a, row), T::PermuteWords(b, row + t.width));
+    *bottom = T::Select(inA, T::PermuteWords(a, row + t.width), T::PermuteWords(b, row + 2 * t.width));
+    return true;
+  }
+}
+
 // Stores the lanes of `pass` with fewer than N pixels left: lane by lane.
 template <class T, bool kWriteDepth>
 void StorePartial(uint16_t* dst, float* z, typename T::M pass, typename T::I pix, typename T::F r) {

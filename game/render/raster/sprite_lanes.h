@@ -48,8 +48,11 @@ void SpriteLanes(const SpriteRow& s, const LaneTexture& t) {
       if (!T::Any(pass)) continue;
     }
     const I idx = T::And(T::Add(rowBase, T::template Srli<8>(tx)), texMask);
-    I top = TexelPair<T>(t, idx);
-    I bottom = TexelPair<T>(t, T::And(T::Add(idx, width), texMask));
+    I top, bottom;
+    if (!WindowPairs<T>(t, idx, &top, &bottom)) {
+      top = TexelPair<T>(t, idx);
+      bottom = TexelPair<T>(t, T::And(T::Add(idx, width), texMask));
+    }
     const typename T::M16 topKey = T::CmpEq16(top, key), bottomKey = T::CmpEq16(bottom, key);
     pass = T::MAndNot(T::BothHalves(topKey, bottomKey), pass);  // all four transparent: skipped
     if (!T::Any(pass)) continue;
