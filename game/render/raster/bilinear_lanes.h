@@ -128,12 +128,14 @@ struct BilinearShade {
   static typename T::M Test(typename T::F old, typename T::F r) {
     return T::CmpLt(old, r);
   }
-  template <class T>
+  // kWindow: try the texel window first (a span's neighbouring pixels; a
+  // batch's lanes lie far apart and never fit one).
+  template <class T, bool kWindow = true>
   static typename T::I Colour(const LaneTexture& t, typename T::I idx, typename T::I u, typename T::I v,
                               typename T::I light, const uint16_t*, int) {
     const typename T::I fraction = T::Set1(0x3FF);
     typename T::I top, bottom;
-    if (!WindowPairs<T>(t, idx, &top, &bottom)) {
+    if (!kWindow || !WindowPairs<T>(t, idx, &top, &bottom)) {
       top = TexelPair<T>(t, idx);
       bottom = TexelPair<T>(t, T::And(T::Add(idx, T::Set1(t.width)), T::Set1(t.mask)));
     }
@@ -162,7 +164,7 @@ void BilinearBatchLanes(const PixelBatch& b, const LaneTexture& t) {
     const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, t.log2w), rowMask), u)), texMask);
     const I light = kLit ? T::Load(b.I + i) : T::Set1(0);
     alignas(64) uint32_t colour[N];
-    T::Store(colour, BilinearShade<kLit>::template Colour<T>(t, idx, u, v, light, nullptr, 0));
+    T::Store(colour, BilinearShade<kLit>::template Colour<T, false>(t, idx, u, v, light, nullptr, 0));
     const int n = b.count - i < N ? b.count - i : N;
     for (int k = 0; k < n; ++k) *b.dst[i + k] = static_cast<uint16_t>(colour[k]);
   }
