@@ -19,6 +19,7 @@
 
 #include "bench/render/real_holes.h"
 #include "game/render/draw/draw_model.h"
+#include "game/render/model/publish.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void BM_OursTerrain(benchmark::State& state) {
   ContextAllocZBuffer(&ctx);
   ContextSetMode(&ctx, 2, 67);
   ctx.drawSpritesWithModel = 0;
+  PublishModel(&h->scene->model);  // the last hole loaded is not always this one
   for (auto _ : state) {
     ContextClearZBuffer(&ctx);
     DrawModel(&ctx, &h->scene->model);
