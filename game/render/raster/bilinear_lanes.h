@@ -122,15 +122,15 @@ float BlockLanes(const SpanBlock& b, const LaneTexture& t) {
 
 // The bilinear members: strictly nearer than the z-buffer; the filtered
 // texel at full weight, or at half weight plus the light (the ground).
-template <bool kLit>
+// kWindow: try the texel window first (WindowPairs), for blocks whose
+// neighbouring pixels lie close in the texture.
+template <bool kLit, bool kWindow>
 struct BilinearShade {
   template <class T>
   static typename T::M Test(typename T::F old, typename T::F r) {
     return T::CmpLt(old, r);
   }
-  // kWindow: try the texel window first (a span's neighbouring pixels; a
-  // batch's lanes lie far apart and never fit one).
-  template <class T, bool kWindow = true>
+  template <class T>
   static typename T::I Colour(const LaneTexture& t, typename T::I idx, typename T::I u, typename T::I v,
                               typename T::I light, const uint16_t*, int) {
     const typename T::I fraction = T::Set1(0x3FF);
@@ -145,13 +145,25 @@ struct BilinearShade {
   }
 };
 
+// Sixteen lanes fit a texel window only where their 15 steps move them
+// less than 16 texels across and 2 texel rows down (22.10, one texel 1024).
+// A minified texture's blocks never do, and skip the test.
+inline bool MayFitWindow(const SpanBlock& b) {
+  const auto size = [](uint32_t step) {
+    const int32_t s = static_cast<int32_t>(step);
+    return s < 0 ? -static_cast<int64_t>(s) : static_cast<int64_t>(s);
+  };
+  return size(b.su) * 15 < 16 * 1024 && size(b.sv) * 15 < 2 * 1024;
+}
+
 template <class T, bool kLit>
 float BilinearLanes(const SpanBlock& b, const LaneTexture& t) {
-  return BlockLanes<T, BilinearShade<kLit>>(b, t);
+  if (T::kWordWindow && MayFitWindow(b)) return BlockLanes<T, BilinearShade<kLit, true>>(b, t);
+  return BlockLanes<T, BilinearShade<kLit, false>>(b, t);
 }
 
 // A batch of short spans' pixels, N at once: each lane its own texel
-// position; the colours written one by one, in order (the pixels lie on
+// position (far apart: no texel window); the colours written one by one, in order (the pixels lie on
 // many rows, and a later pixel on the same spot must come out on top).
 template <class T, bool kLit>
 void BilinearBatchLanes(const PixelBatch& b, const LaneTexture& t) {
@@ -164,7 +176,7 @@ void BilinearBatchLanes(const PixelBatch& b, const LaneTexture& t) {
     const I idx = T::And(T::template Srli<10>(T::Add(T::And(T::Sll(v, t.log2w), rowMask), u)), texMask);
     const I light = kLit ? T::Load(b.I + i) : T::Set1(0);
     alignas(64) uint32_t colour[N];
-    T::Store(colour, BilinearShade<kLit>::template Colour<T, false>(t, idx, u, v, light, nullptr, 0));
+    T::Store(colour, BilinearShade<kLit, false>::template Colour<T>(t, idx, u, v, light, nullptr, 0));
     const int n = b.count - i < N ? b.count - i : N;
     for (int k = 0; k < n; ++k) *b.dst[i + k] = static_cast<uint16_t>(colour[k]);
   }
