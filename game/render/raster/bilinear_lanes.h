@@ -163,8 +163,9 @@ float BilinearLanes(const SpanBlock& b, const LaneTexture& t) {
 }
 
 // A batch of short spans' pixels, N at once: each lane its own texel
-// position (far apart: no texel window); the colours written one by one, in order (the pixels lie on
-// many rows, and a later pixel on the same spot must come out on top).
+// position (far apart: no texel window); the colours written one by one,
+// in order (the pixels lie on many rows, and a later pixel on the same spot
+// must come out on top).
 template <class T, bool kLit>
 void BilinearBatchLanes(const PixelBatch& b, const LaneTexture& t) {
   using I = typename T::I;
