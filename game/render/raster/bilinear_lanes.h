@@ -135,10 +135,7 @@ struct BilinearShade {
                               typename T::I light, const uint16_t*, int) {
     const typename T::I fraction = T::Set1(0x3FF);
     typename T::I top, bottom;
-    if (!kWindow || !WindowPairs<T>(t, idx, &top, &bottom)) {
-      top = TexelPair<T>(t, idx);
-      bottom = TexelPair<T>(t, T::And(T::Add(idx, T::Set1(t.width)), T::Set1(t.mask)));
-    }
+    BlockPairs<T, kWindow>(t, idx, &top, &bottom);
     const typename T::I pix = FilteredColour < T, kLit ? 21 : 20,
                         1024 > (top, bottom, T::And(u, fraction), T::And(v, fraction));
     return kLit ? T::Add(pix, LightOf<T>(light)) : pix;

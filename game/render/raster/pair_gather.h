@@ -62,6 +62,16 @@ template <class T>
   }
 }
 
+// Both pairs under idx: from the texel window where kWindow and the lanes
+// fit it, otherwise gathered.
+template <class T, bool kWindow = true>
+[[gnu::always_inline]] inline void BlockPairs(const LaneTexture& t, typename T::I idx, typename T::I* top,
+                                              typename T::I* bottom) {
+  if (kWindow && WindowPairs<T>(t, idx, top, bottom)) return;
+  *top = TexelPair<T>(t, idx);
+  *bottom = TexelPair<T>(t, T::And(T::Add(idx, T::Set1(t.width)), T::Set1(t.mask)));
+}
+
 // Stores the lanes of `pass` with fewer than N pixels left: lane by lane.
 template <class T, bool kWriteDepth>
 void StorePartial(uint16_t* dst, float* z, typename T::M pass, typename T::I pix, typename T::F r) {

@@ -35,7 +35,7 @@ void SpriteLanes(const SpriteRow& s, const LaneTexture& t) {
   using F = typename T::F;
   constexpr int N = T::N;
   const I key = T::Set1(s.key * 0x10001u);
-  const I rowBase = T::Set1(s.rowBase), texMask = T::Set1(t.mask), width = T::Set1(t.width);
+  const I rowBase = T::Set1(s.rowBase), texMask = T::Set1(t.mask);
   const I fv = T::Set1(s.fv), fraction = T::Set1(255);
   const F r = T::Set1F(s.r);
   I tx = T::Ramp(s.tx, s.stepX);
@@ -49,10 +49,7 @@ void SpriteLanes(const SpriteRow& s, const LaneTexture& t) {
     }
     const I idx = T::And(T::Add(rowBase, T::template Srli<8>(tx)), texMask);
     I top, bottom;
-    if (!WindowPairs<T>(t, idx, &top, &bottom)) {
-      top = TexelPair<T>(t, idx);
-      bottom = TexelPair<T>(t, T::And(T::Add(idx, width), texMask));
-    }
+    BlockPairs<T>(t, idx, &top, &bottom);
     const typename T::M16 topKey = T::CmpEq16(top, key), bottomKey = T::CmpEq16(bottom, key);
     pass = T::MAndNot(T::BothHalves(topKey, bottomKey), pass);  // all four transparent: skipped
     if (!T::Any(pass)) continue;
