@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/render/draw/course_picture.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/publish.h"
 #include "game/render/objects/billboard.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/publish.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "bench/render/real_holes.h"
 #include "game/render/draw/draw_model.h"
-#include "game/render/model/publish.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

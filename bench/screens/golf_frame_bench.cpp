@@ -21,8 +21,8 @@
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
-#include "game/shell/media_hooks.h"
-#include "game/shell/present.h"
+#include "game/services/media_hooks.h"
+#include "game/services/present.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ struct Program {
   const char* paths[3];
 };
 constexpr Program kPrograms[] = {
-    {"teeline2", {"game/teeline2", "game/shell/teeline2", "teeline2"}},
+    {"teeline2", {"game/teeline2", "game/services/teeline2", "teeline2"}},
 };
 
 std::string Locate(const std::string& name) {

@@ -5,9 +5,9 @@
 
 #include "common/bytes/byte_reader.h"
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
-#include "game/render/model/texture_table.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/hole_model_reader.h"
+#include "game/world/model/texture_table.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/hole_chunk.h"
 #include "tools/course/object_library.h"

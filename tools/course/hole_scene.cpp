@@ -7,10 +7,10 @@
 
 #include "game/media/archive/rar_extract.h"
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
-#include "game/render/model/publish.h"
-#include "game/render/model/terrain_uv.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/hole_model_reader.h"
+#include "game/world/model/publish.h"
+#include "game/world/model/terrain_uv.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/hole_chunk.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/render/draw/course_picture.h"
-#include "game/render/draw/hole_objects.h"
 #include "game/render/draw/view_mode.h"
-#include "game/render/model/scene_model.h"
-#include "game/render/model/texture_table.h"
+#include "game/world/model/scene_model.h"
+#include "game/world/model/texture_table.h"
+#include "game/world/objects/hole_objects.h"
 
 namespace course {
 

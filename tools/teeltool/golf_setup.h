@@ -12,7 +12,7 @@
 #include "game/golf/ball/ball.h"
 #include "game/golf/ball/settle.h"
 #include "game/golf/hole/hole_build.h"
-#include "game/render/model/texture_table.h"
+#include "game/world/model/texture_table.h"
 #include "platform/ce/random.h"
 #include "tools/teeltool/command.h"
 

@@ -14,7 +14,7 @@
 #include "game/records/scores/score_files.h"
 #include "game/records/scores/score_list.h"
 #include "game/screens/scoreboard/round_link.h"
-#include "game/shell/media_hooks.h"
+#include "game/services/media_hooks.h"
 #include "platform/ce/text.h"
 
 namespace {

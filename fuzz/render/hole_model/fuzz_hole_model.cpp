@@ -6,10 +6,10 @@
 
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/draw_model.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
-#include "game/render/model/publish.h"
-#include "game/render/model/terrain_uv.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/hole_model_reader.h"
+#include "game/world/model/publish.h"
+#include "game/world/model/terrain_uv.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/draw_model.h"
-#include "game/render/model/publish.h"
-#include "game/render/objects/object_reader.h"
+#include "game/world/model/publish.h"
+#include "game/world/objects/object_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TextureTable textures;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/render/model/texture_table.h"
 #include "game/render/objects/billboard.h"
 #include "game/render/raster/fillers.h"
+#include "game/world/model/texture_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextureTable t;

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "game/golf/hole/hole.h"
-#include "game/render/math/vec3.h"
-#include "game/render/model/scene_model.h"
+#include "game/world/math/vec3.h"
+#include "game/world/model/scene_model.h"
 
 // BallMotion codes.
 constexpr uint32_t kMotionRest = 0;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "game/render/math/vec3.h"
+#include "game/world/math/vec3.h"
 
 inline float BallLength(Vec3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 

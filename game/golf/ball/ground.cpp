@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/render/model/ground_query.h"
+#include "game/world/model/ground_query.h"
 
 bool QueryGround(Ball* b) {
   GroundHit hit;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/golf/ball/ball.h"
-#include "game/render/math/view_state.h"
+#include "game/world/math/plane.h"
 
 // Queries the ground under the ball; sets ground group, triangle (-1 none)
 // and point. False without ground. Never allocates (the grid is built at load).

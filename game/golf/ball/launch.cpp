@@ -6,7 +6,7 @@
 #include "game/golf/ball/ball_math.h"
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/contact.h"
-#include "game/render/math/angle_table.h"
+#include "game/world/math/angle_table.h"
 
 void Launch(Ball* b, const ShotParams& s, bool powerIsSpeed) {
   b->apexState = 0;

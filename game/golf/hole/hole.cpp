@@ -1,6 +1,6 @@
 #include "game/golf/hole/hole.h"
 
-#include "game/render/model/ground_query.h"
+#include "game/world/model/ground_query.h"
 
 Vec3 CupPosition(const Hole& h) { return h.route.empty() ? Vec3{0, 0, 0} : h.route.back(); }
 Vec3 TeePosition(const Hole& h) { return h.route.empty() ? Vec3{0, 0, 0} : h.route.front(); }

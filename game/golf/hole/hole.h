@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/render/draw/hole_objects.h"
-#include "game/render/math/vec3.h"
-#include "game/render/model/scene_model.h"
+#include "game/world/math/vec3.h"
+#include "game/world/model/scene_model.h"
+#include "game/world/objects/hole_objects.h"
 
 // z maximum, x minimum, z minimum, x maximum, in the order the file keeps.
 struct CourseRect {

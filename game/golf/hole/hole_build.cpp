@@ -5,7 +5,7 @@
 #include "game/golf/hole/route.h"
 #include "game/golf/hole/wind.h"
 #include "game/records/chunk/chunk_file.h"
-#include "game/render/model/ground_query.h"
+#include "game/world/model/ground_query.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "common/bytes/byte_reader.h"
 #include "game/golf/hole/material_lie.h"
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/hole_model_reader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/golf/hole/hole.h"
-#include "game/render/model/texture_table.h"
+#include "game/world/model/texture_table.h"
 
 constexpr uint32_t kHoleHeaderBytes = 80;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/render/model/ground_query.h"
+#include "game/world/model/ground_query.h"
 
 int NearestRoutePoint(const Hole& h, Vec3 from, float distance) {
   const int n = static_cast<int>(h.route.size());

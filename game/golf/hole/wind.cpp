@@ -1,6 +1,6 @@
 #include "game/golf/hole/wind.h"
 
-#include "game/render/math/angle_table.h"
+#include "game/world/math/angle_table.h"
 #include "platform/ce/random.h"
 
 void DrawWind(HoleWind* w) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/render/math/vec3.h"
+#include "game/world/math/vec3.h"
 #include "platform/ce/types.h"
 
 inline constexpr int kRoundPlayers = 4;

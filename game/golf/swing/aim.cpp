@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/render/math/angle_table.h"
+#include "game/world/math/angle_table.h"
 
 int DefaultClub(float cupDistance, const float playerDistance[kClubCount], int* unrounded) {
   const float d = std::trunc(cupDistance);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/golf/ball/clubs.h"
-#include "game/render/math/vec3.h"
+#include "game/world/math/vec3.h"
 
 // Off the green: from club 16 down, the first club whose distance for the
 // player exceeds the truncated distance (0 if none). `unrounded` receives

@@ -2,7 +2,7 @@
 // class, the shot's power, spin and side error, and its direction.
 #pragma once
 
-#include "game/render/math/vec3.h"
+#include "game/world/math/vec3.h"
 
 enum class SwingAnimation { Putt, Normal, Perfect, Full };
 

@@ -6,7 +6,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "game/records/chunk/chunk_file.h"
-#include "game/shell/app_state.h"
+#include "game/services/app_state.h"
 #include "platform/ce/text.h"
 #include "platform/ce/window/window.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
 #include "platform/ce/text.h"
 
 AccountNameFn AccountNameRoutine = nullptr;

@@ -6,7 +6,7 @@
 #include "game/records/folder/game_folder.h"
 #include "game/records/resume/round_players.h"
 #include "game/records/scorelink/score_library.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
 
 namespace {
 

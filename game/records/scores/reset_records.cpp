@@ -5,7 +5,7 @@
 
 #include "game/records/folder/game_folder.h"
 #include "game/records/scores/score_files.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
 #include "platform/ce/file.h"
 #include "platform/ce/registry.h"
 

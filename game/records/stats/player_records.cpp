@@ -6,7 +6,7 @@
 
 #include "game/records/folder/game_folder.h"
 #include "game/records/stats/record_time.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
 #include "platform/ce/registry.h"
 #include "platform/ce/text.h"
 

@@ -4,7 +4,8 @@
 // the chunks' back-face tests, four polygons at a time.
 #pragma once
 
-#include "game/render/model/publish.h"
+#include "game/render/math/view_state.h"
+#include "game/world/model/publish.h"
 
 // The published model's chunk boxes, facing tests and corners, rebuilt when its
 // geometry changed; null when the model's arrays are not the published ones.

@@ -4,8 +4,8 @@
 #include "game/render/draw/green_grid.h"
 #include "game/render/draw/object_draw.h"
 #include "game/render/draw/sky_strip.h"
-#include "game/render/model/publish.h"
 #include "game/render/objects/billboard.h"
+#include "game/world/model/publish.h"
 
 namespace {
 constexpr float kMarkerNear = 0.15f, kMarkerFar = 9999.0f, kLaterNear = 0.085f;

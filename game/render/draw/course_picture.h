@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 struct CourseScene {
   SceneModel* course = nullptr;

@@ -2,8 +2,8 @@
 // its sprite records.
 #pragma once
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 // Begins the view from the context's camera, calls the hook, draws the
 // groups last to first and, when the context says so, the sprite records

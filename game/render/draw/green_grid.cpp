@@ -2,7 +2,7 @@
 
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/line3d.h"
-#include "game/render/model/ground_query.h"
+#include "game/world/model/ground_query.h"
 
 void SampleGreenGrid(RenderContext* c, const Camera& cam, SceneModel* m, int n, Vec3 centre) {
   if (n < 0) n = 0;

@@ -2,8 +2,8 @@
 // laid out along the camera's right and forward axes.
 #pragma once
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 // Points whose ground query fails keep their previous contents. N is held
 // so that N * N fits the grid's 1000 points.

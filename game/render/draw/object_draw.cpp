@@ -1,9 +1,9 @@
 #include "game/render/draw/object_draw.h"
 
 #include "game/render/draw/polygon_setup.h"
-#include "game/render/math/angle_table.h"
-#include "game/render/model/publish.h"
 #include "game/render/raster/rect.h"
+#include "game/world/math/angle_table.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // and the aim circle on the course.
 #pragma once
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 constexpr uint16_t kArrowColour = 2016;  // pure green
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/render/draw/draw_model.h"
-#include "game/render/model/publish.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

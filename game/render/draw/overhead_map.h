@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 struct OverheadMap {
   std::vector<uint16_t> pixels;  // width * height, RGB 5-6-5; empty when nothing fitted

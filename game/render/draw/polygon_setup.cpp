@@ -6,9 +6,9 @@
 #include "game/render/draw/chunk_cull.h"
 #include "game/render/draw/vertex_cache.h"
 #include "game/render/math/clip.h"
-#include "game/render/model/publish.h"
 #include "game/render/raster/fillers.h"
 #include "game/render/raster/render_vars.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // attributes the setup interpolates, clip, project, hand to the filler.
 #pragma once
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 // Draws polygons [first, first + count) of the published model.
 using PolygonSetup = void (*)(RenderContext* c, int first, int count);

@@ -7,7 +7,9 @@
 
 #include "game/render/draw/vertex_project.h"
 #include "game/render/math/lanes.h"
+#include "game/render/math/view_state.h"
 #include "game/render/raster/simd_level.h"
+#include "game/world/model/model_changes.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ struct Cache {
   uint32_t epoch = 0;
   // What the entries were made for.
   uint32_t serial = 0;
+  uint32_t modelChanges = 0;
   const ModelVertex* vertices = nullptr;
   int vertexCount = 0;
   VertexProjection projection{};
@@ -59,10 +62,11 @@ void Refresh(Cache& c, const PublishedModel& pm, const ViewState& v) {
   const ProjectBlockFn wide = ActiveSimdLevel() >= SimdLevel::kAvx2 ? ProjectBlockAvx2() : nullptr;
   c.project = wide ? wide : ProjectTwoFours;
   VertexProjection& p = c.projection;
-  if (c.serial == v.serial && c.vertices == pm.vertices && c.vertexCount == pm.vertexCount && p.focal == v.focal &&
-      p.cx == v.cx && p.cy == v.cy && c.stamp.size() >= blocks)
+  if (c.serial == v.serial && c.modelChanges == ModelChangeCount() && c.vertices == pm.vertices &&
+      c.vertexCount == pm.vertexCount && p.focal == v.focal && p.cx == v.cx && p.cy == v.cy && c.stamp.size() >= blocks)
     return;
   c.serial = v.serial;
+  c.modelChanges = ModelChangeCount();
   c.vertices = pm.vertices;
   c.vertexCount = pm.vertexCount;
   for (int i = 0; i < 12; ++i) p.m[i] = v.current.m[i];

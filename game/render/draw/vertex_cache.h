@@ -1,15 +1,15 @@
 // Each model vertex transformed, tested against the frustum planes and
-// projected at most once between view changes (see ViewChanged), however
-// many polygons share it. Vertices are projected a block of eight at a time
-// (four or eight lanes abreast, vertex_project.h), before the first chunk of
-// polygons that uses the block. The results are exactly those of the clip
-// path's projection, so a polygon drawn from them matches one drawn through
-// it.
+// projected at most once between view and model changes (ViewChanged,
+// NoteModelChange), however many polygons share it. Vertices are projected
+// a block of eight at a time (four or eight lanes abreast,
+// vertex_project.h), before the first chunk of polygons that uses the block.
+// The results are exactly those of the clip path's projection, so a polygon
+// drawn from them matches one drawn through it.
 #pragma once
 
 #include <cstdint>
 
-#include "game/render/model/publish.h"
+#include "game/world/model/publish.h"
 
 // Margin (world units) beyond which a corner counts as far outside a plane:
 // far more than float rounding can move a point that clipping makes on an

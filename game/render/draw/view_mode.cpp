@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/render/model/ground_query.h"
+#include "game/world/model/ground_query.h"
 
 namespace {
 
@@ -93,13 +93,6 @@ bool PlaceCamera(Viewport* vp, int mode, const ViewPlacement& in) {
     default:
       return false;
   }
-}
-
-Camera PresetCamera(const SceneModel& course) {
-  const float mx = (course.boxMin.x + course.boxMax.x) * 0.5f;
-  Camera c{};
-  CameraSet(&c, Vec3{mx, 100, -10}, Vec3{mx, 50, -400}, Vec3{mx, 0, -75});
-  return c;
 }
 
 void SetNearCupGroupsHidden(SceneModel* course, bool hidden) {

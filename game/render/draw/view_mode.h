@@ -2,8 +2,9 @@
 // render of the course.
 #pragma once
 
-#include "game/render/math/camera.h"
-#include "game/render/model/scene_model.h"
+#include "game/world/math/camera.h"
+#include "game/world/model/preset_camera.h"
+#include "game/world/model/scene_model.h"
 
 struct ViewPlacement {
   Vec3 ball;                // the current ball position
@@ -21,9 +22,6 @@ int EffectiveViewMode(int mode, bool ballOnGreen);
 // Places the camera of vp for the mode; the ground under the eye comes from
 // the published model. False for an unknown mode (camera unchanged).
 bool PlaceCamera(Viewport* vp, int mode, const ViewPlacement& in);
-// Eye (mx, 100, -10), target (mx, 0, -75), up reference (mx, 50, -400),
-// mx the middle of the course's x extent.
-Camera PresetCamera(const SceneModel& course);
 // Keeps the eye 0.5 above the ground under it, lowering the target by three
 // times the raise. No ground under the eye: nothing changes.
 void KeepEyeAboveGround(Camera* cam);

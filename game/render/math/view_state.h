@@ -5,14 +5,11 @@
 
 #include <cstdint>
 
-#include "game/render/math/camera.h"
-#include "game/render/math/transform.h"
-
-// A point p is inside a plane when dot(normal, p) >= d.
-struct Plane {
-  Vec3 normal;
-  float d;
-};
+#include "game/world/math/camera.h"
+#include "game/world/math/plane.h"
+#include "game/world/math/transform.h"
+#include "game/world/math/truncate.h"
+#include "game/world/model/scene_model.h"
 
 struct FrustumPlanes {
   Plane side[4];  // left, right, bottom, top edges of the screen
@@ -42,9 +39,8 @@ static_assert(sizeof(ScreenVertex) == 36);
 
 constexpr int kScreenPolygonMax = 20;
 constexpr int kClipPoolSize = 25;
-// The pool and the 20-vertex screen polygon hold a 16-corner polygon after
-// clipping against four planes; larger polygons are refused.
-constexpr int kMaxPolygonCorners = 16;
+// The pool and the 20-vertex screen polygon hold a polygon of
+// kMaxPolygonCorners after clipping against four planes.
 
 struct ScreenPolygon {
   ScreenVertex v[kScreenPolygonMax];
@@ -64,9 +60,9 @@ struct ViewState {
   FrustumPlanes clipPlanes;
   int poolCount;
   ClipVertex pool[kClipPoolSize];
-  // Changes whenever what a model vertex projects to may have changed (a
-  // new view or object, another model published, vertices moved), so a
-  // vertex projected once can be reused until then.
+  // Changes whenever the view or the object drawn changes; with the
+  // world's ModelChangeCount (another model published, vertices moved) it
+  // tells when a vertex projected once can no longer be reused.
   uint32_t serial;
 };
 
@@ -101,15 +97,3 @@ Projected Project(Vec3 p);
 Vec3 ScreenToWorld(const Viewport& vp, float px, float py, float depth);
 // Unit direction from the eye through the pixel (the point at depth -1).
 Vec3 ScreenRay(const Viewport& vp, float px, float py, Vec3* origin);
-
-// Truncation towards zero that never overflows: NaN gives 0 and values are
-// held to +-500000 (damaged coordinates must not reach the fillers as UB).
-// As TruncPixel, held to the int range the texel arithmetic can carry.
-// Inline: the fillers call it twice per 32 pixels.
-inline int TruncClamp(float v, int limit) {
-  if (!(v == v)) return 0;
-  if (v > static_cast<float>(limit)) return limit;
-  if (v < -static_cast<float>(limit)) return -limit;
-  return static_cast<int>(v);
-}
-inline int TruncPixel(float v) { return TruncClamp(v, 500000); }

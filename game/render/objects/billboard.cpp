@@ -1,6 +1,6 @@
 #include "game/render/objects/billboard.h"
 
-#include "game/render/model/publish.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "game/render/model/scene_model.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/scene_model.h"
 
 // A pixel rectangle, right and bottom exclusive.
 struct SpriteRect {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/render/math/camera.h"
-#include "game/render/model/texture_table.h"
 #include "game/render/raster/routine_select.h"
+#include "game/world/math/camera.h"
+#include "game/world/model/texture_table.h"
 
 constexpr int kGreenGridMax = 1000;
 

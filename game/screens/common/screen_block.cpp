@@ -5,8 +5,8 @@
 #include "game/media/archive/extract_member.h"
 #include "game/media/block/data_block.h"
 #include "game/media/sound/sound_mixer.h"
-#include "game/shell/app_state.h"
-#include "game/shell/media_hooks.h"
+#include "game/services/app_state.h"
+#include "game/services/media_hooks.h"
 
 void LoadScreenBlock(ScreenBlock* block, const char* member) {
   block->data = static_cast<uint8_t*>(ExtractMember(&block->size, member, DataFilePath, ""));

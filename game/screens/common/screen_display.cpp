@@ -1,6 +1,6 @@
 #include "game/screens/common/screen_display.h"
 
-#include "game/shell/display.h"
+#include "game/services/display.h"
 
 uint16_t* ScreenBackBuffer() { return Display.backBuffer; }
 uint16_t* ScreenSavedBuffer() { return Display.savedScreen; }

@@ -3,7 +3,7 @@
 #include "game/screens/common/screen_block.h"
 #include "game/screens/common/screen_display.h"
 #include "game/screens/scoreboard/round_link.h"
-#include "game/shell/pacing.h"
+#include "game/services/pacing.h"
 #include "platform/ce/trace.h"
 
 namespace {

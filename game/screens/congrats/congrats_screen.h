@@ -2,7 +2,7 @@
 // the round and goes back to the title.
 #pragma once
 
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 
 void CongratsEnter();
 void CongratsLeave();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/media/sound/sound_mixer.h"
-#include "game/shell/app_state.h"
+#include "game/services/app_state.h"
 #include "platform/ce/msgbox.h"
 #include "platform/ce/trace.h"
 

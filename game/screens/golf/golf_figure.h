@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "game/golf/round/round_state.h"
-#include "game/render/model/texture_table.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/model/texture_table.h"
 
 enum class FigurePoseKind { Address, Swing, Putt, Idle };
 

@@ -6,7 +6,7 @@
 
 #include "game/media/font/bitmap_font.h"
 #include "game/render/raster/line_points.h"
-#include "game/shell/media_hooks.h"
+#include "game/services/media_hooks.h"
 
 namespace {
 

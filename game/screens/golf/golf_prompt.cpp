@@ -6,7 +6,7 @@
 #include "game/screens/golf/golf_paint.h"
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 #include "platform/ce/trace.h"
 
 namespace {

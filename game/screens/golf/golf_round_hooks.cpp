@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "game/golf/hole/load_hole.h"
 #include "game/records/resume/round_players.h"
 #include "game/records/resume/saved_game.h"
 #include "game/records/scorelink/round_handover.h"
@@ -11,8 +10,9 @@
 #include "game/records/scores/round_records.h"
 #include "game/records/setup/round_setup.h"
 #include "game/screens/common/screen_block.h"
+#include "game/screens/golf/golf_hole_load.h"
 #include "game/screens/golf/golf_state.h"
-#include "game/shell/turn_title.h"
+#include "game/services/turn_title.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kEffectChannel = 1;
 bool Load(void*, int number, Hole* h, Ball* b) {
   Golf.viewValid = false;
   Golf.mapValid = false;
-  return LoadHole(number, Golf.textures, h, b);
+  return LoadHoleShowingFailure(number, Golf.textures, h, b);
 }
 
 void Sound(void*, const char* name) {

@@ -17,8 +17,8 @@
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
 #include "game/screens/menu/game_menu.h"
-#include "game/shell/display.h"
-#include "game/shell/pacing.h"
+#include "game/services/display.h"
+#include "game/services/pacing.h"
 #include "platform/ce/clock.h"
 
 GolfScreen Golf;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 
 void GolfEnter();
 void GolfLeave();

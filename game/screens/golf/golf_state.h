@@ -9,12 +9,12 @@
 #include "game/golf/hole/hole.h"
 #include "game/golf/round/round_state.h"
 #include "game/render/draw/overhead_map.h"
-#include "game/render/math/camera.h"
-#include "game/render/model/texture_table.h"
 #include "game/render/raster/render_context.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/controls/sprite_button.h"
 #include "game/screens/golf/golf_figure.h"
+#include "game/world/math/camera.h"
+#include "game/world/model/texture_table.h"
 
 inline constexpr int kClubGroups = 4;
 inline constexpr int kSpinChoices = 4;

@@ -7,11 +7,11 @@
 #include "game/media/hash/name_hash.h"
 #include "game/render/draw/course_picture.h"
 #include "game/render/draw/view_mode.h"
-#include "game/render/model/publish.h"
 #include "game/screens/golf/golf_ball_sprite.h"
 #include "game/screens/golf/golf_figure.h"
 #include "game/screens/golf/golf_paint.h"
 #include "game/screens/golf/golf_state.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/screens/menu/menu_state.h"
 #include "game/screens/options/options_dialog.h"
 #include "game/screens/pause/pause_picture.h"
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 #include "platform/ce/trace.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/screens/options/options_dialog.h"
 
 #include "game/screens/options/game_options.h"
-#include "game/shell/app_state.h"
-#include "game/shell/screen_table.h"
-#include "game/shell/text_entry.h"
+#include "game/services/app_state.h"
+#include "game/services/screen_table.h"
+#include "game/services/text_entry.h"
 #include "platform/ce/gx/gx.h"
 #include "platform/ce/msgbox.h"
 #include "platform/ce/trace.h"

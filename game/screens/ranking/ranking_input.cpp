@@ -3,7 +3,7 @@
 #include "game/screens/common/screen_block.h"
 #include "game/screens/ranking/ranking_screen.h"
 #include "game/screens/ranking/ranking_state.h"
-#include "game/shell/app_state.h"
+#include "game/services/app_state.h"
 #include "platform/ce/trace.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "game/screens/common/screen_display.h"
 #include "game/screens/ranking/ranking_state.h"
-#include "game/shell/app_state.h"
-#include "game/shell/pacing.h"
-#include "game/shell/text_entry.h"
+#include "game/services/app_state.h"
+#include "game/services/pacing.h"
+#include "game/services/text_entry.h"
 #include "platform/ce/clock.h"
 #include "platform/ce/trace.h"
 

@@ -4,7 +4,7 @@
 // goes back to the title. Reached from the title's "Rankings" corner.
 #pragma once
 
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 
 void RankingEnter();
 void RankingLeave();

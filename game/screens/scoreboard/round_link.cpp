@@ -9,7 +9,7 @@
 #include "game/records/scores/round_records.h"
 #include "game/records/scores/score_files.h"
 #include "game/records/scores/score_list.h"
-#include "game/shell/media_hooks.h"
+#include "game/services/media_hooks.h"
 #include "platform/ce/trace.h"
 
 RoundCardReader RoundCardSource = ReadNoRound;

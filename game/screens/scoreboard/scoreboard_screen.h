@@ -5,7 +5,7 @@
 // the congratulation picture).
 #pragma once
 
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 
 void ScoreboardEnter();
 void ScoreboardLeave();

@@ -6,7 +6,7 @@
 #include "game/records/setup/round_setup.h"
 #include "game/screens/common/screen_display.h"
 #include "game/screens/select/select_state.h"
-#include "game/shell/media_hooks.h"
+#include "game/services/media_hooks.h"
 
 namespace {
 

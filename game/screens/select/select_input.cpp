@@ -4,7 +4,7 @@
 #include "game/records/setup/round_setup.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/select/select_state.h"
-#include "game/shell/keys.h"
+#include "game/services/keys.h"
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
 

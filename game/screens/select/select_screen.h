@@ -2,7 +2,7 @@
 // practice, the holes), page two the players and the scoring mode.
 #pragma once
 
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 
 void SelectEnter();
 void SelectLeave();

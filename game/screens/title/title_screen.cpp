@@ -7,9 +7,9 @@
 #include "game/screens/common/screen_display.h"
 #include "game/screens/controls/sprite_button.h"
 #include "game/screens/title/title_animation.h"
-#include "game/shell/app_state.h"
-#include "game/shell/media_hooks.h"
-#include "game/shell/pacing.h"
+#include "game/services/app_state.h"
+#include "game/services/media_hooks.h"
+#include "game/services/pacing.h"
 #include "platform/ce/clock.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // practice, resume and quit.
 #pragma once
 
-#include "game/shell/screen_table.h"
+#include "game/services/screen_table.h"
 
 void TitleEnter();
 void TitleLeave();

@@ -8,7 +8,7 @@
 #include "game/golf/ball/lie_table.h"
 #include "game/golf/ball/prediction.h"
 #include "game/golf/ball/shot.h"
-#include "game/render/math/angle_table.h"
+#include "game/world/math/angle_table.h"
 #include "tests/golf/testkit/golf_fixture.h"
 
 namespace {

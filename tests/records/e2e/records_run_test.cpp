@@ -21,7 +21,7 @@
 #include "game/records/resume/saved_game.h"
 #include "game/records/safefile/safe_file.h"
 #include "game/records/scores/score_files.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
 #include "platform/ce/device.h"
 #include "platform/ce/text.h"
 #include "tests/platform/support/game_run_fixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/media/lzhuf/lzhuf.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
 #include "platform/ce/device.h"
 #include "platform/ce/file.h"
 #include "platform/ce/text.h"

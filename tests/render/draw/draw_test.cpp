@@ -8,11 +8,11 @@
 #include "game/render/draw/green_grid.h"
 #include "game/render/draw/polygon_setup.h"
 #include "game/render/draw/sky_strip.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
-#include "game/render/model/publish.h"
 #include "game/render/raster/colour.h"
 #include "game/render/raster/fillers.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/hole_model_reader.h"
+#include "game/world/model/publish.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "game/render/draw/draw_model.h"
 #include "game/render/draw/polygon_setup.h"
 #include "game/render/math/view_state.h"
-#include "game/render/model/hole_model_reader.h"
-#include "game/render/model/publish.h"
+#include "game/world/model/hole_model_reader.h"
+#include "game/world/model/publish.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {

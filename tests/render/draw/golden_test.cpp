@@ -8,8 +8,8 @@
 #include "game/render/draw/course_picture.h"
 #include "game/render/draw/overhead_map.h"
 #include "game/render/draw/view_mode.h"
-#include "game/render/model/publish.h"
 #include "game/render/objects/billboard.h"
+#include "game/world/model/publish.h"
 #include "tests/render/testkit/png_io.h"
 #include "tests/render/testkit/terrain_scene.h"
 

@@ -4,8 +4,8 @@
 #include "game/render/draw/overhead_map.h"
 #include "game/render/draw/view_mode.h"
 #include "game/render/draw/view_size.h"
-#include "game/render/model/publish.h"
 #include "game/render/raster/fillers.h"
+#include "game/world/model/publish.h"
 #include "tests/render/testkit/terrain_scene.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Vectors, transforms, angle indices, the camera and projection.
 #include <gtest/gtest.h>
 
-#include "game/render/math/angle_table.h"
-#include "game/render/math/camera.h"
-#include "game/render/math/transform.h"
 #include "game/render/math/view_state.h"
+#include "game/world/math/angle_table.h"
+#include "game/world/math/camera.h"
+#include "game/world/math/transform.h"
 
 namespace {
 

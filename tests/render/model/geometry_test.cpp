@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "game/render/model/ground_query.h"
-#include "game/render/model/publish.h"
-#include "game/render/model/terrain_uv.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/publish.h"
+#include "game/world/model/terrain_uv.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/hole_model_reader.h"
+#include "game/world/model/hole_model_reader.h"
 #include "tests/render/testkit/scene_files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/texture_table.h"
+#include "game/world/model/texture_table.h"
 #include "tests/render/testkit/scene_files.h"
 
 namespace {

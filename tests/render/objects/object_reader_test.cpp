@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/publish.h"
-#include "game/render/objects/object_reader.h"
+#include "game/world/model/publish.h"
+#include "game/world/objects/object_reader.h"
 #include "tests/render/testkit/scene_files.h"
 
 namespace {

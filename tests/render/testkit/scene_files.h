@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/render/math/vec3.h"
+#include "game/world/math/vec3.h"
 
 using Bytes = std::vector<uint8_t>;
 

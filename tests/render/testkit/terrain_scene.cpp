@@ -5,9 +5,9 @@
 
 #include "game/media/hash/name_hash.h"
 
-#include "game/render/model/hole_model_reader.h"
-#include "game/render/model/publish.h"
 #include "game/render/raster/colour.h"
+#include "game/world/model/hole_model_reader.h"
+#include "game/world/model/publish.h"
 
 namespace {
 

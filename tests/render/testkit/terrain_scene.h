@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "game/render/draw/hole_objects.h"
-#include "game/render/math/camera.h"
-#include "game/render/model/scene_model.h"
-#include "game/render/model/texture_table.h"
 #include "game/render/raster/render_context.h"
+#include "game/world/math/camera.h"
+#include "game/world/model/scene_model.h"
+#include "game/world/model/texture_table.h"
+#include "game/world/objects/hole_objects.h"
 #include "tests/render/testkit/scene_files.h"
 
 // cells across the hole; the hole is twice as long, so it has 4 * cells^2 triangles.

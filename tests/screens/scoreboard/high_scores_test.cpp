@@ -10,7 +10,7 @@
 #include "game/media/picture/pixel.h"
 #include "game/records/scores/score_files.h"
 #include "game/screens/scoreboard/round_link.h"
-#include "game/shell/media_hooks.h"
+#include "game/services/media_hooks.h"
 
 namespace {
 

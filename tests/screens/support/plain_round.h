@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "game/app/screen_lists.h"
+#include "game/app/startup.h"
 #include "game/media/picture/pixel.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/menu/game_menu.h"
 #include "game/screens/options/game_options.h"
 #include "game/screens/scoreboard/round_link.h"
-#include "game/shell/display.h"
-#include "game/shell/media_hooks.h"
-#include "game/shell/pacing.h"
-#include "game/shell/startup.h"
+#include "game/services/display.h"
+#include "game/services/media_hooks.h"
+#include "game/services/pacing.h"
 #include "tests/platform/support/png_read.h"
 #include "tests/shell/support/shell_fixture.h"
 

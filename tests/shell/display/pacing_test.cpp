@@ -3,8 +3,8 @@
 // goes out at once.
 #include <gtest/gtest.h>
 
-#include "game/shell/display.h"
-#include "game/shell/pacing.h"
+#include "game/services/display.h"
+#include "game/services/pacing.h"
 #include "platform/ce/clock.h"
 
 namespace {

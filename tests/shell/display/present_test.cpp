@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/shell/display.h"
-#include "game/shell/present.h"
+#include "game/services/display.h"
+#include "game/services/present.h"
 #include "platform/ce/gdi/screen.h"
 #include "tests/shell/support/shell_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/app_state.h"
-#include "game/shell/error_report.h"
+#include "game/services/app_state.h"
+#include "game/services/error_report.h"
 #include "platform/ce/msgbox.h"
 #include "platform/ce/text.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/shell/format_message.h"
+#include "game/services/format_message.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "game/shell/keys.h"
+#include "game/services/keys.h"
 #include "platform/ce/clock.h"
 #include "platform/ce/gx/gx.h"
 #include "tests/shell/support/shell_fixture.h"

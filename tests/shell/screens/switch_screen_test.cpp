@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/screen_table.h"
+#include "game/app/screen_lists.h"
+#include "game/services/screen_table.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class SwitchScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ScreenListSource = {Recording::table, GameScreenLists().wndProcs};
-    FillScreenTable();
+    FillScreenTable(ScreenListSource);
     StopChannelRoutine = nullptr;
     Calls.clear();
   }

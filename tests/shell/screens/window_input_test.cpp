@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "game/shell/screen_table.h"
-#include "game/shell/window_procs.h"
+#include "game/app/screen_lists.h"
+#include "game/services/screen_table.h"
+#include "game/services/window_procs.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class WindowInputTest : public ::testing::Test {
   void SetUp() override {
     ops_[kScreenGolf].input = Input;
     ScreenListSource = {ops_, GameScreenLists().wndProcs};
-    FillScreenTable();
+    FillScreenTable(ScreenListSource);
     SwitchScreen(kScreenGolf, kSwitchPlain);
     SwingInputStateRoutine = Swing;
     Calls.clear();

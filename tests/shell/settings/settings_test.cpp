@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/shell/app_state.h"
-#include "game/shell/settings.h"
+#include "game/services/app_state.h"
+#include "game/services/settings.h"
 #include "tests/platform/support/headless_fixture.h"
 
 namespace {

@@ -1,13 +1,14 @@
 // The whole shell in this process on the headless handheld: one copy only,
 // the main loop's two ways to end, and screens without frames.
+#include "game/app/screen_lists.h"
 #include "tests/shell/support/shell_fixture.h"
 
-#include "game/shell/app_state.h"
-#include "game/shell/display.h"
-#include "game/shell/error_report.h"
-#include "game/shell/media_hooks.h"
-#include "game/shell/startup.h"
-#include "game/shell/window_procs.h"
+#include "game/app/startup.h"
+#include "game/services/app_state.h"
+#include "game/services/display.h"
+#include "game/services/error_report.h"
+#include "game/services/media_hooks.h"
+#include "game/services/window_procs.h"
 
 namespace {
 

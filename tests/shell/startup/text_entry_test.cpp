@@ -1,15 +1,16 @@
 // Confirming a typed name, from the Enter key through the main loop and
 // from a stylus release; and the turn title.
+#include "game/app/screen_lists.h"
 #include "tests/shell/support/shell_fixture.h"
 
 #include <cstring>
 
-#include "game/shell/app_state.h"
-#include "game/shell/display.h"
-#include "game/shell/startup.h"
-#include "game/shell/text_entry.h"
-#include "game/shell/turn_title.h"
-#include "game/shell/window_procs.h"
+#include "game/app/startup.h"
+#include "game/services/app_state.h"
+#include "game/services/display.h"
+#include "game/services/text_entry.h"
+#include "game/services/turn_title.h"
+#include "game/services/window_procs.h"
 #include "platform/ce/gdi/screen.h"
 #include "platform/ce/gx/gx.h"
 #include "platform/ce/text.h"

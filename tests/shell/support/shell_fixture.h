@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/screen_table.h"
+#include "game/app/screen_lists.h"
+#include "game/services/screen_table.h"
 #include "tests/platform/support/headless_fixture.h"
 
 class ShellFixture : public HeadlessTest {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/ground_query.h"
-#include "game/render/model/hole_model_reader.h"
+#include "game/world/model/ground_query.h"
+#include "game/world/model/hole_model_reader.h"
 #include "tests/tools/course/course_fixture.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/hole_apron.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/media/hash/name_hash.h"
-#include "game/render/model/texture_table.h"
-#include "game/render/objects/object_reader.h"
+#include "game/world/model/texture_table.h"
+#include "game/world/objects/object_reader.h"
 #include "tests/tools/course/course_fixture.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/texture.h"

@@ -1,0 +1,34 @@
+#include "game/services/app_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/services/settings.h"
+#include "platform/ce/text.h"
+
+ce::HWND MainWindow = nullptr;
+ce::HINSTANCE AppInstance = nullptr;
+ce::HWND ErrorOwnerWindow = nullptr;
+char DataDir[kPathBytes] = {};
+char DataFilePath[kPathBytes] = {};
+std::u16string InstallDirW;
+
+namespace {
+
+// Copies as much of text as fits, always terminated.
+void CopyCut(char* dest, size_t size, const std::string& text) {
+  size_t n = std::min(text.size(), size - 1);
+  std::memcpy(dest, text.data(), n);
+  dest[n] = '\0';
+}
+
+}  // namespace
+
+void ReadGamePaths() {
+  InstallDirW = ReadInstallDir();
+  // A directory too long for the buffers is cut off rather than overrun;
+  // the files under it are then simply not found.
+  std::string ansi = ce::WideToAnsi(InstallDirW);
+  CopyCut(DataDir, sizeof DataDir, ansi);
+  CopyCut(DataFilePath, sizeof DataFilePath, std::string(DataDir) + "\\teeline2.dat");
+}

@@ -1,0 +1,65 @@
+// The ten numbered screens and SwitchScreen, the one call that changes the
+// current screen (with a one-level push and return).
+#pragma once
+
+#include <cstdint>
+
+#include "game/services/keys.h"
+#include "platform/ce/window/window.h"
+
+enum ScreenNumber : uint8_t {
+  kScreenTitle = 0,
+  kScreenPlayerSelect = 1,
+  kScreenTextEntry = 2,
+  kScreenGolf = 3,
+  kScreenRanking = 4,
+  kScreenScoreboard = 5,
+  kScreenCongratulation = 6,
+  kScreenPause = 7,
+  kScreenDialog = 8,
+  kScreenQuit = 9,
+};
+inline constexpr int kScreenCount = 10;
+// As a target: go back to SavedScreen. As SavedScreen: none.
+inline constexpr uint8_t kReturnScreen = 255;
+inline constexpr uint8_t kNoSavedScreen = 255;
+
+inline constexpr int kSwitchPlain = 0;
+inline constexpr int kSwitchPush = 1;
+
+// A screen's input operation: the stylus point, 1 and the window message
+// when a window procedure calls it; all zero from the screen's own frame.
+using ScreenInput = void (*)(StylusPos point, int32_t fromWindow, ce::UINT message);
+
+struct ScreenOps {
+  void (*enter)();
+  void (*leave)();
+  ScreenInput input;
+  void (*frame)();
+};
+
+extern ScreenOps ScreenTable[kScreenCount];
+extern ce::WNDPROC ScreenWndProcs[kScreenCount];
+extern uint8_t CurrentScreen;
+extern uint8_t SavedScreen;
+
+// Stops one sound channel; null while the game has no sound.
+using StopChannelFn = void (*)(int channel);
+extern StopChannelFn StopChannelRoutine;
+
+// The operations and window procedures of the ten screens, one row each.
+struct ScreenLists {
+  const ScreenOps* ops;
+  const ce::WNDPROC* wndProcs;
+};
+
+// Fills ScreenTable and ScreenWndProcs from the lists and sets CurrentScreen
+// to 0 and SavedScreen to none.
+void FillScreenTable(const ScreenLists& lists);
+
+// next: 0-9, or 255 to return to SavedScreen; mode: 0 plain, 1 push/return.
+// Always returns 1.
+int SwitchScreen(uint8_t next, int mode);
+
+// Calls the current screen's input operation from a window procedure.
+void ScreenInputFromWindow(ce::UINT message);
