@@ -55,8 +55,8 @@ bool SetUpGolf() {
   if (textures == nullptr || !TextureReadSet(&Golf.textures, textures, size, true)) return false;
   Golf.block.data = RarExtract(src, "teeline2dat\\main\\main.blk", &Golf.block.size);
   static std::vector<uint8_t> font = ReadAll(kData + "default13.fnt");
-  DefaultFont = CreateFont();
-  LoadFontFromBytes(DefaultFont, font.data(), font.size());
+  Media.defaultFont = CreateFont();
+  LoadFontFromBytes(Media.defaultFont, font.data(), font.size());
   Course = ReadAll(kData + "lakeside.crs");
   Library = ReadAll(kData + "odata.bno");
   SetUpGolfView();

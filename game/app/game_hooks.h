@@ -14,11 +14,9 @@ struct GameHooks {
   void (*releaseGameState)();
 };
 
+// Routine slots the start-up calls through; tests plug in their own.
 extern GameHooks GameHookSlots;
 
 // The game state's start until the round has its own: checks that the
-// round's memory can be had ("Memory Not Enough" otherwise) and notes the
-// window and its client size.
+// round's memory can be had ("Memory Not Enough" otherwise).
 void StartGameStateDefault(ce::HWND window);
-extern ce::HWND GameWindow;
-extern ce::RECT GameClientRect;

@@ -42,16 +42,16 @@ ce::ATOM RegisterMainClass(ce::HINSTANCE instance, const ce::WCHAR* className) {
 }
 
 int CreateMainWindow(ce::HINSTANCE instance, int) {
-  AppInstance = instance;
+  App.instance = instance;
   ce::HWND window = ce::CreateWindowExW(0, kMainClassName, kMainClassName, ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, 240,
                                         320, nullptr, nullptr, instance, nullptr);
   if (!ce::IsWindow(window)) return 0;
-  MainWindow = window;
-  ce::SetWindowTextW(MainWindow, kMainClassName);
-  ce::ShowWindow(MainWindow, ce::SW_SHOWNORMAL);
-  ce::SHFullScreen(MainWindow, kHideShellBars);
-  ce::InvalidateRect(MainWindow, nullptr, true);
-  ce::UpdateWindow(MainWindow);
+  App.mainWindow = window;
+  ce::SetWindowTextW(App.mainWindow, kMainClassName);
+  ce::ShowWindow(App.mainWindow, ce::SW_SHOWNORMAL);
+  ce::SHFullScreen(App.mainWindow, kHideShellBars);
+  ce::InvalidateRect(App.mainWindow, nullptr, true);
+  ce::UpdateWindow(App.mainWindow);
   return 1;
 }
 
@@ -64,18 +64,18 @@ int WinMain(ce::HINSTANCE instance, ce::HINSTANCE previous, ce::WCHAR*, int show
   }
   if (previous == nullptr && RegisterMainClass(instance, kMainClassName) == 0) return 0;
   if (!CreateMainWindow(instance, showCommand)) return 0;
-  ErrorOwnerWindow = MainWindow;
+  App.errorOwner = App.mainWindow;
 
   if (GameHookSlots.loadScoreLibrary != nullptr) GameHookSlots.loadScoreLibrary();
   ReadGamePaths();
-  StartShellSound(instance, MainWindow);
-  CreateGdiSurface(MainWindow);
-  ExtractSoundBlock(DataFilePath);
-  LoadShellFonts(DataDir);
+  StartShellSound(instance, App.mainWindow);
+  CreateGdiSurface(App.mainWindow);
+  ExtractSoundBlock(App.dataFilePath);
+  LoadShellFonts(App.dataDir);
   FillScreenTable(ScreenListSource);
-  if (GameHookSlots.startGameState != nullptr) GameHookSlots.startGameState(MainWindow);
+  if (GameHookSlots.startGameState != nullptr) GameHookSlots.startGameState(App.mainWindow);
 
-  OpenGameDisplay(MainWindow);
+  OpenGameDisplay(App.mainWindow);
   ReadDisplayProperties(&Display, ce::GX_NORMALKEYS);
   AllocBackBuffer(&Display);
   AllocSavedScreen(&Display);

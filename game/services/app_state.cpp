@@ -6,12 +6,7 @@
 #include "game/services/settings.h"
 #include "platform/ce/text.h"
 
-ce::HWND MainWindow = nullptr;
-ce::HINSTANCE AppInstance = nullptr;
-ce::HWND ErrorOwnerWindow = nullptr;
-char DataDir[kPathBytes] = {};
-char DataFilePath[kPathBytes] = {};
-std::u16string InstallDirW;
+AppState App;
 
 namespace {
 
@@ -25,10 +20,10 @@ void CopyCut(char* dest, size_t size, const std::string& text) {
 }  // namespace
 
 void ReadGamePaths() {
-  InstallDirW = ReadInstallDir();
+  App.installDir = ReadInstallDir();
   // A directory too long for the buffers is cut off rather than overrun;
   // the files under it are then simply not found.
-  std::string ansi = ce::WideToAnsi(InstallDirW);
-  CopyCut(DataDir, sizeof DataDir, ansi);
-  CopyCut(DataFilePath, sizeof DataFilePath, std::string(DataDir) + "\\teeline2.dat");
+  std::string ansi = ce::WideToAnsi(App.installDir);
+  CopyCut(App.dataDir, sizeof App.dataDir, ansi);
+  CopyCut(App.dataFilePath, sizeof App.dataFilePath, std::string(App.dataDir) + "\\teeline2.dat");
 }

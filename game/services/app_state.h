@@ -9,18 +9,22 @@
 inline constexpr const ce::WCHAR* kMainClassName = u"Teeline2";
 inline constexpr size_t kPathBytes = 512;
 
-extern ce::HWND MainWindow;
-extern ce::HINSTANCE AppInstance;
-// Owner of the error message boxes; a copy of MainWindow taken right after
-// the window is created.
-extern ce::HWND ErrorOwnerWindow;
+struct AppState {
+  ce::HWND mainWindow = nullptr;
+  ce::HINSTANCE instance = nullptr;
+  // Owner of the error message boxes; a copy of mainWindow taken right
+  // after the window is created.
+  ce::HWND errorOwner = nullptr;
+  // The install directory in the ANSI code page, ending in a backslash.
+  char dataDir[kPathBytes] = {};
+  // dataDir followed by "\teeline2.dat".
+  char dataFilePath[kPathBytes] = {};
+  // The install directory as read from the registry, for the other parts.
+  std::u16string installDir;
+};
 
-// The install directory in the ANSI code page, ending in a backslash.
-extern char DataDir[kPathBytes];
-// DataDir followed by "\teeline2.dat".
-extern char DataFilePath[kPathBytes];
-// The install directory as read from the registry, for the other parts.
-extern std::u16string InstallDirW;
+// One program, one window: every part of the game reaches the same one.
+extern AppState App;
 
-// Fills DataDir, DataFilePath and InstallDirW from the registry.
+// Fills App.dataDir, App.dataFilePath and App.installDir from the registry.
 void ReadGamePaths();

@@ -27,8 +27,11 @@ struct GameDisplay {
   uint16_t* backBuffer;
   uint16_t* savedScreen;
   PresentRoutine present;
+  // Tick count taken right after the last paced present.
+  uint32_t lastPresentTick;
 };
 
+// The device has one display, and every screen draws into its buffers.
 extern GameDisplay Display;
 
 void OpenGameDisplay(ce::HWND window);

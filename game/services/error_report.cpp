@@ -22,10 +22,10 @@ std::u16string Widen(const char* text, size_t limit) {
 }  // namespace
 
 void ShowError(const char* message, const char* title) {
-  if (ErrorOwnerWindow == nullptr) ce::MessageBoxW(nullptr, u"ErrorHWND is NULL", u"Message", ce::MB_OK);
+  if (App.errorOwner == nullptr) ce::MessageBoxW(nullptr, u"ErrorHWND is NULL", u"Message", ce::MB_OK);
   std::u16string wideMessage = Widen(message, kErrorMessageChars);
   std::u16string wideTitle = Widen(title, static_cast<size_t>(-1));
-  ce::MessageBoxW(ErrorOwnerWindow, wideMessage.c_str(), wideTitle.c_str(), ce::MB_OK);
+  ce::MessageBoxW(App.errorOwner, wideMessage.c_str(), wideTitle.c_str(), ce::MB_OK);
 }
 
 void ReportError(const char* format, ...) {

@@ -8,7 +8,7 @@ inline constexpr size_t kErrorMessageChars = 99;
 inline constexpr size_t kReportBytes = 256;
 
 // Shows message (narrow text, cut to 99 characters) in an OK box titled
-// title, owned by ErrorOwnerWindow.
+// title, owned by App.errorOwner.
 void ShowError(const char* message, const char* title);
 
 // Formats with FormatMessageText into 256 bytes and shows it titled "Message".

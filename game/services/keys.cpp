@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-uint8_t KeyStates[256] = {};
-uint8_t KeyWasDown[256] = {};
-StylusPos StylusPoint = {0, 0};
+InputState UserInput;
 
 namespace {
 
@@ -16,19 +14,19 @@ bool IsKeyDown(int keyCode) { return static_cast<uint16_t>(ce::GetAsyncKeyState(
 void PollKeys() {
   for (int k = 0; k < 255; ++k) {
     if (IsKeyDown(k)) {
-      KeyStates[k] = KeyWasDown[k] == 1 ? kKeyHeld : kKeyPressed;
-      KeyWasDown[k] = 1;
+      UserInput.keyStates[k] = UserInput.keyWasDown[k] == 1 ? kKeyHeld : kKeyPressed;
+      UserInput.keyWasDown[k] = 1;
     } else {
-      KeyStates[k] = KeyWasDown[k] == 1 ? kKeyReleased : kKeyUp;
-      KeyWasDown[k] = 0;
+      UserInput.keyStates[k] = UserInput.keyWasDown[k] == 1 ? kKeyReleased : kKeyUp;
+      UserInput.keyWasDown[k] = 0;
     }
   }
 }
 
-uint8_t KeyState(uint32_t keyCode) { return KeyStates[keyCode & 0xFF]; }
+uint8_t KeyState(uint32_t keyCode) { return UserInput.keyStates[keyCode & 0xFF]; }
 
 void FlushInput() {
-  std::memset(KeyStates, 0, sizeof KeyStates);
+  std::memset(UserInput.keyStates, 0, sizeof UserInput.keyStates);
   // Input is discarded, with two exceptions. A quit request is posted
   // again so that the program still ends at the main loop. A paint request
   // is served: it is no input, and it would come back for as long as the
@@ -48,13 +46,13 @@ void FlushInput() {
   // With the queue empty, the keys' present positions become the starting
   // point: a release that happened before the flush (but after the last
   // poll) is not reported by the next poll, and a key still held reads held.
-  for (int k = 0; k < 255; ++k) KeyWasDown[k] = IsKeyDown(k) ? 1 : 0;
+  for (int k = 0; k < 255; ++k) UserInput.keyWasDown[k] = IsKeyDown(k) ? 1 : 0;
 }
 
 void ReadStylusPoint() {
   ce::POINT p{};
   if (ce::GetCursorPos(&p)) {
-    StylusPoint.x = p.x;
-    StylusPoint.y = p.y;
+    UserInput.stylus.x = p.x;
+    UserInput.stylus.y = p.y;
   }
 }

@@ -6,7 +6,7 @@
 
 #include "platform/ce/window/window.h"
 
-// KeyStates values.
+// UserInput.keyStates values.
 inline constexpr uint8_t kKeyUp = 0;
 inline constexpr uint8_t kKeyHeld = 1;
 inline constexpr uint8_t kKeyPressed = 2;
@@ -17,11 +17,16 @@ struct StylusPos {
   int32_t y;
 };
 
-extern uint8_t KeyStates[256];
-extern uint8_t KeyWasDown[256];
-extern StylusPos StylusPoint;
+struct InputState {
+  uint8_t keyStates[256] = {};
+  uint8_t keyWasDown[256] = {};
+  StylusPos stylus = {0, 0};
+};
 
-// Refreshes KeyStates for codes 0-254 (255 is never polled and stays 0).
+// The device has one set of keys and one stylus.
+extern InputState UserInput;
+
+// Refreshes UserInput.keyStates for codes 0-254 (255 is never polled and stays 0).
 void PollKeys();
 
 // The state of the key code's low 8 bits.
@@ -31,5 +36,5 @@ uint8_t KeyState(uint32_t keyCode);
 // that happened before is acted on afterwards.
 void FlushInput();
 
-// Reads the cursor position into StylusPoint.
+// Reads the cursor position into UserInput.stylus.
 void ReadStylusPoint();

@@ -10,33 +10,30 @@
 #include "game/services/display.h"
 #include "game/services/screen_table.h"
 
-uint8_t* SoundBlock = nullptr;
-uint32_t SoundBlockSize = 0;
-BitmapFont* DefaultFont = nullptr;
-BitmapFont* VerdanaFont = nullptr;
-DibSurface* GdiSurface = nullptr;
+ShellMedia Media;
 
 void StartShellSound(ce::HINSTANCE instance, ce::HWND window) {
   // A mixer that does not start leaves the game silent; stopping a
   // channel of a stopped mixer is harmless, so switches always may.
   StartSound(instance, window, 8, 11025, 1000, 10000, 4);
-  StopChannelRoutine = StopChannel;
+  ScreenTable.stopChannel = StopChannel;
 }
 
 void CreateGdiSurface(ce::HWND window) {
-  GdiSurface = new (std::nothrow) DibSurface;
-  if (GdiSurface == nullptr) return;
-  InitSurface(GdiSurface);
+  Media.gdiSurface = new (std::nothrow) DibSurface;
+  if (Media.gdiSurface == nullptr) return;
+  InitSurface(Media.gdiSurface);
   ce::HDC dc = ce::GetDC(window);
-  int made = CreateSurface(GdiSurface, dc, kScreenWidth, kScreenHeight, 16);
+  int made = CreateSurface(Media.gdiSurface, dc, kScreenWidth, kScreenHeight, 16);
   ce::ReleaseDC(window, dc);
   if (!made) ReleaseGdiSurface();
 }
 
 void ExtractSoundBlock(const char* dataFilePath) {
   // A missing data file or member leaves the game silent, nothing more.
-  SoundBlock = static_cast<uint8_t*>(ExtractMember(&SoundBlockSize, "teeline2dat\\sound\\sound.blk", dataFilePath, ""));
-  if (SoundBlock == nullptr) SoundBlockSize = 0;
+  Media.soundBlock =
+      static_cast<uint8_t*>(ExtractMember(&Media.soundBlockSize, "teeline2dat\\sound\\sound.blk", dataFilePath, ""));
+  if (Media.soundBlock == nullptr) Media.soundBlockSize = 0;
 }
 
 namespace {
@@ -52,24 +49,24 @@ BitmapFont* LoadShellFont(const char* dataDir, const char* file) {
 }  // namespace
 
 void LoadShellFonts(const char* dataDir) {
-  DefaultFont = LoadShellFont(dataDir, "\\default13.fnt");
-  VerdanaFont = LoadShellFont(dataDir, "\\Verdana.fnt");
+  Media.defaultFont = LoadShellFont(dataDir, "\\default13.fnt");
+  Media.verdanaFont = LoadShellFont(dataDir, "\\Verdana.fnt");
 }
 
-ce::HDC GdiSurfaceDC() { return GdiSurface != nullptr ? GdiSurface->dc : nullptr; }
+ce::HDC GdiSurfaceDC() { return Media.gdiSurface != nullptr ? Media.gdiSurface->dc : nullptr; }
 
 void CopyToGdiSurface(const uint16_t* pixels) {
-  if (GdiSurface == nullptr || GdiSurface->bits == nullptr || pixels == nullptr) return;
-  auto* rows = static_cast<uint8_t*>(GdiSurface->bits);
+  if (Media.gdiSurface == nullptr || Media.gdiSurface->bits == nullptr || pixels == nullptr) return;
+  auto* rows = static_cast<uint8_t*>(Media.gdiSurface->bits);
   for (int y = 0; y < kScreenHeight; ++y)
-    std::memcpy(rows + static_cast<size_t>(y) * GdiSurface->stride, pixels + y * kScreenWidth, kScreenWidth * 2);
+    std::memcpy(rows + static_cast<size_t>(y) * Media.gdiSurface->stride, pixels + y * kScreenWidth, kScreenWidth * 2);
 }
 
 void ReleaseGdiSurface() {
-  if (GdiSurface == nullptr) return;
-  ReleaseSurface(GdiSurface);
-  delete GdiSurface;
-  GdiSurface = nullptr;
+  if (Media.gdiSurface == nullptr) return;
+  ReleaseSurface(Media.gdiSurface);
+  delete Media.gdiSurface;
+  Media.gdiSurface = nullptr;
 }
 
 void StopShellSound() {
@@ -78,14 +75,14 @@ void StopShellSound() {
 }
 
 void FreeSoundBlock() {
-  std::free(SoundBlock);
-  SoundBlock = nullptr;
-  SoundBlockSize = 0;
+  std::free(Media.soundBlock);
+  Media.soundBlock = nullptr;
+  Media.soundBlockSize = 0;
 }
 
 void ReleaseShellFonts() {
-  DestroyFont(DefaultFont);
-  DestroyFont(VerdanaFont);
-  DefaultFont = nullptr;
-  VerdanaFont = nullptr;
+  DestroyFont(Media.defaultFont);
+  DestroyFont(Media.verdanaFont);
+  Media.defaultFont = nullptr;
+  Media.verdanaFont = nullptr;
 }

@@ -9,18 +9,23 @@
 #include "game/media/picture/dib_surface.h"
 #include "platform/ce/window/window.h"
 
-// "teeline2dat\sound\sound.blk", kept until exit; null when absent.
-extern uint8_t* SoundBlock;
-extern uint32_t SoundBlockSize;
-// "default13.fnt" and "Verdana.fnt", loaded at start (empty when missing).
-extern BitmapFont* DefaultFont;
-extern BitmapFont* VerdanaFont;
-// The 240 x 320, 16-bit surface where GDI draws (text entry, pause picture);
-// null when it could not be made.
-extern DibSurface* GdiSurface;
+struct ShellMedia {
+  // "teeline2dat\sound\sound.blk", kept until exit; null when absent.
+  uint8_t* soundBlock = nullptr;
+  uint32_t soundBlockSize = 0;
+  // "default13.fnt" and "Verdana.fnt", loaded at start (empty when missing).
+  BitmapFont* defaultFont = nullptr;
+  BitmapFont* verdanaFont = nullptr;
+  // The 240 x 320, 16-bit surface where GDI draws (text entry, pause
+  // picture); null when it could not be made.
+  DibSurface* gdiSurface = nullptr;
+};
+
+// Held for the whole run and shared by every screen.
+extern ShellMedia Media;
 
 // Starts the mixer: 8 bits, 11025 samples a second, 1000 ms blocks, a
-// 10000 ms ring, 4 channels. Also points StopChannelRoutine at the mixer.
+// 10000 ms ring, 4 channels. Also points ScreenTable.stopChannel at the mixer.
 void StartShellSound(ce::HINSTANCE instance, ce::HWND window);
 // The 240 x 320, 16-bit GDI surface compatible with the window's DC.
 void CreateGdiSurface(ce::HWND window);

@@ -6,10 +6,7 @@
 
 inline constexpr uint32_t kFrameMs = 32;
 
-// Tick count taken right after the last paced present.
-extern uint32_t LastPresentTick;
-
-// Spins until 32 ms have passed since LastPresentTick (at once when they
+// Spins until 32 ms have passed since Display.lastPresentTick (at once when they
 // already have). Safe across the tick count's wrap-around.
 void WaitFramePace();
 

@@ -20,7 +20,7 @@ enum ScreenNumber : uint8_t {
   kScreenQuit = 9,
 };
 inline constexpr int kScreenCount = 10;
-// As a target: go back to SavedScreen. As SavedScreen: none.
+// As a target: go back to the saved screen. As the saved screen: none.
 inline constexpr uint8_t kReturnScreen = 255;
 inline constexpr uint8_t kNoSavedScreen = 255;
 
@@ -38,14 +38,19 @@ struct ScreenOps {
   void (*frame)();
 };
 
-extern ScreenOps ScreenTable[kScreenCount];
-extern ce::WNDPROC ScreenWndProcs[kScreenCount];
-extern uint8_t CurrentScreen;
-extern uint8_t SavedScreen;
-
 // Stops one sound channel; null while the game has no sound.
 using StopChannelFn = void (*)(int channel);
-extern StopChannelFn StopChannelRoutine;
+
+struct ScreenTableState {
+  ScreenOps ops[kScreenCount] = {};
+  ce::WNDPROC wndProcs[kScreenCount] = {};
+  uint8_t current = 0;
+  uint8_t saved = kNoSavedScreen;
+  StopChannelFn stopChannel = nullptr;
+};
+
+// Exactly one screen is current in the one window.
+extern ScreenTableState ScreenTable;
 
 // The operations and window procedures of the ten screens, one row each.
 struct ScreenLists {
@@ -53,11 +58,11 @@ struct ScreenLists {
   const ce::WNDPROC* wndProcs;
 };
 
-// Fills ScreenTable and ScreenWndProcs from the lists and sets CurrentScreen
-// to 0 and SavedScreen to none.
+// Fills ScreenTable's operations and procedures from the lists and sets its
+// current screen to 0 and its saved screen to none.
 void FillScreenTable(const ScreenLists& lists);
 
-// next: 0-9, or 255 to return to SavedScreen; mode: 0 plain, 1 push/return.
+// next: 0-9, or 255 to return to the saved screen; mode: 0 plain, 1 push/return.
 // Always returns 1.
 int SwitchScreen(uint8_t next, int mode);
 

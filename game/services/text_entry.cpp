@@ -7,21 +7,20 @@
 #include "game/services/media_hooks.h"
 #include "game/services/window_procs.h"
 
-ce::HWND NameEdit = nullptr;
-ce::WCHAR NameEntryText[kNameEntryChars] = {};
+TextEntryState NameEntry;
 
 namespace {
 
 void InstallProc(ce::WNDPROC proc) {
-  ce::SetWindowLongW(MainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(proc));
+  ce::SetWindowLongW(App.mainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(proc));
 }
 
 }  // namespace
 
 void CreateNameEdit(ce::HWND parent) {
-  NameEdit = ce::CreateWindowExW(0, u"EDIT", u"", ce::WS_VISIBLE | ce::WS_BORDER, 0, 0, 100, 16, parent, nullptr,
-                                 AppInstance, nullptr);
-  if (NameEdit != nullptr) ce::ShowWindow(NameEdit, ce::SW_HIDE);
+  NameEntry.edit = ce::CreateWindowExW(0, u"EDIT", u"", ce::WS_VISIBLE | ce::WS_BORDER, 0, 0, 100, 16, parent, nullptr,
+                                       App.instance, nullptr);
+  if (NameEntry.edit != nullptr) ce::ShowWindow(NameEntry.edit, ce::SW_HIDE);
 }
 
 void BeginTextEntry(const ce::WCHAR* currentText) {
@@ -30,25 +29,25 @@ void BeginTextEntry(const ce::WCHAR* currentText) {
     if (Display.savedScreen != nullptr) std::memcpy(Display.savedScreen, Display.backBuffer, kScreenBytes);
     CopyToGdiSurface(Display.backBuffer);
   }
-  if (NameEdit != nullptr) {
-    ce::SetWindowTextW(NameEdit, currentText != nullptr ? currentText : u"");
-    ce::ShowWindow(NameEdit, ce::SW_SHOW);
-    ce::SetFocus(NameEdit);
+  if (NameEntry.edit != nullptr) {
+    ce::SetWindowTextW(NameEntry.edit, currentText != nullptr ? currentText : u"");
+    ce::ShowWindow(NameEntry.edit, ce::SW_SHOW);
+    ce::SetFocus(NameEntry.edit);
   }
   InstallProc(TextEntryWndProc);
-  ce::SHFullScreen(MainWindow, kShowInputPanelButton);
-  ce::InvalidateRect(MainWindow, nullptr, false);
-  ce::UpdateWindow(MainWindow);
+  ce::SHFullScreen(App.mainWindow, kShowInputPanelButton);
+  ce::InvalidateRect(App.mainWindow, nullptr, false);
+  ce::UpdateWindow(App.mainWindow);
 }
 
 void ConfirmTextEntry() {
   ce::WCHAR typed[kNameEntryChars] = {};
-  if (NameEdit != nullptr) ce::GetWindowTextW(NameEdit, typed, kNameEntryChars);
+  if (NameEntry.edit != nullptr) ce::GetWindowTextW(NameEntry.edit, typed, kNameEntryChars);
   typed[kNameEntryChars - 1] = 0;
-  if (typed[0] != 0) std::memcpy(NameEntryText, typed, sizeof NameEntryText);
-  if (NameEdit != nullptr) ce::ShowWindow(NameEdit, ce::SW_HIDE);
+  if (typed[0] != 0) std::memcpy(NameEntry.text, typed, sizeof NameEntry.text);
+  if (NameEntry.edit != nullptr) ce::ShowWindow(NameEntry.edit, ce::SW_HIDE);
   InstallProc(StandardWndProc);
-  ce::SHFullScreen(MainWindow, kHideShellBars);
+  ce::SHFullScreen(App.mainWindow, kHideShellBars);
   if (Display.backBuffer != nullptr && Display.savedScreen != nullptr)
     std::memcpy(Display.backBuffer, Display.savedScreen, kScreenBytes);
   ce::GXResume();

@@ -11,15 +11,20 @@ inline constexpr ce::DWORD kHideShellBars = 0x2A;
 // Task bar and start icon hidden, input-panel button shown (while typing).
 inline constexpr ce::DWORD kShowInputPanelButton = 0x26;
 
-extern ce::HWND NameEdit;
-// Where the typed text lands when the entry is confirmed.
-extern ce::WCHAR NameEntryText[kNameEntryChars];
+struct TextEntryState {
+  ce::HWND edit = nullptr;
+  // Where the typed text lands when the entry is confirmed.
+  ce::WCHAR text[kNameEntryChars] = {};
+};
+
+// The main window has one name edit; the main loop confirms it on Enter.
+extern TextEntryState NameEntry;
 
 // Creates the hidden edit (class "EDIT", 100 x 16 at (0, 0)) under parent.
 void CreateNameEdit(ce::HWND parent);
 
 // Hands the screen to GDI for typing: suspends the display, keeps the back
-// buffer in savedScreen and on the GDI surface, shows and focuses NameEdit
+// buffer in savedScreen and on the GDI surface, shows and focuses NameEntry.edit
 // with the text given and installs the text-entry procedure.
 void BeginTextEntry(const ce::WCHAR* currentText);
 

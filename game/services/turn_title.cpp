@@ -14,5 +14,5 @@ std::u16string TurnTitleText(const ce::WCHAR* playerName) {
 
 void SetTurnTitle(const ce::WCHAR* playerName) {
   std::u16string title = TurnTitleText(playerName);
-  if (!title.empty()) ce::SetWindowTextW(MainWindow, title.c_str());
+  if (!title.empty()) ce::SetWindowTextW(App.mainWindow, title.c_str());
 }

@@ -8,17 +8,15 @@
 #include "game/services/screen_table.h"
 #include "game/services/text_entry.h"
 
-SwingStateFn SwingInputStateRoutine = nullptr;
-ce::HDC PausePictureDC = nullptr;
-uint16_t* PausePicturePixels = nullptr;
+WindowProcHooks WindowHooks;
 
 namespace {
 
 // The stylus point of a message: x in the low word, y in the high word,
 // kept signed so a drag beyond the window's left or top edge stays negative.
 void StoreStylusPoint(ce::LPARAM lParam) {
-  StylusPoint.x = static_cast<int16_t>(lParam & 0xFFFF);
-  StylusPoint.y = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
+  UserInput.stylus.x = static_cast<int16_t>(lParam & 0xFFFF);
+  UserInput.stylus.y = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
 }
 
 void PaintFromDC(ce::HWND window, ce::HDC source) {
@@ -33,7 +31,7 @@ void PaintFromDC(ce::HWND window, ce::HDC source) {
 ce::LRESULT StandardWndProc(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
   switch (message) {
     case ce::WM_CREATE:
-      // The window being created is the parent: MainWindow is only
+      // The window being created is the parent: App.mainWindow is only
       // known once creation has returned.
       CreateNameEdit(window);
       return 0;
@@ -48,7 +46,7 @@ ce::LRESULT StandardWndProc(ce::HWND window, ce::UINT message, ce::WPARAM wParam
       ScreenInputFromWindow(ce::WM_LBUTTONDOWN);
       return 0;
     case ce::WM_LBUTTONUP:
-      if (SwingInputStateRoutine != nullptr && SwingInputStateRoutine() == 2) return 0;
+      if (WindowHooks.swingInputState != nullptr && WindowHooks.swingInputState() == 2) return 0;
       StoreStylusPoint(lParam);
       ScreenInputFromWindow(ce::WM_LBUTTONUP);
       return 0;
@@ -76,13 +74,13 @@ ce::LRESULT TextEntryWndProc(ce::HWND window, ce::UINT message, ce::WPARAM wPara
 ce::LRESULT PauseWndProc(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
   switch (message) {
     case ce::WM_PAINT:
-      PaintFromDC(window, PausePictureDC);
+      PaintFromDC(window, WindowHooks.pausePictureDC);
       return 0;
     case ce::WM_LBUTTONUP:
       StoreStylusPoint(lParam);
-      ce::SHFullScreen(MainWindow, kHideShellBars);
-      if (PausePicturePixels != nullptr && Display.savedScreen != nullptr)
-        std::memcpy(PausePicturePixels, Display.savedScreen, kScreenBytes);
+      ce::SHFullScreen(App.mainWindow, kHideShellBars);
+      if (WindowHooks.pausePicturePixels != nullptr && Display.savedScreen != nullptr)
+        std::memcpy(WindowHooks.pausePicturePixels, Display.savedScreen, kScreenBytes);
       SwitchScreen(kReturnScreen, kSwitchPush);
       ce::GXResume();
       return 0;

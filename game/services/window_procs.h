@@ -19,9 +19,15 @@ ce::LRESULT DialogBackdropWndProc(ce::HWND window, ce::UINT message, ce::WPARAM 
 // The golf screen's swing-input state, when the golf screen provides it:
 // while it reads 2 a stylus release is not passed on.
 using SwingStateFn = int (*)();
-extern SwingStateFn SwingInputStateRoutine;
 
-// The pause picture, set up by the pause screen: its drawing context for
-// painting and its pixels, which receive the saved screen on resume.
-extern ce::HDC PausePictureDC;
-extern uint16_t* PausePicturePixels;
+struct WindowProcHooks {
+  SwingStateFn swingInputState = nullptr;
+  // The pause picture, set up by the pause screen: its drawing context for
+  // painting and its pixels, which receive the saved screen on resume.
+  ce::HDC pausePictureDC = nullptr;
+  uint16_t* pausePicturePixels = nullptr;
+};
+
+// What the screens plug into the main window's procedures, which the
+// system calls without any argument of ours.
+extern WindowProcHooks WindowHooks;

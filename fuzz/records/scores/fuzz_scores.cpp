@@ -56,8 +56,8 @@ bool Ready() {
   // The high-score page draws with the shell's font.
   std::ifstream in(TEEL_FUZZ_FONT, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  VerdanaFont = CreateFont();
-  if (LoadFontFromBytes(VerdanaFont, bytes.data(), bytes.size()) != 1) std::abort();
+  Media.verdanaFont = CreateFont();
+  if (LoadFontFromBytes(Media.verdanaFont, bytes.data(), bytes.size()) != 1) std::abort();
   InstallScoreFileLoaders();
   return true;
 }
@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Every input starts from the same device: no records, no score files.
   fakeNow = 1016100000;
-  RecordsBlocked = 0;
+  ScoreFiles.recordsBlocked = 0;
   ResetRecords();
-  OverallScores = {};
+  ScoreFiles.overall = {};
   CurrentCourse = {};
   CurrentCourse.number = 7;
   if (networkUser) WriteRegString(ce::HKEY_LOCAL_MACHINE, kGameKey, u"NetworkUser", u"Ann");

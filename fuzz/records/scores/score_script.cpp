@@ -40,13 +40,13 @@ Name ReadName(ScriptReader* in) {
       ce::StrCopyW(name.text, 24, kFixed[index % 5]);
       break;
     case 1:
-      ce::StrCopyW(name.text, kScoreNameChars, CourseScores.history[index % kHistoryEntries].name);
+      ce::StrCopyW(name.text, kScoreNameChars, ScoreFiles.course.history[index % kHistoryEntries].name);
       break;
     case 2:
-      ce::StrCopyW(name.text, kScoreNameChars, CourseScores.best[index % kRankEntries].name);
+      ce::StrCopyW(name.text, kScoreNameChars, ScoreFiles.course.best[index % kRankEntries].name);
       break;
     case 3:
-      ce::StrCopyW(name.text, kScoreNameChars, OverallScores.drives[index % kRankEntries].name);
+      ce::StrCopyW(name.text, kScoreNameChars, ScoreFiles.overall.drives[index % kRankEntries].name);
       break;
     default:
       // Spelled out, up to 23 characters of 16 bits each.
@@ -73,7 +73,7 @@ void Insert(ScriptReader* in) {
   const uint8_t which = in->Byte();
   const Name name = ReadName(in);
   const int32_t value = static_cast<int32_t>(in->Long());
-  RankEntry* table = which & 1 ? OverallScores.drives : CourseScores.best;
+  RankEntry* table = which & 1 ? ScoreFiles.overall.drives : ScoreFiles.course.best;
   const RankOrder order = which & 2 ? kHigherFirst : kLowerFirst;
   const bool wasInOrder = InOrder(table, order);
   const int position = InsertRank(table, order, name.text, value);
@@ -105,17 +105,17 @@ void History(ScriptReader* in, bool add) {
 // Saving writes the record whole; loading it back gives the same record.
 void SaveAndReload(ScriptReader* in) {
   if (in->Byte() & 1) {
-    const OverallScoreFile held = OverallScores;
+    const OverallScoreFile held = ScoreFiles.overall;
     if (!SaveOverallScores()) return;
-    OverallScores = {};
+    ScoreFiles.overall = {};
     Check(LoadOverallScores() == 1);
-    Check(std::memcmp(&held, &OverallScores, sizeof held) == 0);
+    Check(std::memcmp(&held, &ScoreFiles.overall, sizeof held) == 0);
   } else {
-    const CourseScoreFile held = CourseScores;
+    const CourseScoreFile held = ScoreFiles.course;
     if (!SaveCourseScores()) return;
-    Check(CourseScoresChanged == 0);
+    Check(ScoreFiles.courseChanged == 0);
     LoadCourseScores(u"meadow", held.par + 1);
-    Check(std::memcmp(&held, &CourseScores, sizeof held) == 0);
+    Check(std::memcmp(&held, &ScoreFiles.course, sizeof held) == 0);
   }
 }
 
@@ -140,8 +140,8 @@ void Draw(ScriptReader* in) {
   DrawHighScoreTables(screen.data(), x, y);
   const uint8_t count = in->Byte();
   // The list as it is drawn from the tables held, sound or not.
-  DrawScoreList(VerdanaFont, screen.data(), CourseScores.best, count % 6, CourseScores.par, 1, 0xFFFF);
-  DrawScoreList(VerdanaFont, screen.data(), OverallScores.drives, count % 6, 0, 0, 0xFFFF);
+  DrawScoreList(Media.verdanaFont, screen.data(), ScoreFiles.course.best, count % 6, ScoreFiles.course.par, 1, 0xFFFF);
+  DrawScoreList(Media.verdanaFont, screen.data(), ScoreFiles.overall.drives, count % 6, 0, 0, 0xFFFF);
 }
 
 }  // namespace
@@ -161,16 +161,16 @@ void RunScoreScript(ScriptReader* in, int64_t* now) {
         break;
       case 2: {
         const Name name = ReadName(in);
-        const bool wasInOrder = InOrder(CourseScores.best, kLowerFirst);
+        const bool wasInOrder = InOrder(ScoreFiles.course.best, kLowerFirst);
         RecordBestRound(name.text, in->Word());
-        Check(!wasInOrder || InOrder(CourseScores.best, kLowerFirst));
+        Check(!wasInOrder || InOrder(ScoreFiles.course.best, kLowerFirst));
         break;
       }
       case 3: {
         const Name name = ReadName(in);
-        const bool wasInOrder = InOrder(OverallScores.drives, kHigherFirst);
+        const bool wasInOrder = InOrder(ScoreFiles.overall.drives, kHigherFirst);
         RecordLongestDrive(name.text, in->Word());
-        Check(!wasInOrder || InOrder(OverallScores.drives, kHigherFirst));
+        Check(!wasInOrder || InOrder(ScoreFiles.overall.drives, kHigherFirst));
         break;
       }
       case 4:
@@ -208,7 +208,7 @@ void RunScoreScript(ScriptReader* in, int64_t* now) {
         *now += 60 * static_cast<int64_t>(in->Word());
         break;
       case 12:
-        RecordsBlocked = in->Byte() & 1;
+        ScoreFiles.recordsBlocked = in->Byte() & 1;
         break;
       case 13: {
         uint32_t pars[kTableHoles] = {};

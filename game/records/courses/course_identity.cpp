@@ -63,10 +63,10 @@ int LoadCourseIdentity(const ce::WCHAR* path) {
   CurrentCourse.par = 0;
   for (uint32_t par : CurrentCourse.pars) CurrentCourse.par += par;
 
-  if (MainWindow != nullptr && ce::IsWindow(MainWindow)) {
+  if (App.mainWindow != nullptr && ce::IsWindow(App.mainWindow)) {
     ce::WCHAR title[kCourseNameChars + 16];
     ce::FormatW(title, sizeof title / sizeof title[0], u"Teeline2-%s", CurrentCourse.longName);
-    ce::SetWindowTextW(MainWindow, title);
+    ce::SetWindowTextW(App.mainWindow, title);
   }
   if (ScoreFileLoaderSlots.loadCourseScores != nullptr)
     ScoreFileLoaderSlots.loadCourseScores(CurrentCourse.shortName, CurrentCourse.par);

@@ -24,6 +24,7 @@ struct CourseIdentity {
   uint32_t emblemMaskBytes;
 };
 
+// The one course of the running game, which every record of it refers to.
 extern CourseIdentity CurrentCourse;
 
 // Loading the score files of the course (by short name and par) and the
@@ -33,6 +34,7 @@ struct ScoreFileLoaders {
   void (*loadCourseScores)(const ce::WCHAR* shortName, uint32_t par);
   void (*loadOverallScores)();
 };
+// Routine slots: the score files plug in at start-up, from above.
 extern ScoreFileLoaders ScoreFileLoaderSlots;
 
 // Reads "PARS", "SNAM", "LNAM", "SERN", "LOGF" and "LOGM" of the course file

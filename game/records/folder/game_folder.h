@@ -16,6 +16,7 @@ ce::WCHAR* GetGameFolder();
 // be empty: no account stored), 0 when it could not or the score library is
 // absent. Null until the score library's binding plugs its routine in.
 using AccountNameFn = int (*)(ce::WCHAR* out, size_t cap);
+// A routine slot: the score library binding sits above the game folder.
 extern AccountNameFn AccountNameRoutine;
 
 // fromDatabase 1: the score account's user name, or null when the score

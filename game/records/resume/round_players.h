@@ -27,7 +27,8 @@ struct RoundPlayers {
 };
 static_assert(sizeof(RoundPlayerEntry) == 108 && sizeof(RoundPlayers) == 520, "stored layout");
 
-// The table of the round in play.
+// The table of the round in play: one round at a time, shared by the
+// screens that show it and the records that save it.
 extern RoundPlayers CurrentRoundPlayers;
 
 // Fills entry i for a new round: name (at most 15 characters), kind and

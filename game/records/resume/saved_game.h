@@ -20,7 +20,8 @@ struct SavedRound {
   SavedPlayerState players[kTablePlayers];
 };
 
-// Slot state: set when a save into the slot succeeded in this run.
+// Slot state: set when a save into the slot succeeded in this run (kept
+// for the whole run, whichever screen saves).
 extern int SavedSlotFlags[kSaveSlots];
 
 // GameFolder + "resume1.inf" .. "resume4.inf" for slots 0-3.

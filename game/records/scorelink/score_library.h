@@ -28,6 +28,7 @@ struct ScoreLibrary {
   int (*getLastError)();
 };
 
+// The library is bound once per process, as the module loader binds it.
 extern ScoreLibrary ScoreLib;
 
 // Loads "TallyoCE" (\Windows\TallyoCE.dll) and binds the ten exports. 1 when

@@ -11,16 +11,16 @@ HistoryEntry* FindHistoryEntry(const ce::WCHAR* fullName, int create) {
   // Entries keep 15 characters of a name: a longer one matches its entry.
   ce::WCHAR name[kScoreNameChars];
   ce::StrCopyW(name, kScoreNameChars, fullName);
-  for (HistoryEntry& entry : CourseScores.history)
+  for (HistoryEntry& entry : ScoreFiles.course.history)
     if (entry.name[0] != 0 && ce::StrCmpIW(entry.name, name) == 0) return &entry;
   if (!create) return nullptr;
 
   HistoryEntry* chosen = nullptr;
-  for (HistoryEntry& entry : CourseScores.history)
+  for (HistoryEntry& entry : ScoreFiles.course.history)
     if (entry.name[0] == 0) chosen = &entry;  // the last free one
   if (chosen == nullptr) {
-    chosen = &CourseScores.history[0];
-    for (HistoryEntry& entry : CourseScores.history)
+    chosen = &ScoreFiles.course.history[0];
+    for (HistoryEntry& entry : ScoreFiles.course.history)
       if (entry.stamp < chosen->stamp) chosen = &entry;  // the first of equals stays
   }
   *chosen = {};
@@ -40,7 +40,7 @@ void AddRoundToHistory(const ce::WCHAR* name, uint32_t total) {
   }
   entry->totals[slot] = total;
   entry->stamp = CurrentMinuteStamp();
-  CourseScoresChanged = 1;
+  ScoreFiles.courseChanged = 1;
 }
 
 uint32_t* GetHistory(const ce::WCHAR* name) {

@@ -4,8 +4,6 @@
 #include "game/records/stats/player_records.h"
 #include "platform/ce/text.h"
 
-int RecordsBlocked = 0;
-
 namespace {
 
 bool Kept(const RankEntry& entry) { return entry.name[0] != 0 && entry.value >= 1 && entry.value <= 699; }
@@ -37,18 +35,18 @@ int InsertRank(RankEntry table[kRankEntries], RankOrder order, const ce::WCHAR* 
 }
 
 int RecordBestRound(const ce::WCHAR* name, uint32_t total) {
-  if (RecordsBlocked || name == nullptr || name[0] == 0) return 0;
+  if (ScoreFiles.recordsBlocked || name == nullptr || name[0] == 0) return 0;
   if (IsNetworkUser(name)) UpdateCourseRecord(kBestRoundRecord, CurrentCourse.number, total);
-  if (InsertRank(CourseScores.best, kLowerFirst, name, static_cast<int32_t>(total)) < 0) return 0;
-  CourseScoresChanged = 1;
+  if (InsertRank(ScoreFiles.course.best, kLowerFirst, name, static_cast<int32_t>(total)) < 0) return 0;
+  ScoreFiles.courseChanged = 1;
   return 1;
 }
 
 int RecordLongestDrive(const ce::WCHAR* name, uint32_t distance) {
-  if (distance < 100 || distance > 500 || RecordsBlocked || name == nullptr || name[0] == 0) return 0;
+  if (distance < 100 || distance > 500 || ScoreFiles.recordsBlocked || name == nullptr || name[0] == 0) return 0;
   if (!LoadOverallScores()) return 0;
   if (IsNetworkUser(name)) UpdateCourseRecord(kLongestDriveRecord, CurrentCourse.number, distance);
-  const int position = InsertRank(OverallScores.drives, kHigherFirst, name, static_cast<int32_t>(distance));
+  const int position = InsertRank(ScoreFiles.overall.drives, kHigherFirst, name, static_cast<int32_t>(distance));
   if (position >= 0) SaveOverallScores();
   return position == 0;
 }

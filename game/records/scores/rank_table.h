@@ -13,11 +13,6 @@ enum RankOrder { kLowerFirst, kHigherFirst };
 // The position 0-4, or -1 when it was not entered.
 int InsertRank(RankEntry table[kRankEntries], RankOrder order, const ce::WCHAR* name, int32_t value);
 
-// While set (by the network side of a round) no best round or longest drive
-// is recorded; the round clears it at the start of every turn of a network
-// round.
-extern int RecordsBlocked;
-
 // Best round of the current course. The local player's course best in the
 // registry ("UDHS") follows. 1 when it entered the course's best rounds.
 int RecordBestRound(const ce::WCHAR* name, uint32_t total);

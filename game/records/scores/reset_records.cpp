@@ -35,13 +35,13 @@ void ResetRecords() {
   std::free(folderText);
   DeleteMatching(folder, u"*.gam");
   DeleteMatching(folder, u"*.sco");
-  const uint32_t par = CourseScores.par;
-  CourseScores = {};
-  if (CourseScoresName[0] != 0) {
-    CourseScores.magic = kScoreMagic;
-    CourseScores.par = par;
+  const uint32_t par = ScoreFiles.course.par;
+  ScoreFiles.course = {};
+  if (ScoreFiles.courseName[0] != 0) {
+    ScoreFiles.course.magic = kScoreMagic;
+    ScoreFiles.course.par = par;
   }
-  OverallScores = {};
+  ScoreFiles.overall = {};
 }
 
 void ResetRecordsUnlessCurrent() {

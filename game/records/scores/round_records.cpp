@@ -27,7 +27,7 @@ void CommitRound() {
   }
   // Only a real result replaces the file: a damaged one stays untouched
   // until then.
-  if (CourseScoresChanged) SaveCourseScores();
+  if (ScoreFiles.courseChanged) SaveCourseScores();
 }
 
 int RankPlayers(int count, RankRow* rows) {

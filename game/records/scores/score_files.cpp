@@ -12,10 +12,7 @@
 #include "platform/ce/file.h"
 #include "platform/ce/text.h"
 
-CourseScoreFile CourseScores = {};
-OverallScoreFile OverallScores = {};
-ce::WCHAR CourseScoresName[64] = {};
-int CourseScoresChanged = 0;
+ScoreFileSet ScoreFiles;
 
 namespace {
 
@@ -30,7 +27,7 @@ std::u16string InGameFolder(const ce::WCHAR* name) {
   return path + name;
 }
 
-std::u16string CourseScorePath() { return InGameFolder(CourseScoresName) + u".sco"; }
+std::u16string CourseScorePath() { return InGameFolder(ScoreFiles.courseName) + u".sco"; }
 
 // Room to tell an oversized file from a right-sized one.
 constexpr uint32_t kReadCap = 1u << 16;
@@ -77,47 +74,47 @@ int ParseOverallScoreFile(const uint8_t* bytes, size_t size, OverallScoreFile* o
 }
 
 void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par) {
-  ce::StrCopyW(CourseScoresName, 64, shortName != nullptr ? shortName : u"");
-  CourseScoresChanged = 0;
+  ce::StrCopyW(ScoreFiles.courseName, 64, shortName != nullptr ? shortName : u"");
+  ScoreFiles.courseChanged = 0;
   std::vector<uint8_t> bytes;
   const ReadOutcome outcome = ReadScoreFile(CourseScorePath(), &bytes);
   courseFileWritable = outcome != kUnreadable;
-  if (outcome == kRead && ParseCourseScoreFile(bytes.data(), bytes.size(), &CourseScores, nullptr)) return;
+  if (outcome == kRead && ParseCourseScoreFile(bytes.data(), bytes.size(), &ScoreFiles.course, nullptr)) return;
   // Missing or damaged: start empty; the file itself is only replaced when
   // a real result is saved.
-  CourseScores = {};
-  CourseScores.magic = kScoreMagic;
-  CourseScores.par = par;
+  ScoreFiles.course = {};
+  ScoreFiles.course.magic = kScoreMagic;
+  ScoreFiles.course.par = par;
 }
 
 int SaveCourseScores() {
-  if (CourseScoresName[0] == 0 || CourseScores.magic != kScoreMagic || !courseFileWritable) return 0;
-  if (!WriteFileWhole(CourseScorePath().c_str(), &CourseScores, sizeof CourseScores)) return 0;
-  CourseScoresChanged = 0;
+  if (ScoreFiles.courseName[0] == 0 || ScoreFiles.course.magic != kScoreMagic || !courseFileWritable) return 0;
+  if (!WriteFileWhole(CourseScorePath().c_str(), &ScoreFiles.course, sizeof ScoreFiles.course)) return 0;
+  ScoreFiles.courseChanged = 0;
   return 1;
 }
 
 int LoadOverallScores() {
-  if (OverallScores.magic == kScoreMagic) return 1;
+  if (ScoreFiles.overall.magic == kScoreMagic) return 1;
   std::vector<uint8_t> bytes;
   const ReadOutcome outcome = ReadScoreFile(InGameFolder(u"golfscore.sco"), &bytes);
   if (outcome == kUnreadable) return 0;
   if (outcome == kRead) {
-    if (ParseOverallScoreFile(bytes.data(), bytes.size(), &OverallScores, nullptr)) return 1;
+    if (ParseOverallScoreFile(bytes.data(), bytes.size(), &ScoreFiles.overall, nullptr)) return 1;
     // A file of another kind resets every record; one of ours cut short
     // (or empty) only starts an empty table, so no history is lost.
     uint32_t magic = 0;
     if (bytes.size() >= 4) std::memcpy(&magic, bytes.data(), 4);
     if (bytes.size() >= 4 && magic != kScoreMagic) ResetRecords();
   }
-  OverallScores = {};
-  OverallScores.magic = kScoreMagic;
+  ScoreFiles.overall = {};
+  ScoreFiles.overall.magic = kScoreMagic;
   return 1;
 }
 
 int SaveOverallScores() {
-  if (OverallScores.magic != kScoreMagic) return 0;
-  return WriteFileWhole(InGameFolder(u"golfscore.sco").c_str(), &OverallScores, sizeof OverallScores);
+  if (ScoreFiles.overall.magic != kScoreMagic) return 0;
+  return WriteFileWhole(InGameFolder(u"golfscore.sco").c_str(), &ScoreFiles.overall, sizeof ScoreFiles.overall);
 }
 
 void InstallScoreFileLoaders() {

@@ -40,12 +40,21 @@ struct OverallScoreFile {
 static_assert(sizeof(HistoryEntry) == 76 && sizeof(RankEntry) == 36, "stored layout");
 static_assert(sizeof(CourseScoreFile) == 3988 && sizeof(OverallScoreFile) == 184, "stored layout");
 
-extern CourseScoreFile CourseScores;
-extern OverallScoreFile OverallScores;
-// Short name of the course whose scores CourseScores holds.
-extern ce::WCHAR CourseScoresName[64];
-// Set when a result entered CourseScores since it was loaded or saved.
-extern int CourseScoresChanged;
+struct ScoreFileSet {
+  CourseScoreFile course = {};
+  OverallScoreFile overall = {};
+  // Short name of the course whose scores `course` holds.
+  ce::WCHAR courseName[64] = {};
+  // Set when a result entered `course` since it was loaded or saved.
+  int courseChanged = 0;
+  // While set (by the network side of a round) no best round or longest
+  // drive is recorded; the round clears it at the start of every turn of a
+  // network round.
+  int recordsBlocked = 0;
+};
+
+// The score files of the running game's course, as the files on the device hold them.
+extern ScoreFileSet ScoreFiles;
 
 // Reads the course's score file. A missing, short, oversized or foreign file
 // gives an empty record with par and magic set; the file on disk is left
@@ -53,14 +62,14 @@ extern int CourseScoresChanged;
 // read also gives an empty record, and that file is never written over (its
 // history may be whole).
 void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par);
-// Writes CourseScores whole; 1 when written, 0 when not (the file on disk
+// Writes ScoreFiles.course whole; 1 when written, 0 when not (the file on disk
 // stays as it was, no course is loaded, or its file could not be read).
 int SaveCourseScores();
 
 // 1 when loaded or started empty; 0 on a read failure (nothing changes). A
 // foreign file resets all records (ResetRecords) and starts empty.
 int LoadOverallScores();
-// Writes OverallScores whole; 1 when all 184 bytes are in place.
+// Writes ScoreFiles.overall whole; 1 when all 184 bytes are in place.
 int SaveOverallScores();
 
 // Checks a score file's bytes (teeltool, fuzzing): 1 when it is a course

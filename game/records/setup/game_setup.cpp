@@ -32,7 +32,8 @@ void InitGameSetup(GameSetup* setup) {
 bool IsDefaultName(const ce::WCHAR* name) {
   if (name[0] == 0) return true;
   for (int k = 0; k < kMaxPlayers; ++k)
-    if (std::u16string_view(name) == HumanNames[k] || std::u16string_view(name) == ComputerNames[k]) return true;
+    if (std::u16string_view(name) == DefaultNames.human[k] || std::u16string_view(name) == DefaultNames.computer[k])
+      return true;
   return false;
 }
 
@@ -41,7 +42,8 @@ void RenamePlayers(GameSetup* setup) {
   int computers = 0;
   for (int i = 0; i < setup->count && i < kMaxPlayers; ++i) {
     SetupPlayer& player = setup->players[i];
-    const ce::WCHAR* name = player.kind == kPlayerHuman ? HumanNames[humans++] : ComputerNames[computers++];
+    const ce::WCHAR* name =
+        player.kind == kPlayerHuman ? DefaultNames.human[humans++] : DefaultNames.computer[computers++];
     // A name the person typed is theirs: only default names follow the order.
     if (IsDefaultName(player.name)) ce::StrCopyW(player.name, kPlayerNameChars, name);
   }

@@ -5,8 +5,13 @@
 
 #include "game/records/setup/game_setup.h"
 
-extern ce::WCHAR HumanNames[kMaxPlayers][kPlayerNameChars];
-extern ce::WCHAR ComputerNames[kMaxPlayers][kPlayerNameChars];
+struct DefaultNameLists {
+  ce::WCHAR human[kMaxPlayers][kPlayerNameChars];
+  ce::WCHAR computer[kMaxPlayers][kPlayerNameChars];
+};
+
+// The start screens offer the same names to every round of the run.
+extern DefaultNameLists DefaultNames;
 
 // Puts the local player name (NetworkUserName) into the first human name.
 void InitDefaultNames();

@@ -32,6 +32,7 @@ struct RoundSetup {
   RoundPlayer players[kMaxPlayers];
 };
 
+// Chosen on the start screens and read by the golf screen when it enters.
 extern RoundSetup RoundSetupValues;
 
 // Clears the four 18-entry tables of round state the title starts from.

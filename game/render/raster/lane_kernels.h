@@ -83,6 +83,7 @@ LaneKernels LaneKernelsAvx2();
 LaneKernels LaneKernelsAvx512();
 // Every level's kernels, indexed by SimdLevel: built at the first call.
 const LaneKernels* LaneKernelTables();
+// Read per span: a global so that the fillers need no argument for it.
 extern const LaneKernels* g_laneKernelTables;  // null until then
 // The kernels of the active level (all null for kScalar); asked for once per
 // polygon, so inline: a load, a test and an index.

@@ -9,7 +9,7 @@
 #include "game/services/media_hooks.h"
 
 void LoadScreenBlock(ScreenBlock* block, const char* member) {
-  block->data = static_cast<uint8_t*>(ExtractMember(&block->size, member, DataFilePath, ""));
+  block->data = static_cast<uint8_t*>(ExtractMember(&block->size, member, App.dataFilePath, ""));
   if (block->data == nullptr) block->size = 0;
 }
 
@@ -30,8 +30,8 @@ const uint8_t* BlockRaw(const ScreenBlock& block, const char* name, size_t* byte
 }
 
 void PlayScreenSound(const char* name, int channel, bool loop) {
-  if (SoundBlock == nullptr) return;
+  if (Media.soundBlock == nullptr) return;
   size_t bytes = 0;
-  const uint8_t* sound = FindInBlockSized(SoundBlock, SoundBlockSize, name, &bytes);
+  const uint8_t* sound = FindInBlockSized(Media.soundBlock, Media.soundBlockSize, name, &bytes);
   if (sound != nullptr) PlaySoundSized(sound, bytes, channel, false, loop);
 }

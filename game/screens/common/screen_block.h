@@ -13,7 +13,7 @@ struct ScreenBlock {
   uint32_t size;
 };
 
-// Extracts `member` from the data file (DataFilePath); an absent data file
+// Extracts `member` from the data file (App.dataFilePath); an absent data file
 // or member leaves the block empty, and its pictures are simply not drawn.
 void LoadScreenBlock(ScreenBlock* block, const char* member);
 // Tolerates a block that was never extracted.

@@ -74,7 +74,7 @@ ce::INT_PTR NamesProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::
       ce::HWND button = ce::CreateWindowExW(
           0, u"BUTTON", u"OK", ce::WS_CHILD | ce::BS_DEFPUSHBUTTON, kButtonPlace.left, kButtonPlace.top,
           kButtonPlace.right - kButtonPlace.left, kButtonPlace.bottom - kButtonPlace.top, dialog,
-          reinterpret_cast<ce::HMENU>(intptr_t(kNamesCloseButton)), AppInstance, nullptr);
+          reinterpret_cast<ce::HMENU>(intptr_t(kNamesCloseButton)), App.instance, nullptr);
       if (button == nullptr) ce::EndDialog(dialog, ce::IDCANCEL);  // nothing could ever close it
       ce::SetTimer(dialog, kShowButtonTimer, kShowButtonMs, nullptr);
       return 1;
@@ -156,7 +156,7 @@ void ShowNamesDialog(ce::HWND owner, const ce::WCHAR* const names[], int count) 
   }
   ce::ReleaseDC(nullptr, screen);
   const ce::INT_PTR answer =
-      ce::DialogBoxIndirectParamW(AppInstance, &kWholeScreen, owner, NamesProc, reinterpret_cast<ce::LPARAM>(&d));
+      ce::DialogBoxIndirectParamW(App.instance, &kWholeScreen, owner, NamesProc, reinterpret_cast<ce::LPARAM>(&d));
   ce::Trace("names dialog closed: %d names%s", d.count, answer == ce::IDOK ? "" : ", cancelled");
   for (GdiBitmap& name : d.names) ReleaseBitmap(&name);
 }
@@ -164,6 +164,6 @@ void ShowNamesDialog(ce::HWND owner, const ce::WCHAR* const names[], int count) 
 void ShowPictureDialog(ce::HWND owner, GdiBitmap* picture) {
   PictureDialog d = {picture};
   const ce::INT_PTR answer =
-      ce::DialogBoxIndirectParamW(AppInstance, &kWholeScreen, owner, PictureProc, reinterpret_cast<ce::LPARAM>(&d));
+      ce::DialogBoxIndirectParamW(App.instance, &kWholeScreen, owner, PictureProc, reinterpret_cast<ce::LPARAM>(&d));
   ce::Trace("picture dialog closed%s", answer == ce::IDOK ? "" : ", cancelled");
 }

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-uint32_t ButtonHookFlags = 0;
-
 namespace {
 
 constexpr ce::UINT kButtonClassStyle = ce::CS_HREDRAW | ce::CS_VREDRAW | ce::CS_DBLCLKS;
@@ -20,7 +18,7 @@ void RefreshScreenRect(ImageButton* b) { ce::GetWindowRect(b->window, &b->screen
 
 // A non-zero answer of the parent to the hook message swallows the event.
 bool ParentTakes(ImageButton* b, ce::UINT hook) {
-  if ((ButtonHookFlags & 1) == 0 || b->parent == nullptr) return false;
+  if ((Controls.buttonHookFlags & 1) == 0 || b->parent == nullptr) return false;
   return ce::SendMessageW(b->parent, hook, static_cast<ce::WPARAM>(b->id), reinterpret_cast<ce::LPARAM>(b->window)) !=
          0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/media/picture/gdi_bitmap.h"
+#include "game/screens/controls/control_classes.h"
 #include "platform/ce/window/window.h"
 
 inline constexpr const ce::WCHAR* kButtonClassName = u"Orvane_Button_Control";
@@ -31,9 +32,6 @@ inline constexpr ce::UINT kButtonSetPicture = 0x4C8;
 // (wParam the control id, lParam the control window); non-zero swallows it.
 inline constexpr ce::UINT kButtonHookPress = 0x403;
 inline constexpr ce::UINT kButtonHookRelease = 0x404;
-
-// Bit value 1: every button asks its parent first (see kButtonHookPress).
-extern uint32_t ButtonHookFlags;
 
 struct ImageButton;
 // Called after painting (window, DC, record) and once at destruction

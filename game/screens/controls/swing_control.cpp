@@ -1,7 +1,5 @@
 #include "game/screens/controls/swing_control.h"
 
-GdiBitmap* SwingPictures[4] = {};
-
 namespace {
 
 ce::LRESULT ValidateOnly(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
@@ -17,7 +15,7 @@ ce::LRESULT ValidateOnly(ce::HWND window, ce::UINT message, ce::WPARAM wParam, c
 // The class's procedure hands every message to the slot, so the swing input
 // can plug in at any time.
 ce::LRESULT SwingClassProc(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
-  return SwingControlProc(window, message, wParam, lParam);
+  return Controls.swingProc(window, message, wParam, lParam);
 }
 
 bool RegisterSwingClass(ce::HINSTANCE instance, const ImageListSource* imageList99) {
@@ -31,15 +29,15 @@ bool RegisterSwingClass(ce::HINSTANCE instance, const ImageListSource* imageList
   wc.lpszClassName = kSwingClassName;
   if (ce::RegisterClassW(&wc) == 0) return false;
   for (int i = 0; i < 4; ++i)
-    SwingPictures[i] = imageList99 != nullptr && imageList99->find != nullptr
-                           ? imageList99->find(imageList99->list, kSwingPictureIds[i])
-                           : nullptr;
+    Controls.swingPictures[i] = imageList99 != nullptr && imageList99->find != nullptr
+                                    ? imageList99->find(imageList99->list, kSwingPictureIds[i])
+                                    : nullptr;
   return true;
 }
 
 }  // namespace
 
-ce::WNDPROC SwingControlProc = ValidateOnly;
+ControlClasses Controls = {0, ValidateOnly, {}};
 
 ce::HWND CreateSwingControl(ce::HINSTANCE instance, ce::HWND parent, const ce::RECT& rect, int id,
                             const ImageListSource* imageList99) {

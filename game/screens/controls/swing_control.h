@@ -11,13 +11,6 @@ inline constexpr const ce::WCHAR* kSwingClassName = u"Orvane_Swing_Control";
 inline constexpr uint32_t kSwingImageList = 99;
 inline constexpr uint32_t kSwingPictureIds[4] = {0x80, 0x81, 0x3EB, 0x3EC};
 
-// The swing input's window procedure; until it is plugged in the window
-// only validates its paints.
-extern ce::WNDPROC SwingControlProc;
-// The four pictures taken from image list 99 when the class is registered
-// (null where the list has none).
-extern GdiBitmap* SwingPictures[4];
-
 // Registers the class on first use (its pictures from `imageList99` when
 // given) and creates the child window at `rect`. Null on failure.
 ce::HWND CreateSwingControl(ce::HINSTANCE instance, ce::HWND parent, const ce::RECT& rect, int id,

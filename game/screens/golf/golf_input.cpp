@@ -176,7 +176,7 @@ void HandleMenuAnswer(const MenuAnswer& a) {
 }  // namespace
 
 void GolfInput(StylusPos point, int32_t fromWindow, ce::UINT message) {
-  if (!fromWindow || CurrentScreen != kScreenGolf) return;
+  if (!fromWindow || ScreenTable.current != kScreenGolf) return;
   const bool down = message == ce::WM_LBUTTONDOWN;
   if (!down && message != ce::WM_LBUTTONUP) return;
   const int x = point.x, y = point.y;

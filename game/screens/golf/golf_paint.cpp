@@ -47,15 +47,15 @@ void PlotLine(uint16_t* dest, int x0, int y0, int x1, int y1, uint16_t colour) {
 }
 
 int Text(uint16_t* dest, int x, int y, uint16_t colour, const char* text) {
-  if (DefaultFont == nullptr) return x;
-  DrawString(DefaultFont, dest, x, y, colour, text);
+  if (Media.defaultFont == nullptr) return x;
+  DrawString(Media.defaultFont, dest, x, y, colour, text);
   return x + TextWidth(text);
 }
 
 int TextWidth(const char* text) {
-  if (DefaultFont == nullptr) return 0;
+  if (Media.defaultFont == nullptr) return 0;
   int w = 0, h = 0;
-  MeasureString(DefaultFont, &w, &h, text);
+  MeasureString(Media.defaultFont, &w, &h, text);
   return w;
 }
 

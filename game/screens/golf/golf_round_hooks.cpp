@@ -35,7 +35,7 @@ void TurnStarted(void*, RoundState* r) {
   if (r->game.currentPlayer < 0) return;
   const PlayerRecord& p = r->game.players[r->game.currentPlayer];
   // A network round's turn clears the block the network side sets.
-  if (r->game.flags & kRoundNetwork) RecordsBlocked = 0;
+  if (r->game.flags & kRoundNetwork) ScoreFiles.recordsBlocked = 0;
   SetTurnTitle(p.name);
   Golf.viewValid = false;
 }

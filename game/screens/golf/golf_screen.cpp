@@ -76,7 +76,7 @@ void StartRound() {
   RoundState& r = Golf.round;
   r.hole = &Golf.hole;
   r.hooks = GolfRoundHooks();
-  r.swingScheme = MenuSwingChoice >= 0 ? static_cast<uint32_t>(MenuSwingChoice) : kSchemeEasy;
+  r.swingScheme = MenuChoice.swing >= 0 ? static_cast<uint32_t>(MenuChoice.swing) : kSchemeEasy;
   r.calibratedSpeed = 10587.0f;
   uint8_t pars[kRoundMaxHoles] = {};
   for (int i = 0; i < kRoundMaxHoles; ++i)
@@ -140,7 +140,7 @@ void GolfEnter() {
   ResetAmbience();
   StartRound();
   Golf.lastStepTick = ce::GetTickCount();
-  LastPresentTick = Golf.lastStepTick;
+  Display.lastPresentTick = Golf.lastStepTick;
 }
 
 void GolfLeave() {
@@ -159,7 +159,7 @@ void GolfLeave() {
 }
 
 void GolfFrame() {
-  if (CurrentScreen != kScreenGolf) return;
+  if (ScreenTable.current != kScreenGolf) return;
   RoundState& r = Golf.round;
   const uint32_t now = ce::GetTickCount();
   if (!Golf.prompt && !Golf.aboutShown) {
@@ -169,7 +169,7 @@ void GolfFrame() {
     StepGolferFigure(&Golf.figure, &r, Golf.textures, CourseViewMode(), now);
     if (Golf.savedMessageFrames > 0) --Golf.savedMessageFrames;
     FollowRound();
-    if (CurrentScreen != kScreenGolf) return;
+    if (ScreenTable.current != kScreenGolf) return;
   }
   uint16_t* dest = ScreenBackBuffer();
   if (dest == nullptr) return;

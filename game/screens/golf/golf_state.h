@@ -87,6 +87,7 @@ struct GolfScreen {
   bool scoreboardDue;  // a hole is over: show the card
 };
 
+// A screen's operations take no argument: the table calls them bare.
 extern GolfScreen Golf;
 
 // The 3D view: viewport, render context and the course picture's buffer.

@@ -42,9 +42,9 @@ enum class MenuRequest : uint8_t {
              // menu, 8 exit); savedScreen holds the back buffer as it was.
              // The menu has closed
   kView,     // `value`: the view chosen, 0 top, 1 far, 2 target, 3 normal
-             // (also kept in MenuViewChoice); the menu has closed
+             // (also kept in MenuChoice.view); the menu has closed
   kSwing,    // `value`: the swing scheme chosen, 0 easy, 1 two-tap,
-             // 2 classic (also kept in MenuSwingChoice); the menu has closed
+             // 2 classic (also kept in MenuChoice.swing); the menu has closed
   kShown,    // another screen was shown over the round (options dialog,
              // pause picture, score card) and has already returned or will
              // return with 255: the golf screen does nothing more with
@@ -64,8 +64,13 @@ inline constexpr int kPromptMainMenu = 7;
 inline constexpr int kPromptExit = 8;
 
 // The view and swing chosen last in the sub-menus; -1 until one is chosen.
-extern int MenuViewChoice;
-extern int MenuSwingChoice;
+struct MenuChoices {
+  int view = -1;
+  int swing = -1;
+};
+
+// Kept from one opening of the menu to the next, and read by the golf screen.
+extern MenuChoices MenuChoice;
 
 // The camera mode a view choice stands for: top 4, far 2, target 3,
 // normal 1 (0 for no choice).

@@ -41,8 +41,8 @@ void DropPress() {
     MenuItem& item = Menu.items[Menu.pressedCode];
     SetPressed(&item.button, item.subMenu != nullptr && item.subMenu->open);
   } else {
-    ShowChoice(&Menu.view, MenuViewChoice);
-    ShowChoice(&Menu.swing, MenuSwingChoice);
+    ShowChoice(&Menu.view, MenuChoice.view);
+    ShowChoice(&Menu.swing, MenuChoice.swing);
   }
   Menu.pressedCode = -1;
 }
@@ -83,8 +83,8 @@ MenuAnswer Act(MenuItem* item) {
   const int code = item->code;
   if (code >= kMainItems) {
     if (code >= kMenuSwingEasy)
-      return Choose(&Menu.swing, code, &MenuSwingChoice, "swing", kSwingNames, MenuRequest::kSwing);
-    return Choose(&Menu.view, code, &MenuViewChoice, "view", kViewNames, MenuRequest::kView);
+      return Choose(&Menu.swing, code, &MenuChoice.swing, "swing", kSwingNames, MenuRequest::kSwing);
+    return Choose(&Menu.view, code, &MenuChoice.view, "view", kViewNames, MenuRequest::kView);
   }
   if (item->subMenu != nullptr) return ToggleSubMenu(item);
   ce::Trace("menu %s", kItemNames[code]);
@@ -131,8 +131,8 @@ void CloseGameMenu() {
   Menu.swing.open = false;
   Menu.pressedCode = -1;
   UnselectMainItems();
-  ShowChoice(&Menu.view, MenuViewChoice);
-  ShowChoice(&Menu.swing, MenuSwingChoice);
+  ShowChoice(&Menu.view, MenuChoice.view);
+  ShowChoice(&Menu.swing, MenuChoice.swing);
   ce::Trace("menu close");
 }
 

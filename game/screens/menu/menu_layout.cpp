@@ -4,8 +4,7 @@
 #include "game/screens/menu/menu_state.h"
 
 GameMenuState Menu = {};
-int MenuViewChoice = -1;
-int MenuSwingChoice = -1;
+MenuChoices MenuChoice;
 
 namespace {
 

@@ -44,6 +44,7 @@ struct GameMenuState {
   int pressedCode;  // the item under the last press, -1 for none
 };
 
+// Opened over the golf screen from its window procedure, which takes no argument of ours.
 extern GameMenuState Menu;
 
 // Where the menu's column lies (centred, top at y = 49), a ground row is

@@ -39,7 +39,7 @@ constexpr OptionControl kControls[] = {
 void CreateControls(ce::HWND dialog) {
   for (const OptionControl& c : kControls)
     ce::CreateWindowExW(0, c.className, c.text, ce::WS_CHILD | ce::WS_VISIBLE | c.style, UnitsX(c.x), UnitsY(c.y),
-                        UnitsX(c.cx), UnitsY(c.cy), dialog, reinterpret_cast<ce::HMENU>(intptr_t(c.id)), AppInstance,
+                        UnitsX(c.cx), UnitsY(c.cy), dialog, reinterpret_cast<ce::HMENU>(intptr_t(c.id)), App.instance,
                         nullptr);
 }
 
@@ -83,16 +83,16 @@ ce::INT_PTR OptionsDialogProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wPar
 void RunOptionsDialog() {
   ce::GXSuspend();
   SwitchScreen(kScreenDialog, kSwitchPush);
-  ce::SHFullScreen(MainWindow, kShowShellBars);
-  ce::InvalidateRect(MainWindow, nullptr, true);
-  ce::UpdateWindow(MainWindow);
+  ce::SHFullScreen(App.mainWindow, kShowShellBars);
+  ce::InvalidateRect(App.mainWindow, nullptr, true);
+  ce::UpdateWindow(App.mainWindow);
 
   const ce::DLGTEMPLATE_CE box{u"Option", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, UnitsX(149), UnitsY(174)};
-  const ce::INT_PTR answer = ce::DialogBoxIndirectParamW(AppInstance, &box, MainWindow, OptionsDialogProc, 0);
+  const ce::INT_PTR answer = ce::DialogBoxIndirectParamW(App.instance, &box, App.mainWindow, OptionsDialogProc, 0);
   ce::Trace("options %s: sound %s, swing help %s", answer == ce::IDOK ? "applied" : "cancelled",
             SoundIsOff() ? "off" : "on", SwingHelpIsOff() ? "off" : "on");
 
-  ce::SHFullScreen(MainWindow, kHideShellBars);
+  ce::SHFullScreen(App.mainWindow, kHideShellBars);
   SwitchScreen(kReturnScreen, kSwitchPush);
   ce::GXResume();
 }

@@ -24,11 +24,12 @@ constexpr size_t kScreenRowBytes = kScreenWidth * 2;
 // The surface's pixels as one 240 x 320 buffer; null when it has none or
 // its rows are padded (the shell copies the saved screen back in one piece).
 uint16_t* SurfacePixels() {
-  if (GdiSurface == nullptr || GdiSurface->bits == nullptr || GdiSurface->dc == nullptr) return nullptr;
-  if (GdiSurface->width != kScreenWidth || GdiSurface->height != kScreenHeight ||
-      GdiSurface->stride != static_cast<int32_t>(kScreenRowBytes) || GdiSurface->bitsPerPixel != 16)
+  if (Media.gdiSurface == nullptr || Media.gdiSurface->bits == nullptr || Media.gdiSurface->dc == nullptr)
     return nullptr;
-  return static_cast<uint16_t*>(GdiSurface->bits);
+  if (Media.gdiSurface->width != kScreenWidth || Media.gdiSurface->height != kScreenHeight ||
+      Media.gdiSurface->stride != static_cast<int32_t>(kScreenRowBytes) || Media.gdiSurface->bitsPerPixel != 16)
+    return nullptr;
+  return static_cast<uint16_t*>(Media.gdiSurface->bits);
 }
 
 }  // namespace
@@ -41,11 +42,11 @@ uint16_t PauseGrey(uint16_t pixel) {
 
 void MakePausePicture(uint16_t* pixels) {
   for (int i = 0; i < kScreenPixels; ++i) pixels[i] = PauseGrey(pixels[i]);
-  if (VerdanaFont == nullptr) return;
+  if (Media.verdanaFont == nullptr) return;
   int width = 0;
   int height = 0;
-  MeasureString(VerdanaFont, &width, &height, kResumeLine);
-  DrawString(VerdanaFont, pixels, kScreenWidth / 2 - width / 2, kResumeLineY, kWhite, kResumeLine);
+  MeasureString(Media.verdanaFont, &width, &height, kResumeLine);
+  DrawString(Media.verdanaFont, pixels, kScreenWidth / 2 - width / 2, kResumeLineY, kWhite, kResumeLine);
 }
 
 bool ShowPausePicture(const uint16_t* round) {
@@ -60,10 +61,10 @@ bool ShowPausePicture(const uint16_t* round) {
   std::memcpy(saved, surface, kScreenPixels * 2);
   std::memcpy(surface, round, kScreenPixels * 2);
   MakePausePicture(surface);
-  PausePictureDC = GdiSurface->dc;
-  PausePicturePixels = surface;
-  ce::SHFullScreen(MainWindow, kShowShellBars);
-  ce::InvalidateRect(MainWindow, nullptr, false);
-  ce::UpdateWindow(MainWindow);
+  WindowHooks.pausePictureDC = Media.gdiSurface->dc;
+  WindowHooks.pausePicturePixels = surface;
+  ce::SHFullScreen(App.mainWindow, kShowShellBars);
+  ce::InvalidateRect(App.mainWindow, nullptr, false);
+  ce::UpdateWindow(App.mainWindow);
   return true;
 }

@@ -43,7 +43,7 @@ void DrawFitted(BitmapFont* font, uint16_t* dest, int x, int y, uint16_t colour,
 }
 
 void DrawEntry(uint16_t* dest, int top, const RankEntry& entry, int statistic, uint16_t colour, const char* empty) {
-  BitmapFont* font = VerdanaFont;
+  BitmapFont* font = Media.verdanaFont;
   const int y = top + 3;
   if (!entry.present) {
     DrawString(font, dest, kNameX, y, kGrey, empty);
@@ -73,7 +73,7 @@ void DrawPage(uint16_t* dest) {
   int statistic = -1;
   const RankingList& list = RankingPageList(Ranking.page, &statistic);
   DrawPicture(dest, kLeft, kBarTop, p.statBar);
-  DrawFitted(VerdanaFont, dest, kLeft + 6, kBarTop + 3, kWhite, list.title, kTitleWidth);
+  DrawFitted(Media.verdanaFont, dest, kLeft + 6, kBarTop + 3, kWhite, list.title, kTitleWidth);
   DrawSpriteButton(&Ranking.select, dest);
   DrawHeads(dest);
   for (int j = 0; j < kRankPlaces; ++j) {
@@ -83,16 +83,16 @@ void DrawPage(uint16_t* dest) {
   }
   DrawPicture(dest, kLeft, kOwnRowTop, p.rankBar);
   DrawEntry(dest, kOwnRowTop, list.own, statistic, kWhite, "Empty");
-  if (DefaultFont != nullptr)
-    DrawFormat(DefaultFont, dest, kLeft + 2, kFooterTop, kWhite, "%u players ranked   page %d of %d", list.ranked,
+  if (Media.defaultFont != nullptr)
+    DrawFormat(Media.defaultFont, dest, kLeft + 2, kFooterTop, kWhite, "%u players ranked   page %d of %d", list.ranked,
                Ranking.page + 1, RankingPageCount());
 }
 
 void DrawCentred(uint16_t* dest, int y, const char* text) {
   int w = 0;
   int h = 0;
-  MeasureString(VerdanaFont, &w, &h, text);
-  DrawString(VerdanaFont, dest, (240 - w) / 2, y, kBlack, text);
+  MeasureString(Media.verdanaFont, &w, &h, text);
+  DrawString(Media.verdanaFont, dest, (240 - w) / 2, y, kBlack, text);
 }
 
 void DrawNoRankings(uint16_t* dest) {
@@ -118,7 +118,7 @@ void DrawRanking(uint16_t* dest) {
   if (p.background != nullptr) DrawRawPicture(dest, p.background, p.backgroundBytes);
   // The background carries the heading words already.
   DrawSpriteButton(&Ranking.close, dest);
-  if (VerdanaFont == nullptr) return;
+  if (Media.verdanaFont == nullptr) return;
   if (RankingPageCount() == 0)
     DrawNoRankings(dest);
   else

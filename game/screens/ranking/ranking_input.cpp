@@ -25,7 +25,7 @@ void NextPage() {
 
 void Close() {
   Unpress();
-  if (SavedScreen < kScreenCount) {
+  if (ScreenTable.saved < kScreenCount) {
     // Shown over another screen: back to it as it was.
     ce::Trace("ranking closed: back");
     SwitchScreen(kReturnScreen, kSwitchPush);

@@ -4,6 +4,7 @@
 #include "game/screens/common/screen_display.h"
 #include "game/screens/ranking/ranking_state.h"
 #include "game/services/app_state.h"
+#include "game/services/display.h"
 #include "game/services/pacing.h"
 #include "game/services/text_entry.h"
 #include "platform/ce/clock.h"
@@ -71,7 +72,7 @@ void RankingEnter() {
   Ranking.select.visible = RankingPageCount() > 1;
   ce::Trace("ranking shown: %s, %d items, %d courses, %d pages", ReadName(Ranking.read), static_cast<int>(items.size()),
             Ranking.table.courseCount, RankingPageCount());
-  LastPresentTick = ce::GetTickCount();
+  Display.lastPresentTick = ce::GetTickCount();
 }
 
 void RankingLeave() {
@@ -82,11 +83,11 @@ void RankingLeave() {
 void RankingFrame() {
   RankingInput({0, 0}, 0, 0);
   uint16_t* dest = ScreenBackBuffer();
-  if (CurrentScreen != kScreenRanking || dest == nullptr) return;
+  if (ScreenTable.current != kScreenRanking || dest == nullptr) return;
   DrawRanking(dest);
   // A still picture: paced like the other screens.
   PresentPaced();
-  ce::SHFullScreen(MainWindow, kHideShellBars);
+  ce::SHFullScreen(App.mainWindow, kHideShellBars);
 }
 
 int RankingPage() { return Ranking.page; }

@@ -24,6 +24,7 @@ struct RankingState {
   int page;
 };
 
+// A screen's operations take no argument: the table calls them bare.
 extern RankingState Ranking;
 
 // Pages: one per course ranking, then one per statistic; 0 without rankings.

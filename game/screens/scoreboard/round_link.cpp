@@ -36,18 +36,19 @@ void KeepSound(const RankEntry* table, RankEntry* out) {
 }  // namespace
 
 void DrawHighScoreTables(uint16_t* dest, int x, int y) {
-  if (dest == nullptr || VerdanaFont == nullptr || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+  if (dest == nullptr || Media.verdanaFont == nullptr || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight)
+    return;
   RankEntry best[kRankEntries];
   RankEntry drives[kRankEntries];
-  KeepSound(CourseScores.best, best);
-  KeepSound(OverallScores.drives, drives);
+  KeepSound(ScoreFiles.course.best, best);
+  KeepSound(ScoreFiles.overall.drives, drives);
   // The list is laid out from the screen's corner: it is drawn from (x, y)
   // on, clipped so that nothing lands past the bottom right of the screen.
   uint16_t* origin = dest + y * kScreenWidth + x;
-  SetClipRectCopy(VerdanaFont, {0, 0, kScreenWidth - x, kScreenHeight - y});
-  DrawScoreList(VerdanaFont, origin, best, kShownEntries, CourseScores.par, 1, kBlack);
-  DrawScoreList(VerdanaFont, origin, drives, kShownEntries, 0, 0, kBlack);
-  SetClipRect(VerdanaFont, nullptr);
+  SetClipRectCopy(Media.verdanaFont, {0, 0, kScreenWidth - x, kScreenHeight - y});
+  DrawScoreList(Media.verdanaFont, origin, best, kShownEntries, ScoreFiles.course.par, 1, kBlack);
+  DrawScoreList(Media.verdanaFont, origin, drives, kShownEntries, 0, 0, kBlack);
+  SetClipRect(Media.verdanaFont, nullptr);
 }
 
 void RankRoundPlayers(int players) {

@@ -24,6 +24,7 @@ struct RoundCard {
 // loads (tests plug in cards of their own). Until then ReadNoRound, which
 // gives an empty card.
 using RoundCardReader = void (*)(RoundCard* card);
+// A routine slot, so that tests plug in cards of their own.
 extern RoundCardReader RoundCardSource;
 void ReadNoRound(RoundCard* card);
 

@@ -78,7 +78,7 @@ void Close() {
   if (Board.round.roundOver) {
     ce::Trace("scoreboard ok: congratulation");
     SwitchScreen(kScreenCongratulation, kSwitchPlain);
-  } else if (SavedScreen < kScreenCount) {
+  } else if (ScreenTable.saved < kScreenCount) {
     ce::Trace("scoreboard ok: back to the round");
     SwitchScreen(kReturnScreen, kSwitchPush);
   } else {
@@ -92,29 +92,29 @@ void DrawCard(uint16_t* dest) {
   const int p = Board.player;
   const bool shown = p < Board.round.players;
   for (int i = 0; i < kCardHoles; ++i) Board.strokes[i] = shown ? Board.round.strokes[p][i] : 0;
-  if (shown && VerdanaFont != nullptr) {
+  if (shown && Media.verdanaFont != nullptr) {
     ce::WCHAR name[kCardNameChars];
     ce::StrCopyW(name, kCardNameChars, Board.round.names[p]);
     const std::string text = ce::WideToAnsi(name);
     int width = 0;
     int height = 0;
-    MeasureString(VerdanaFont, &width, &height, text.c_str());
-    DrawString(VerdanaFont, dest, 120 - width / 2, 45, kBlack, text.c_str());
+    MeasureString(Media.verdanaFont, &width, &height, text.c_str());
+    DrawString(Media.verdanaFont, dest, 120 - width / 2, 45, kBlack, text.c_str());
   }
   DrawSpriteButton(&Board.left, dest);
   DrawSpriteButton(&Board.right, dest);
-  if (VerdanaFont == nullptr) return;
+  if (Media.verdanaFont == nullptr) return;
   for (int k = 0; k < 9; ++k) {
     const int y = 96 + 20 * k;
-    DrawFormat(VerdanaFont, dest, 50, y, kBlack, "%d", Board.par[k]);
-    DrawFormat(VerdanaFont, dest, 91, y, kRed, "%d", Board.strokes[k]);
-    DrawFormat(VerdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
-    DrawFormat(VerdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
+    DrawFormat(Media.verdanaFont, dest, 50, y, kBlack, "%d", Board.par[k]);
+    DrawFormat(Media.verdanaFont, dest, 91, y, kRed, "%d", Board.strokes[k]);
+    DrawFormat(Media.verdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
+    DrawFormat(Media.verdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
   }
   if (shown && Board.round.showTotal) {
     char line[48];
     FormatTotalLine(line, sizeof line, SumCard(Board.par, Board.strokes));
-    DrawString(VerdanaFont, dest, 160, 300, kWhite, line);
+    DrawString(Media.verdanaFont, dest, 160, 300, kWhite, line);
   }
 }
 
@@ -192,7 +192,7 @@ void ScoreboardFrame() {
   // A still picture: paced like the other screens rather than presented
   // as fast as the loop turns.
   PresentPaced();
-  ce::SHFullScreen(MainWindow, kHideShellBars);
+  ce::SHFullScreen(App.mainWindow, kHideShellBars);
 }
 
 int ScoreboardPage() { return Board.page; }

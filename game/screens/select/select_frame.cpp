@@ -51,12 +51,12 @@ void DrawCourseLogo(uint16_t* dest) {
 void DrawFrameLine(uint16_t* dest, int top, const char* text) {
   int width = 0;
   int height = 0;
-  MeasureString(DefaultFont, &width, &height, text);
+  MeasureString(Media.defaultFont, &width, &height, text);
   if (top + height > kLogoTop + kLogoBoxHeight) return;
   const FontRect box = {kLogoLeft, kLogoTop, kLogoLeft + kLogoBoxWidth, kLogoTop + kLogoBoxHeight};
-  SetClipRect(DefaultFont, &box);
-  DrawString(DefaultFont, dest, kLogoLeft + (kLogoBoxWidth - width) / 2, top, kBlack, text);
-  SetClipRect(DefaultFont, nullptr);
+  SetClipRect(Media.defaultFont, &box);
+  DrawString(Media.defaultFont, dest, kLogoLeft + (kLogoBoxWidth - width) / 2, top, kBlack, text);
+  SetClipRect(Media.defaultFont, nullptr);
 }
 
 // The file name of the current course (without folder), for a course whose
@@ -73,7 +73,7 @@ void CourseFileName(char* out, size_t size) {
 // a word when the game folder holds no course, and the file name with a
 // warning for a course that cannot be read.
 void DrawCourseName(uint16_t* dest) {
-  if (DefaultFont == nullptr) return;
+  if (Media.defaultFont == nullptr) return;
   char name[kCourseNameChars];
   if (Select.courses.count == 0) {
     DrawFrameLine(dest, kLogoTop + 40, "No course files found");
@@ -90,11 +90,12 @@ void DrawCourseName(uint16_t* dest) {
 // Computer skill, left of the course picture; a practice round has no computers.
 void DrawComputerLevels(uint16_t* dest) {
   if (RoundSetupValues.practice) return;
-  if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 8, 45, kYellow, "Skill");
+  if (Media.defaultFont != nullptr) DrawString(Media.defaultFont, dest, 8, 45, kYellow, "Skill");
   for (int r = 0; r < kLevelRows; ++r) {
     char label[8];
     std::snprintf(label, sizeof label, "CPU %d", r + 1);
-    if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 8, Select.levels[r][0].rect.top - 14, kWhite, label);
+    if (Media.defaultFont != nullptr)
+      DrawString(Media.defaultFont, dest, 8, Select.levels[r][0].rect.top - 14, kWhite, label);
     for (SpriteButton& box : Select.levels[r]) DrawSpriteButton(&box, dest);
   }
 }
@@ -106,8 +107,8 @@ void DrawPageOne(uint16_t* dest) {
   DrawCourseLogo(dest);
   DrawCourseName(dest);
   DrawComputerLevels(dest);
-  if (RoundSetupValues.practice && DefaultFont != nullptr)
-    DrawString(DefaultFont, dest, 94, 188, kYellow, "(Select Holes To Practice)");
+  if (RoundSetupValues.practice && Media.defaultFont != nullptr)
+    DrawString(Media.defaultFont, dest, 94, 188, kYellow, "(Select Holes To Practice)");
 }
 
 // A player's profile: its number between the arrows, and after the name
@@ -118,13 +119,13 @@ void DrawProfile(uint16_t* dest, int k) {
   DrawSpriteButton(&Select.profileRight[k], dest);
   const int top = Select.profileLeft[k].rect.top;
   DrawPicture(dest, 36, top - 1, Select.pic.badges[index]);
-  if (DefaultFont == nullptr) return;
+  if (Media.defaultFont == nullptr) return;
   const PlayerProfile& profile = kPlayerProfiles[index];
   const uint32_t values[3] = {profile.powerLevel, PlayerControlLevel(k), profile.characterModel};
   for (int i = 0; i < 3; ++i) {
     char digit[4];
     std::snprintf(digit, sizeof digit, "%u", values[i]);
-    DrawString(DefaultFont, dest, kDetailsLeft + kDetailsStep * i, top - 1, kWhite, digit);
+    DrawString(Media.defaultFont, dest, kDetailsLeft + kDetailsStep * i, top - 1, kWhite, digit);
   }
 }
 
@@ -134,13 +135,13 @@ void DrawPageTwo(uint16_t* dest) {
     if (round) DrawSpriteButton(&Select.type[k], dest);
     if (round && k > 0) DrawSpriteButton(&Select.remove[k], dest);
     DrawProfile(dest, k);
-    if (DefaultFont != nullptr) {
+    if (Media.defaultFont != nullptr) {
       char name[kPlayerNameChars * 2];
       NarrowFormat(Select.setup.players[k].name, name, sizeof name);
       int x = 0;
       int y = 0;
       NameFieldOrigin(k, &x, &y);
-      DrawString(DefaultFont, dest, x + 4, Select.type[k].rect.top + 26, kWhite, name);
+      DrawString(Media.defaultFont, dest, x + 4, Select.type[k].rect.top + 26, kWhite, name);
     }
   }
   DrawSpriteButton(&Select.scoring, dest);

@@ -176,8 +176,8 @@ void Release(StylusPos p) {
   } else {
     ReleaseOnPageTwo(p);
   }
-  if (CurrentScreen != kScreenPlayerSelect) return;
-  StylusPoint = {0, 0};
+  if (ScreenTable.current != kScreenPlayerSelect) return;
+  UserInput.stylus = {0, 0};
   ClearPressedLooks();
 }
 

@@ -14,7 +14,7 @@ constexpr int kHoleRows[2] = {220, 255};
 constexpr int kLevelX[kLevelColumns] = {8, 22, 36, 50};
 constexpr int kLevelY[kLevelRows] = {78, 106, 134};
 constexpr int kRowTop = 52;
-// The field over the first player's name, where NameEdit is placed; the
+// The field over the first player's name, where NameEntry.edit is placed; the
 // other rows' fields lie a row step further down each. It starts right of
 // the profile arrows (8 and 56, 24 wide) so that a tap meets one or the other.
 constexpr SpriteRect kNameField = {84, 76, 184, 92};

@@ -7,6 +7,7 @@
 #include "game/screens/common/screen_display.h"
 #include "game/screens/select/select_state.h"
 #include "game/services/app_state.h"
+#include "game/services/display.h"
 #include "game/services/pacing.h"
 #include "game/services/text_entry.h"
 #include "game/services/window_procs.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr int kTitleSoundChannel = 3;
 
 bool TextEntryRunning() {
-  return MainWindow != nullptr &&
-         ce::GetWindowLongW(MainWindow, ce::GWL_WNDPROC) == reinterpret_cast<ce::LONG_PTR>(&TextEntryWndProc);
+  return App.mainWindow != nullptr &&
+         ce::GetWindowLongW(App.mainWindow, ce::GWL_WNDPROC) == reinterpret_cast<ce::LONG_PTR>(&TextEntryWndProc);
 }
 
 void AdvanceSlide() {
@@ -44,16 +45,16 @@ void AdvanceSlide() {
       Select.offset = 0.0f;
       Select.speed = kSlideStartSpeed;
       Select.slideForward = Select.slideBack = false;
-      if (MainWindow != nullptr)
-        ce::SetWindowLongW(MainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(&StandardWndProc));
+      if (App.mainWindow != nullptr)
+        ce::SetWindowLongW(App.mainWindow, ce::GWL_WNDPROC, reinterpret_cast<ce::LONG_PTR>(&StandardWndProc));
     }
   }
 }
 
-// The typed name (already in NameEntryText) becomes the player's.
+// The typed name (already in NameEntry.text) becomes the player's.
 void TakeTypedName() {
   Select.nameEntryOpen = false;
-  ce::StrCopyW(Select.setup.players[Select.nameEntryRow].name, kPlayerNameChars, NameEntryText);
+  ce::StrCopyW(Select.setup.players[Select.nameEntryRow].name, kPlayerNameChars, NameEntry.text);
 }
 
 // The edit goes over the row's name field and takes at most the 15
@@ -62,13 +63,13 @@ void TakeTypedName() {
 void BeginNameEntry() {
   Select.nameEntryRequested = false;
   Select.nameEntryOpen = true;
-  ce::StrCopyW(NameEntryText, kNameEntryChars, Select.setup.players[Select.nameEntryRow].name);
-  if (NameEdit != nullptr) {
+  ce::StrCopyW(NameEntry.text, kNameEntryChars, Select.setup.players[Select.nameEntryRow].name);
+  if (NameEntry.edit != nullptr) {
     int x = 0;
     int y = 0;
     NameFieldOrigin(Select.nameEntryRow, &x, &y);
-    ce::MoveWindow(NameEdit, x, y, 100, 16, false);
-    ce::SendMessageW(NameEdit, ce::EM_LIMITTEXT, kPlayerNameChars - 1, 0);
+    ce::MoveWindow(NameEntry.edit, x, y, 100, 16, false);
+    ce::SendMessageW(NameEntry.edit, ce::EM_LIMITTEXT, kPlayerNameChars - 1, 0);
   }
   BeginTextEntry(u"");
 }
@@ -92,18 +93,18 @@ void SelectEnter() {
   Select.offset = 0.0f;
   Select.speed = kSlideStartSpeed;
   Select.profileChoices = 4;
-  LastPresentTick = ce::GetTickCount();
-  if (NameEdit != nullptr) {
+  Display.lastPresentTick = ce::GetTickCount();
+  if (NameEntry.edit != nullptr) {
     int x = 0;
     int y = 0;
     NameFieldOrigin(0, &x, &y);
-    ce::MoveWindow(NameEdit, x, y, 100, 16, false);
-    ce::ShowWindow(NameEdit, ce::SW_HIDE);
+    ce::MoveWindow(NameEntry.edit, x, y, 100, 16, false);
+    ce::ShowWindow(NameEntry.edit, ce::SW_HIDE);
   }
 }
 
 void SelectLeave() {
-  if (StopChannelRoutine != nullptr) StopChannelRoutine(kTitleSoundChannel);
+  if (ScreenTable.stopChannel != nullptr) ScreenTable.stopChannel(kTitleSoundChannel);
   FreeScreenBlock(&Select.block);
   FreeCourseCatalogue(&Select.courses);
 }
@@ -113,7 +114,7 @@ void SelectFrame() {
   if (TextEntryRunning()) return;
   if (Select.nameEntryOpen) TakeTypedName();
   SelectInput({0, 0}, 0, 0);
-  if (CurrentScreen != kScreenPlayerSelect || ScreenBackBuffer() == nullptr) return;
+  if (ScreenTable.current != kScreenPlayerSelect || ScreenBackBuffer() == nullptr) return;
   // The frame shows the slide where it stands; the step comes after.
   DrawSelectFrame(ScreenBackBuffer());
   AdvanceSlide();
@@ -122,5 +123,5 @@ void SelectFrame() {
   } else {
     PresentPaced();
   }
-  LastPresentTick = ce::GetTickCount();
+  Display.lastPresentTick = ce::GetTickCount();
 }

@@ -57,6 +57,7 @@ struct SelectState {
   uint32_t computerLevels[kLevelRows];
 };
 
+// A screen's operations take no argument: the table calls them bare.
 extern SelectState Select;
 
 // Finds the pictures and lays the controls out as on a fresh screen.
@@ -66,7 +67,7 @@ void PlaceAddButton();
 // The type toggles and the scoring toggle show the players' kinds and the mode.
 void RefreshToggles();
 // The row whose name field (where the player's name is written) holds the
-// point, or -1. NameEdit is placed over that field while the name is typed.
+// point, or -1. NameEntry.edit is placed over that field while the name is typed.
 int NameFieldRow(int x, int y);
 void NameFieldOrigin(int row, int* x, int* y);
 

@@ -8,6 +8,7 @@
 #include "game/screens/controls/sprite_button.h"
 #include "game/screens/title/title_animation.h"
 #include "game/services/app_state.h"
+#include "game/services/display.h"
 #include "game/services/media_hooks.h"
 #include "game/services/pacing.h"
 #include "platform/ce/clock.h"
@@ -109,7 +110,8 @@ void DrawTitle(uint16_t* dest) {
   const int logoX = static_cast<int>(a.logoX);
   const int logoY = static_cast<int>(a.logoY);
   DrawPicture(dest, logoX, logoY, Title.logo);
-  if (DefaultFont != nullptr) DrawString(DefaultFont, dest, logoX + 45, logoY + 95, kBlack, "Tee off anywhere!");
+  if (Media.defaultFont != nullptr)
+    DrawString(Media.defaultFont, dest, logoX + 45, logoY + 95, kBlack, "Tee off anywhere!");
 
   DrawPictureBlended(dest, 0, static_cast<int>(a.feelY[0]), Title.feel);
   DrawPictureBlended(dest, 0, static_cast<int>(a.feelY[1]), Title.feel);
@@ -117,9 +119,10 @@ void DrawTitle(uint16_t* dest) {
   // The banners slide in on the first frame only.
   a.wsX = 20.0f;
   a.bsX = 20.0f;
-  if (DefaultFont != nullptr) DrawString(DefaultFont, dest, 4, 306, kWhite, "1.01");
-  if (DefaultFont != nullptr)
-    DrawString(DefaultFont, dest, 4, kRankingsTop + 6, Title.rankingsPressed ? kPressedYellow : kWhite, "Rankings");
+  if (Media.defaultFont != nullptr) DrawString(Media.defaultFont, dest, 4, 306, kWhite, "1.01");
+  if (Media.defaultFont != nullptr)
+    DrawString(Media.defaultFont, dest, 4, kRankingsTop + 6, Title.rankingsPressed ? kPressedYellow : kWhite,
+               "Rankings");
 }
 
 }  // namespace
@@ -141,7 +144,7 @@ void TitleEnter() {
   StartTitleAnimation(&Title.animation);
   PlayScreenSound("start.wav", kTitleSoundChannel, true);
   RoundSetupValues.resume = 0;
-  LastPresentTick = ce::GetTickCount();
+  Display.lastPresentTick = ce::GetTickCount();
 }
 
 void TitleLeave() {
@@ -173,7 +176,7 @@ void TitleInput(StylusPos point, int32_t, ce::UINT message) {
 
 void TitleFrame() {
   TitleInput({0, 0}, 0, 0);
-  if (CurrentScreen != kScreenTitle || ScreenBackBuffer() == nullptr) return;
+  if (ScreenTable.current != kScreenTitle || ScreenBackBuffer() == nullptr) return;
   DrawTitle(ScreenBackBuffer());
   PresentPaced();
 }

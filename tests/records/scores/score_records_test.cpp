@@ -22,7 +22,7 @@ class ScoreRecordsTest : public SavedRoundTest {
  protected:
   void SetUp() override {
     SavedRoundTest::SetUp();
-    RecordsBlocked = 0;
+    ScoreFiles.recordsBlocked = 0;
     fakeNow = 1016100000;
     ce::SetTimeSource([]() -> int64_t { return fakeNow; });
     InstallScoreFileLoaders();
@@ -137,9 +137,9 @@ TEST_F(ScoreRecordsTest, ABestRoundOfTheLocalPlayerAlsoGoesToTheRegistry) {
   RecordBestRound(u"Ann", 78);  // worse: the registry keeps 75
   ReadCourseRecord(kBestRoundRecord, 7, &entry);
   EXPECT_EQ(entry.value, 75);
-  RecordsBlocked = 1;
+  ScoreFiles.recordsBlocked = 1;
   EXPECT_EQ(RecordBestRound(u"Ann", 70), 0);
-  EXPECT_EQ(Values(CourseScores.best), (std::vector<int32_t>{75, 78, 80}));
+  EXPECT_EQ(Values(ScoreFiles.course.best), (std::vector<int32_t>{75, 78, 80}));
 }
 
 TEST_F(ScoreRecordsTest, DrivesOutside100To500AreNotRecordedAnywhere) {
@@ -189,7 +189,7 @@ TEST_F(ScoreRecordsTest, AFinishedRoundOnANineHoleCourseCounts) {
   ASSERT_NE(totals, nullptr);
   EXPECT_EQ(totals[0], 36u);
   std::free(totals);
-  EXPECT_EQ(Values(CourseScores.best), std::vector<int32_t>{36});
+  EXPECT_EQ(Values(ScoreFiles.course.best), std::vector<int32_t>{36});
 }
 
 TEST_F(ScoreRecordsTest, ARoundWhereOnePlayerStoppedAfter17HolesAddsNothing) {
@@ -197,7 +197,7 @@ TEST_F(ScoreRecordsTest, ARoundWhereOnePlayerStoppedAfter17HolesAddsNothing) {
   SetHoleScore(17, u"Bob", 0);
   CommitRound();
   EXPECT_EQ(GetHistory(u"Ann"), nullptr);
-  EXPECT_EQ(Values(CourseScores.best), std::vector<int32_t>{});
+  EXPECT_EQ(Values(ScoreFiles.course.best), std::vector<int32_t>{});
 }
 
 TEST_F(ScoreRecordsTest, ADamagedCourseFileIsKeptUntilARealResultReplacesIt) {
@@ -210,9 +210,9 @@ TEST_F(ScoreRecordsTest, ADamagedCourseFileIsKeptUntilARealResultReplacesIt) {
   for (const std::vector<uint8_t>& bytes : damaged) {
     WriteFile(u"\\Vareded\\meadow.sco", bytes);
     ASSERT_EQ(LoadCourseIdentity(u"\\Vareded\\meadow.crs"), 1);
-    EXPECT_EQ(CourseScores.magic, kScoreMagic);
-    EXPECT_EQ(CourseScores.par, 72u);
-    EXPECT_EQ(Values(CourseScores.best), std::vector<int32_t>{});
+    EXPECT_EQ(ScoreFiles.course.magic, kScoreMagic);
+    EXPECT_EQ(ScoreFiles.course.par, 72u);
+    EXPECT_EQ(Values(ScoreFiles.course.best), std::vector<int32_t>{});
     EXPECT_EQ(ReadHost("Vareded/meadow.sco"), bytes);  // not overwritten by loading
   }
   StartRound(u"meadow", {{u"Ann", 0}}, 17, 5);  // an unfinished round is no result
@@ -246,13 +246,13 @@ TEST_F(ScoreRecordsTest, AForeignOverallFileResetsTheRecordsAndOneOfOursCutShort
   StartRound(u"meadow", {{u"Ann", 0}}, 18, 4);
   CommitRound();
   WriteFile(u"\\Vareded\\golfscore.sco", {0x22, 0x01, 0x01, 0x20, 1, 2});
-  OverallScores = {};
+  ScoreFiles.overall = {};
   EXPECT_EQ(LoadOverallScores(), 1);
   EXPECT_TRUE(HostExists("Vareded/meadow.sco"));
   EXPECT_TRUE(HostExists("Vareded/golfscore.sco"));
 
   WriteFile(u"\\Vareded\\golfscore.sco", std::vector<uint8_t>(184, 1));
-  OverallScores = {};
+  ScoreFiles.overall = {};
   EXPECT_EQ(LoadOverallScores(), 1);
   EXPECT_FALSE(HostExists("Vareded/meadow.sco"));
   EXPECT_FALSE(HostExists("Vareded/golfscore.sco"));

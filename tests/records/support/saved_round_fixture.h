@@ -17,9 +17,9 @@ class SavedRoundTest : public RecordsTest {
   void SetUp() override {
     RecordsTest::SetUp();
     CurrentRoundPlayers = {};
-    CourseScores = {};
-    OverallScores = {};
-    CourseScoresName[0] = 0;
+    ScoreFiles.course = {};
+    ScoreFiles.overall = {};
+    ScoreFiles.courseName[0] = 0;
     for (int& flag : SavedSlotFlags) flag = 0;
   }
 

@@ -40,7 +40,7 @@ class ImageButtonTest : public HeadlessTest {
     Notices.clear();
     HookAsked.clear();
     HookAnswer = 0;
-    ButtonHookFlags = 0;
+    Controls.buttonHookFlags = 0;
     ce::WNDCLASSW wc{};
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"ButtonTestParent";
@@ -184,7 +184,7 @@ TEST_F(ImageButtonTest, SetStateMessageUnlessCaptured) {
 
 TEST_F(ImageButtonTest, ParentHookCanSwallowTheStylus) {
   ImageButton* b = Make(0);
-  ButtonHookFlags = 1;
+  Controls.buttonHookFlags = 1;
   HookAnswer = 1;
   Send(b, ce::WM_LBUTTONDOWN, 5, 5);
   EXPECT_EQ(b->state, 0u);
@@ -193,7 +193,7 @@ TEST_F(ImageButtonTest, ParentHookCanSwallowTheStylus) {
   Send(b, ce::WM_LBUTTONUP, 5, 5);
   EXPECT_EQ(HookAsked, (std::vector<ce::UINT>{kButtonHookPress, kButtonHookPress, kButtonHookRelease}));
   EXPECT_EQ(Notices.size(), 1u);
-  ButtonHookFlags = 0;
+  Controls.buttonHookFlags = 0;
 }
 
 TEST_F(ImageButtonTest, PaintsFrameAndBevelByState) {

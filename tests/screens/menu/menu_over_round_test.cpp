@@ -27,9 +27,9 @@ TEST_F(MenuRoundTest, SubMenusChooseTheViewAndTheSwingAndPromptsKeepTheScreen) {
   EXPECT_TRUE(Same(plain::Answers[2], MenuRequest::kPrompt, kMenuMulligan, kPromptMulligan));
   EXPECT_TRUE(Same(plain::Answers[3], MenuRequest::kAbout, kMenuAbout, 0));
   EXPECT_TRUE(Same(plain::Answers[4], MenuRequest::kPrompt, kMenuExit, kPromptExit));
-  EXPECT_EQ(MenuViewChoice, 1);
-  EXPECT_EQ(MenuSwingChoice, 1);
-  EXPECT_EQ(ViewChoiceCameraMode(MenuViewChoice), 2);
+  EXPECT_EQ(MenuChoice.view, 1);
+  EXPECT_EQ(MenuChoice.swing, 1);
+  EXPECT_EQ(ViewChoiceCameraMode(MenuChoice.view), 2);
   EXPECT_EQ(TraceLines("menu "),
             (Lines{"menu open", "menu view opened", "menu view far", "menu close", "menu open", "menu swing opened",
                    "menu swing two-tap", "menu close", "menu open", "menu mulligan", "menu close", "menu open",

@@ -21,16 +21,16 @@ class HighScores : public ::testing::Test {
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     font_ = CreateFont();
     ASSERT_EQ(LoadFontFromBytes(font_, bytes.data(), bytes.size()), 1);
-    VerdanaFont = font_;
-    CourseScores = {};
-    OverallScores = {};
-    CourseScores.par = 72;
+    Media.verdanaFont = font_;
+    ScoreFiles.course = {};
+    ScoreFiles.overall = {};
+    ScoreFiles.course.par = 72;
   }
   void TearDown() override {
-    VerdanaFont = nullptr;
+    Media.verdanaFont = nullptr;
     DestroyFont(font_);
-    CourseScores = {};
-    OverallScores = {};
+    ScoreFiles.course = {};
+    ScoreFiles.overall = {};
   }
   static void Set(RankEntry* e, const char16_t* name, int32_t value) {
     std::memcpy(e->name, name, std::char_traits<char16_t>::length(name) * 2);
@@ -45,21 +45,21 @@ class HighScores : public ::testing::Test {
 };
 
 TEST_F(HighScores, EntriesWithoutANameOrWithAnImpossibleScoreAreLeftOut) {
-  Set(&CourseScores.best[0], u"Ann", 70);
-  Set(&CourseScores.best[1], u"Cid", 75);
-  Set(&OverallScores.drives[0], u"Ann", 251);
+  Set(&ScoreFiles.course.best[0], u"Ann", 70);
+  Set(&ScoreFiles.course.best[1], u"Cid", 75);
+  Set(&ScoreFiles.overall.drives[0], u"Ann", 251);
   const std::vector<uint16_t> sound = Drawn();
   EXPECT_NE(sound, std::vector<uint16_t>(kScreenPixels, 0x1234));
 
-  CourseScores = {};
-  OverallScores = {};
-  CourseScores.par = 72;
-  Set(&CourseScores.best[0], u"Ann", 70);
-  Set(&CourseScores.best[1], u"Bad", 5000);
-  Set(&CourseScores.best[2], u"", 71);
-  Set(&CourseScores.best[3], u"Cid", 75);
-  Set(&OverallScores.drives[0], u"Neg", -3);
-  Set(&OverallScores.drives[1], u"Ann", 251);
+  ScoreFiles.course = {};
+  ScoreFiles.overall = {};
+  ScoreFiles.course.par = 72;
+  Set(&ScoreFiles.course.best[0], u"Ann", 70);
+  Set(&ScoreFiles.course.best[1], u"Bad", 5000);
+  Set(&ScoreFiles.course.best[2], u"", 71);
+  Set(&ScoreFiles.course.best[3], u"Cid", 75);
+  Set(&ScoreFiles.overall.drives[0], u"Neg", -3);
+  Set(&ScoreFiles.overall.drives[1], u"Ann", 251);
   EXPECT_EQ(Drawn(), sound);
 }
 

@@ -37,8 +37,8 @@ class ScoreboardTest : public PlainRoundTest {
     std::memcpy(Card.strokes[0], ann, sizeof ann);
     std::memcpy(Card.strokes[1], bob, sizeof bob);
     RoundCardSource = ReadTestCard;
-    CourseScores = {};
-    OverallScores = {};
+    ScoreFiles.course = {};
+    ScoreFiles.overall = {};
   }
   void TearDown() override {
     RoundCardSource = ReadNoRound;

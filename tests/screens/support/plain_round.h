@@ -107,7 +107,7 @@ class PlainRoundTest : public ShellFixture {
     plain::Enters = plain::Leaves = plain::Frames = 0;
     plain::Answers.clear();
     plain::EndOfRound = false;
-    MenuViewChoice = MenuSwingChoice = -1;
+    MenuChoice.view = MenuChoice.swing = -1;
     SetSoundOff(false);
     SetSwingHelpOff(false);
   }

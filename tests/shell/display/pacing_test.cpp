@@ -35,7 +35,7 @@ class PacingTest : public ::testing::Test {
   }
   // Presents a frame that was ready at `ready`, the last present being at `last`.
   void Frame(ce::DWORD last, ce::DWORD ready) {
-    LastPresentTick = last;
+    Display.lastPresentTick = last;
     Clock = ready;
     PresentPaced();
   }
@@ -47,13 +47,13 @@ TEST_F(PacingTest, QuickFrameIsHeldTo32ms) {
   Frame(1000, 1005);
   EXPECT_EQ(Presents, 1);
   EXPECT_EQ(PresentedAt, 1033u);  // the first reading at 1032 ended the wait
-  EXPECT_GE(LastPresentTick, 1032u);
+  EXPECT_GE(Display.lastPresentTick, 1032u);
 }
 
 TEST_F(PacingTest, SlowFrameIsPresentedAtOnce) {
   Frame(1000, 1050);
   EXPECT_EQ(PresentedAt, 1051u);  // one look at the clock, no wait
-  EXPECT_EQ(LastPresentTick, 1051u);
+  EXPECT_EQ(Display.lastPresentTick, 1051u);
 }
 
 TEST_F(PacingTest, WaitSurvivesTheTickCountWrapping) {

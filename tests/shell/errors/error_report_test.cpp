@@ -32,13 +32,13 @@ class ErrorReportTest : public ::testing::Test {
   }
   void TearDown() override {
     ce::SetMessageBoxHandler(nullptr);
-    ErrorOwnerWindow = nullptr;
+    App.errorOwner = nullptr;
   }
 };
 
 TEST_F(ErrorReportTest, ReportIsFormattedAndOwnedByTheMainWindow) {
   auto* owner = reinterpret_cast<ce::HWND>(0x1234);
-  ErrorOwnerWindow = owner;
+  App.errorOwner = owner;
   ReportError("Can't Support Mode [%d]", 4);
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].owner, owner);
@@ -56,7 +56,7 @@ TEST_F(ErrorReportTest, WithoutAnOwnerItSaysSoFirst) {
 }
 
 TEST_F(ErrorReportTest, LongMessagesAreCut) {
-  ErrorOwnerWindow = reinterpret_cast<ce::HWND>(0x1234);
+  App.errorOwner = reinterpret_cast<ce::HWND>(0x1234);
   std::string text(300, 'e');
   text += "\xE9";  // Latin-1 text comes through as such
   ShowError(text.c_str(), "Message");

@@ -15,8 +15,8 @@ class KeysTest : public ShellFixture {
  protected:
   void StartKeys(const char* script) {
     Start(script);
-    std::memset(KeyStates, 0, sizeof KeyStates);
-    std::memset(KeyWasDown, 0, sizeof KeyWasDown);
+    std::memset(UserInput.keyStates, 0, sizeof UserInput.keyStates);
+    std::memset(UserInput.keyWasDown, 0, sizeof UserInput.keyWasDown);
     left_ = ce::GXGetDefaultKeys(ce::GX_NORMALKEYS).vkLeft;
     window_ = ce::CreateWindowExW(0, u"STATIC", u"", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
                                   nullptr, nullptr);
@@ -59,7 +59,7 @@ TEST_F(KeysTest, FlushForgetsReleasesAndEmptiesTheQueue) {
   ce::PostMessageW(window_, ce::WM_USER, 0, 0);
   ce::PostMessageW(window_, ce::WM_LBUTTONUP, 0, ce::MAKELPARAM(10, 10));
   FlushInput();
-  for (uint8_t state : KeyStates) EXPECT_EQ(state, 0);
+  for (uint8_t state : UserInput.keyStates) EXPECT_EQ(state, 0);
   ce::MSG msg;
   EXPECT_FALSE(ce::PeekMessageW(&msg, nullptr, 0, 0, ce::PM_NOREMOVE));
   EXPECT_EQ(PollLeft(), kKeyUp);  // the release before the flush is not seen

@@ -34,7 +34,7 @@ class SwitchScreenTest : public ::testing::Test {
   void SetUp() override {
     ScreenListSource = {Recording::table, GameScreenLists().wndProcs};
     FillScreenTable(ScreenListSource);
-    StopChannelRoutine = nullptr;
+    ScreenTable.stopChannel = nullptr;
     Calls.clear();
   }
   void TearDown() override { ScreenListSource = GameScreenLists(); }
@@ -50,51 +50,51 @@ class SwitchScreenTest : public ::testing::Test {
 
 TEST_F(SwitchScreenTest, FirstSwitchToTitleLeavesAndEntersIt) {
   EXPECT_EQ(Switch(0, 0), (V{"leave 0", "enter 0"}));
-  EXPECT_EQ(CurrentScreen, 0);
-  EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  EXPECT_EQ(ScreenTable.current, 0);
+  EXPECT_EQ(ScreenTable.saved, kNoSavedScreen);
 }
 
 TEST_F(SwitchScreenTest, PauseAndReturnKeepTheGolfScreen) {
   Switch(3, 0);
   EXPECT_EQ(Switch(7, 1), (V{"enter 7"}));
-  EXPECT_EQ(SavedScreen, 3);
+  EXPECT_EQ(ScreenTable.saved, 3);
   EXPECT_EQ(Switch(kReturnScreen, 1), V{});  // no leave of 7, no enter of 3
-  EXPECT_EQ(CurrentScreen, 3);
-  EXPECT_EQ(SavedScreen, 7);
+  EXPECT_EQ(ScreenTable.current, 3);
+  EXPECT_EQ(ScreenTable.saved, 7);
 }
 
 TEST_F(SwitchScreenTest, ScoreboardKeptAsSavedScreenIsNotEnteredAgain) {
   Switch(3, 0);
   EXPECT_EQ(Switch(5, 1), (V{"enter 5"}));
   EXPECT_EQ(Switch(kReturnScreen, 1), V{});
-  EXPECT_EQ(SavedScreen, 5);
+  EXPECT_EQ(ScreenTable.saved, 5);
   // Round end: the golf screen is left, the scoreboard shows as it was.
   EXPECT_EQ(Switch(5, 0), (V{"leave 3"}));
-  EXPECT_EQ(CurrentScreen, 5);
+  EXPECT_EQ(ScreenTable.current, 5);
   // Onward to the congratulation screen, then the title clears the saved one.
   EXPECT_EQ(Switch(6, 0), (V{"leave 5", "enter 6"}));
   EXPECT_EQ(Switch(0, 0), (V{"leave 6", "enter 0"}));
-  EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  EXPECT_EQ(ScreenTable.saved, kNoSavedScreen);
 }
 
 TEST_F(SwitchScreenTest, SwitchToTitleForgetsTheSavedScreen) {
   Switch(3, 0);
   Switch(8, 1);
-  EXPECT_EQ(SavedScreen, 3);
+  EXPECT_EQ(ScreenTable.saved, 3);
   EXPECT_EQ(Switch(0, 1), (V{"enter 0"}));
-  EXPECT_EQ(SavedScreen, kNoSavedScreen);  // not even a push remembers
+  EXPECT_EQ(ScreenTable.saved, kNoSavedScreen);  // not even a push remembers
   EXPECT_EQ(Switch(0, 0), (V{"leave 0", "enter 0"}));
-  EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  EXPECT_EQ(ScreenTable.saved, kNoSavedScreen);
 }
 
 TEST_F(SwitchScreenTest, QuitDuringPlaySkipsTheGolfLeave) {
   Switch(3, 0);
   EXPECT_EQ(Switch(9, 1), (V{"enter 9"}));
-  EXPECT_EQ(CurrentScreen, kScreenQuit);
+  EXPECT_EQ(ScreenTable.current, kScreenQuit);
 }
 
 TEST_F(SwitchScreenTest, EverySwitchSilencesChannelsZeroToTwo) {
-  StopChannelRoutine = StopChannel;
+  ScreenTable.stopChannel = StopChannel;
   EXPECT_EQ(Switch(3, 0), (V{"leave 0", "stop 0", "stop 1", "stop 2", "enter 3"}));
   EXPECT_EQ(Switch(7, 1), (V{"stop 0", "stop 1", "stop 2", "enter 7"}));
   EXPECT_EQ(Switch(kReturnScreen, 1), (V{"stop 0", "stop 1", "stop 2"}));
@@ -103,10 +103,10 @@ TEST_F(SwitchScreenTest, EverySwitchSilencesChannelsZeroToTwo) {
 TEST_F(SwitchScreenTest, ReturnWithNothingSavedIsRefused) {
   Switch(3, 0);
   EXPECT_EQ(Switch(kReturnScreen, 1), V{});
-  EXPECT_EQ(CurrentScreen, 3);
-  EXPECT_EQ(SavedScreen, kNoSavedScreen);
+  EXPECT_EQ(ScreenTable.current, 3);
+  EXPECT_EQ(ScreenTable.saved, kNoSavedScreen);
   EXPECT_EQ(Switch(42, 0), V{});
-  EXPECT_EQ(CurrentScreen, 3);
+  EXPECT_EQ(ScreenTable.current, 3);
 }
 
 }  // namespace

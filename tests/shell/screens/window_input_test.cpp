@@ -30,11 +30,11 @@ class WindowInputTest : public ::testing::Test {
     ScreenListSource = {ops_, GameScreenLists().wndProcs};
     FillScreenTable(ScreenListSource);
     SwitchScreen(kScreenGolf, kSwitchPlain);
-    SwingInputStateRoutine = Swing;
+    WindowHooks.swingInputState = Swing;
     Calls.clear();
   }
   void TearDown() override {
-    SwingInputStateRoutine = nullptr;
+    WindowHooks.swingInputState = nullptr;
     ScreenListSource = GameScreenLists();
   }
   static void Send(ce::UINT message, int x, int y) { StandardWndProc(nullptr, message, 0, ce::MAKELPARAM(x, y)); }
@@ -45,7 +45,7 @@ TEST_F(WindowInputTest, DownAndUpCarryThePoint) {
   Send(ce::WM_LBUTTONDOWN, 30, 290);
   Send(ce::WM_LBUTTONUP, -4, 300);  // dragged off the left edge
   EXPECT_EQ(Calls, (std::vector<Call>{{30, 290, 1, ce::WM_LBUTTONDOWN}, {-4, 300, 1, ce::WM_LBUTTONUP}}));
-  EXPECT_EQ(StylusPoint.x, -4);
+  EXPECT_EQ(UserInput.stylus.x, -4);
 }
 
 TEST_F(WindowInputTest, ReleaseIsHeldBackWhileTheSwingStateIsTwo) {

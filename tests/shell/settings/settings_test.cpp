@@ -74,16 +74,16 @@ TEST_F(SettingsTest, InstallDirAlwaysEndsInABackslash) {
 TEST_F(SettingsTest, GamePathsComeFromTheInstallDir) {
   SetInstallDir(u"\\Program Files\\Teeline2");
   ReadGamePaths();
-  EXPECT_STREQ(DataDir, "\\Program Files\\Teeline2\\");
-  EXPECT_STREQ(DataFilePath, "\\Program Files\\Teeline2\\\\teeline2.dat");
-  EXPECT_EQ(InstallDirW, u"\\Program Files\\Teeline2\\");
+  EXPECT_STREQ(App.dataDir, "\\Program Files\\Teeline2\\");
+  EXPECT_STREQ(App.dataFilePath, "\\Program Files\\Teeline2\\\\teeline2.dat");
+  EXPECT_EQ(App.installDir, u"\\Program Files\\Teeline2\\");
 
   // A directory longer than the path buffers is cut, never overrun.
   std::u16string longDir(700, u'a');
   SetInstallDir(longDir.c_str());
   ReadGamePaths();
-  EXPECT_EQ(std::strlen(DataDir), kPathBytes - 1);
-  EXPECT_EQ(std::strlen(DataFilePath), kPathBytes - 1);
+  EXPECT_EQ(std::strlen(App.dataDir), kPathBytes - 1);
+  EXPECT_EQ(std::strlen(App.dataFilePath), kPathBytes - 1);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void TimerBackFromPause(ce::HWND window, ce::UINT, ce::UINT_PTR id, ce::DWORD) {
 void PauseThenQuit() {
   if (++Frames[0] == 1) {
     SwitchScreen(kScreenPause, kSwitchPush);
-    ce::SetTimer(MainWindow, 1, 100, TimerBackFromPause);
+    ce::SetTimer(App.mainWindow, 1, 100, TimerBackFromPause);
   } else {
     SwitchScreen(kScreenQuit, kSwitchPlain);
   }

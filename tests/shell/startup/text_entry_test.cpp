@@ -34,12 +34,12 @@ void TypeAndConfirm() {
     ce::screen::Compose(shown.data());
     PaintedWhileTyping = shown[150 * 240 + 120];
     std::memset(Display.backBuffer, 0, kScreenBytes);  // as if drawn over meanwhile
-    ce::SetWindowTextW(NameEdit, u"Zed");
-    ce::PostMessageW(NameEdit, ce::WM_KEYDOWN, ce::VK_RETURN, 0);
+    ce::SetWindowTextW(NameEntry.edit, u"Zed");
+    ce::PostMessageW(NameEntry.edit, ce::WM_KEYDOWN, ce::VK_RETURN, 0);
     return;
   }
-  NameSeen = NameEntryText;
-  ProcRestored = ce::GetWindowLongW(MainWindow, ce::GWL_WNDPROC) == reinterpret_cast<ce::LONG_PTR>(StandardWndProc);
+  NameSeen = NameEntry.text;
+  ProcRestored = ce::GetWindowLongW(App.mainWindow, ce::GWL_WNDPROC) == reinterpret_cast<ce::LONG_PTR>(StandardWndProc);
   BufferRestored = Display.backBuffer[0] == 0x5A5A && Display.backBuffer[76799] == 0x5A5A;
   SwitchScreen(kScreenQuit, kSwitchPlain);
 }
@@ -57,7 +57,7 @@ TEST_F(TextEntryTest, EnterInTheEditConfirmsThroughTheMainLoop) {
   ops[0].frame = TypeAndConfirm;
   ScreenListSource = {ops, GameScreenLists().wndProcs};
   Frame = 0;
-  std::memset(NameEntryText, 0, sizeof NameEntryText);
+  std::memset(NameEntry.text, 0, sizeof NameEntry.text);
 
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, ce::SW_SHOWNORMAL), 0);
   EXPECT_EQ(NameSeen, u"Zed");
@@ -69,26 +69,26 @@ TEST_F(TextEntryTest, EnterInTheEditConfirmsThroughTheMainLoop) {
 TEST_F(TextEntryTest, EmptyEntryKeepsTheNameButRestoresTheScreen) {
   ASSERT_NE(RegisterMainClass(nullptr, kMainClassName), 0);
   ASSERT_EQ(CreateMainWindow(nullptr, ce::SW_SHOWNORMAL), 1);
-  ASSERT_NE(NameEdit, nullptr);
-  OpenGameDisplay(MainWindow);
+  ASSERT_NE(NameEntry.edit, nullptr);
+  OpenGameDisplay(App.mainWindow);
   ReadDisplayProperties(&Display, ce::GX_NORMALKEYS);
   ASSERT_NE(AllocBackBuffer(&Display), nullptr);
   ASSERT_NE(AllocSavedScreen(&Display), nullptr);
-  ce::StrCopyW(NameEntryText, kNameEntryChars, u"Ann");
+  ce::StrCopyW(NameEntry.text, kNameEntryChars, u"Ann");
 
   std::memset(Display.backBuffer, 0x33, kScreenBytes);
   BeginTextEntry(u"Ann");
   EXPECT_EQ(ce::GXBeginDraw(), nullptr);  // the display is handed to GDI
   std::memset(Display.backBuffer, 0, kScreenBytes);
-  ce::SetWindowTextW(NameEdit, u"");
+  ce::SetWindowTextW(NameEntry.edit, u"");
   // A stylus release anywhere confirms.
-  ce::SendMessageW(MainWindow, ce::WM_LBUTTONUP, 0, ce::MAKELPARAM(200, 300));
+  ce::SendMessageW(App.mainWindow, ce::WM_LBUTTONUP, 0, ce::MAKELPARAM(200, 300));
 
-  EXPECT_EQ(std::u16string(NameEntryText), u"Ann");
+  EXPECT_EQ(std::u16string(NameEntry.text), u"Ann");
   EXPECT_EQ(Display.backBuffer[12345], 0x3333);
-  EXPECT_FALSE(ce::IsWindowVisible(NameEdit));
-  EXPECT_EQ(StylusPoint.x, 200);
-  EXPECT_EQ(StylusPoint.y, 300);
+  EXPECT_FALSE(ce::IsWindowVisible(NameEntry.edit));
+  EXPECT_EQ(UserInput.stylus.x, 200);
+  EXPECT_EQ(UserInput.stylus.y, 300);
   void* frame = ce::GXBeginDraw();
   EXPECT_NE(frame, nullptr);  // resumed
   if (frame != nullptr) ce::GXEndDraw();
