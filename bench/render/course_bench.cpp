@@ -44,8 +44,8 @@ void BM_HolePicture(benchmark::State& state) {
   ContextInit(&v->ctx, &s->textures, &h.vp);
   ContextSetTarget(&v->ctx, v->target.data(), kW, kH, 16);
   ContextAllocZBuffer(&v->ctx);
-  ContextSetMode(&v->ctx, 2, 67);
-  ContextSetSpriteMode(&v->ctx, 3);
+  ContextSetMode(&v->ctx, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(&v->ctx, kSpriteDepth);
   const CourseScene scene = course::SceneFor(*s, h.at, 3);
   // The fast way must draw what the plain way draws, pixel for pixel and
   // depth for depth, or its time means nothing.

@@ -31,12 +31,12 @@ void BM_CourseFrame(benchmark::State& state) {
   scene.windDirection = 300;
   const SpritePoint ball = s.course.spritePoints[static_cast<size_t>(s.objects.ball->firstPoint)];
   for (auto _ : state) {
-    ContextSetSpriteMode(&s.ctx, 3);
+    ContextSetSpriteMode(&s.ctx, kSpriteDepth);
     ComposeCoursePicture(&s.ctx, scene);
     ContextSelectSpriteTexture(&s.ctx, s.objects.ballTexture);
-    ContextSetSpriteMode(&s.ctx, 25);
+    ContextSetSpriteMode(&s.ctx, kSpriteShadow | kSpriteNoNearLimit);
     DrawGroundSprite(&s.ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
-    ContextSetSpriteMode(&s.ctx, 17);
+    ContextSetSpriteMode(&s.ctx, kSpriteDepthTested | kSpriteNoNearLimit);
     DrawSizedSprite(&s.ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
     benchmark::ClobberMemory();
   }

@@ -53,7 +53,7 @@ void BM_OursTerrain(benchmark::State& state) {
   ContextInit(&ctx, &h->scene->textures, &h->vp);
   ContextSetTarget(&ctx, target.data(), kW, kH, 16);
   ContextAllocZBuffer(&ctx);
-  ContextSetMode(&ctx, 2, 67);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
   ctx.drawSpritesWithModel = 0;
   PublishModel(&h->scene->model);  // the last hole loaded is not always this one
   for (auto _ : state) {

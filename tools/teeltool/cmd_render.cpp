@@ -246,8 +246,8 @@ int RunRender(const teeltool::Args& args) {
   ContextInit(&ctx, textures, &vp);
   ContextSetTarget(&ctx, target.data(), kWidth, kHeight, 16);
   ContextAllocZBuffer(&ctx);
-  ContextSetMode(&ctx, 2, 67);
-  ContextSetSpriteMode(&ctx, 3);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(&ctx, kSpriteDepth);
 
   if (!o.map.empty()) {
     OverheadMap map;

@@ -10,7 +10,7 @@
 namespace {
 constexpr float kMarkerNear = 0.15f, kMarkerFar = 9999.0f, kLaterNear = 0.085f;
 constexpr float kMarkerHalfWidth = 1.0f, kMarkerHeight = 1.5f;
-constexpr int kFlagSpriteMode = 19;
+constexpr int kFlagSpriteMode = kSpriteDepth | kSpriteNoNearLimit;
 }  // namespace
 
 void ComposeCoursePicture(RenderContext* c, const CourseScene& s) {

@@ -28,7 +28,7 @@ void DrawGroup(RenderContext* c, const SceneModel& m, const PolygonGroup& g) {
   if (flags != c->flags) ContextSetMode(c, c->mode, flags);
   if (g.texture < 0) {
     ContextSetFlatColour(c, static_cast<uint16_t>(g.flatColour));
-    if (c->mode == 2) {
+    if (c->mode == kModeTextured) {
       // The textured routines have no texture to read here: flat colour,
       // with depth, stands in for them.
       const PolygonFiller saved = c->filler;
@@ -45,7 +45,8 @@ void DrawGroup(RenderContext* c, const SceneModel& m, const PolygonGroup& g) {
     if (c->slot1Index == g.texture) SetupFor(c->setup)(c, g.firstPolygon, g.polygonCount);
   }
   // Not the flags from before: water and the green are undone by clearing
-  // 256 and setting 64, which is the same for the course's flags 67.
+  // kFlagWater and setting kFlagVertexLight, which is the same for the
+  // course's flags kFlagsLit.
   const int after = (c->flags & ~kFlagWater) | kFlagVertexLight;
   if (after != c->flags) ContextSetMode(c, c->mode, after);
 }

@@ -39,7 +39,7 @@ void DrawArrow(RenderContext* c, SceneModel* library, int arrowGroup, SceneModel
   g.flatColour = colour;
   ContextSetFlatColour(c, colour);
   for (int i = 0; i < g.polygonCount; ++i) {
-    ContextSetMode(c, 1, ArrowOpaque(i) ? 1 : 17);
+    ContextSetMode(c, kModeFlat, ArrowOpaque(i) ? kFlagDepth : kFlagDepth | kFlagHalf);
     SetupFlat(c, g.firstPolygon + i, 1);
   }
   PublishModel(course);
@@ -56,7 +56,7 @@ void DrawAimCircle(RenderContext* c, SceneModel* library, int circleGroup, Scene
   const int mode = c->mode, flags = c->flags;
   PublishModel(library);
   const PolygonGroup& g = library->groups[static_cast<size_t>(circleGroup)];
-  ContextSetMode(c, 1, 0);
+  ContextSetMode(c, kModeFlat, kNoFlags);
   ContextSetFlatColour(c, static_cast<uint16_t>(g.flatColour));
   SetupFlat(c, g.firstPolygon, g.polygonCount);
   PublishModel(course);

@@ -62,8 +62,8 @@ bool MakeOverheadMap(RenderContext* c, SceneModel* course, int mapWidth, int map
   static const int hiddenTypes[] = {9, 14, 12, 15};
   SetGroupsHidden(course, hiddenTypes, 4, true);
   c->drawSpritesWithModel = 0;
-  ContextSetMode(c, 2, 67);
-  ContextSetSpriteMode(c, 3);
+  ContextSetMode(c, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(c, kSpriteDepth);
   std::memset(c->target.pixels, 0, static_cast<size_t>(c->target.width) * c->target.height * 2);
   ContextClearZBuffer(c);
   vp.camera = cam;

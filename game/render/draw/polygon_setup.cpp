@@ -25,7 +25,7 @@ void Fill(const PublishedModel& pm, const ModelPolygon& p, int attrs, ClipVertex
     c->x = v.x;
     c->y = v.y;
     c->z = v.z;
-    c->u = c->v = c->a5 = c->a6 = 0;
+    c->u = c->v = c->u2 = c->v2 = 0;
     c->intensity = 0;
     if ((attrs & kUV) && ref.texCoord >= 0) {
       c->u = pm.texCoords[ref.texCoord].u;
@@ -43,8 +43,8 @@ void AfterClip(const RenderContext* c, After after, ClipVertex** list, int n) {
   for (int i = 0; i < n; ++i) {
     ClipVertex* v = list[i];
     if (after == kSecondTexture) {
-      v->a5 = (v->x - c->lightOriginX) * sx;
-      v->a6 = (v->z - c->lightOriginZ) * sz;
+      v->u2 = (v->x - c->lightOriginX) * sx;
+      v->v2 = (v->z - c->lightOriginZ) * sz;
     } else if (s2.pixels) {
       const int col = TruncClamp((v->x - c->lightOriginX) * static_cast<float>(s2.width) / c->lightExtentX, 1 << 30);
       const int row = TruncClamp((v->z - c->lightOriginZ) * static_cast<float>(s2.height) / c->lightExtentZ, 1 << 30);

@@ -75,8 +75,8 @@ void ProjectClipVertex(const ClipVertex& c, ScreenVertex* s) {
   s->r = p.r;
   s->ur = c.u * p.r;
   s->vr = c.v * p.r;
-  s->a5r = c.a5 * p.r;
-  s->a6r = c.a6 * p.r;
+  s->u2r = c.u2 * p.r;
+  s->v2r = c.v2 * p.r;
   s->spare = 0;
   int i = TruncPixel(c.intensity);
   s->intensity = i < 0 ? 0 : (i > 255 ? 255 : i);

@@ -20,7 +20,7 @@ struct FrustumPlanes {
 struct ClipVertex {
   float x, y, z;
   float u, v;
-  float a5, a6;
+  float u2, v2;  // the second texture's coordinates: the light map's, or the other texture's
   float intensity;
 };
 static_assert(sizeof(ClipVertex) == 32);
@@ -31,7 +31,7 @@ struct ScreenVertex {
   int x, y;
   float r;
   float ur, vr;
-  float a5r, a6r;
+  float u2r, v2r;  // u2 and v2 times r
   int spare;
   int intensity;
 };

@@ -185,9 +185,9 @@ struct TexSpan {
     const int last = xr < targetWidth - 1 ? xr : targetWidth - 1;
     const float w = static_cast<float>(width);
     const Attrs d = (R.a - L.a) / w, d2 = Op::kTwo ? (R.b - L.b) / w : Attrs{};
-    const float dr = d[0], du = d[1], dv = d[2], da5 = d2[0], da6 = d2[1];
+    const float dr = d[0], du = d[1], dv = d[2], du2 = d2[0], dv2 = d2[1];
     const int dI = Op::kLit ? (R.I - L.I) / width : 0;
-    float r = L.a[0], ur = L.a[1], vr = L.a[2], a5 = Op::kTwo ? L.b[0] : 0, a6 = Op::kTwo ? L.b[1] : 0;
+    float r = L.a[0], ur = L.a[1], vr = L.a[2], u2 = Op::kTwo ? L.b[0] : 0, v2 = Op::kTwo ? L.b[1] : 0;
     Pixel p{};
     p.I = Op::kLit ? L.I : 0;
     int ue = 0, ve = 0, u2e = 0, v2e = 0;
@@ -205,12 +205,12 @@ struct TexSpan {
       int u2s = 0, v2s = 0;
       Ints q2{};
       if (Op::kTwo) {
-        const float a5End = a5 + ahead * da5, a6End = a6 + ahead * da6;
-        q2 = Fixed(Attrs{a5, a6, a5End, a6End} * 1024.0f / Attrs{r, r, rEnd, rEnd});
+        const float u2End = u2 + ahead * du2, v2End = v2 + ahead * dv2;
+        q2 = Fixed(Attrs{u2, v2, u2End, v2End} * 1024.0f / Attrs{r, r, rEnd, rEnd});
         u2s = q2[0];
         v2s = q2[1];
-        a5 = a5End;
-        a6 = a6End;
+        u2 = u2End;
+        v2 = v2End;
       }
       if (rEnd != 0.0f) {  // otherwise the previous block's end values stay
         ue = q[2];

@@ -11,7 +11,7 @@ using Attrs = float __attribute__((vector_size(16)));
 // One edge of the polygon; attributes step once per scanline. The float
 // ones travel together in `a` (r, u*r, v*r: one divide sets up all three,
 // so even the flat members, which read only r, pay nothing for u and v)
-// and, for the second texture, `b` (a5*r, a6*r); `b` and the intensity
+// and, for the second texture, `b` (u2*r, v2*r); `b` and the intensity
 // are set up only for members that read them (Need: kTwo, kLit), as each
 // costs a division per edge.
 struct EdgeStepper {
@@ -34,7 +34,7 @@ struct EdgeStepper {
     const float n = static_cast<float>(remaining);
     dx = ((e.x - s.x) << 10) / remaining;
     da = (Attrs{e.r, e.ur, e.vr, 0} - a) / n;
-    if (Need::kTwo) db = (Attrs{e.a5r, e.a6r, 0, 0} - b) / n;
+    if (Need::kTwo) db = (Attrs{e.u2r, e.v2r, 0, 0} - b) / n;
     if (Need::kLit) dI = ((e.intensity - s.intensity) << 10) / remaining;
   }
   // The values at the edge's start, the fields a span reads.
@@ -42,7 +42,7 @@ struct EdgeStepper {
   void Start(const ScreenVertex& s) {
     x = (s.x << 10) | 0x3FF;
     a = Attrs{s.r, s.ur, s.vr, 0};
-    if (Need::kTwo) b = Attrs{s.a5r, s.a6r, 0, 0};
+    if (Need::kTwo) b = Attrs{s.u2r, s.v2r, 0, 0};
     if (Need::kLit) I = (s.intensity << 10) | 0x3FF;
   }
   template <class Need>

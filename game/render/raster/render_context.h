@@ -21,9 +21,9 @@ struct RenderContext;
 using DrawHook = void (*)(RenderContext* ctx);
 
 struct RenderContext {
-  int mode = 2;
-  int flags = 3;
-  int spriteMode = 0;
+  int mode = kModeTextured;
+  int flags = kFlagsTextured;
+  int spriteMode = kSpriteKeyed;
   RenderSurface target{};
   RenderSurface savedTarget{};    // as set up, for select-target kind 2
   void* surfacePixels = nullptr;  // the view surface (kind 0) and its second buffer (kind 1)

@@ -4,35 +4,35 @@
 #include "game/render/raster/sprite_blit.h"
 
 RoutineChoice SelectPolygonRoutines(int mode, int flags, PolygonFiller previous) {
-  if (mode == 1) {
-    switch (flags & 17) {
-      case 0:
+  if (mode == kModeFlat) {
+    switch (flags & kFlatFlags) {
+      case kNoFlags:
         return {SetupKind::kFlat, FillFlat};
-      case 1:
+      case kFlagDepth:
         return {SetupKind::kFlat, FillFlatDepth};
-      case 16:
+      case kFlagHalf:
         return {SetupKind::kFlat, FillFlatHalf};
       default:
         return {SetupKind::kFlat, FillFlatHalfDepth};
     }
   }
-  if (mode == 2) {
-    switch (flags & 0x3E3) {
-      case 1:
-      case 3:
+  if (mode == kModeTextured) {
+    switch (flags & kTexturedFlags) {
+      case kFlagDepth:
+      case kFlagsTextured:
         return {SetupKind::kTextured, FillBilinear};
-      case 2:
+      case kFlagTexture:
         return {SetupKind::kTextured, FillNearest};
-      case 35:
+      case kFlagsTwoTextures:
         return {SetupKind::kTwoTexture, FillTwoTexture};
-      case 67:
-      case 579:
+      case kFlagsLit:
+      case kFlagsLitTwice:
         return {SetupKind::kVertexLight, FillBilinearLit};
-      case 195:
+      case kFlagsLightMapped:
         return {SetupKind::kLightMap, FillNearestLit};
-      case 323:
+      case kFlagsLitWater:
         return {SetupKind::kVertexLight, FillWater};
-      case 451:
+      case kFlagsLightMappedWater:
         return {SetupKind::kLightMap, FillWater};
       default:
         return {SetupKind::kTextured, previous};
@@ -43,8 +43,8 @@ RoutineChoice SelectPolygonRoutines(int mode, int flags, PolygonFiller previous)
 
 SpriteBlitter SelectSpriteBlitter(int spriteMode) {
   const int m = spriteMode & ~kSpriteNoNearLimit;
-  if (m == 0) return BlitBilinearKeyed;
-  if (m == 3) return BlitBilinearKeyedDepth;
+  if (m == kSpriteKeyed) return BlitBilinearKeyed;
+  if (m == kSpriteDepth) return BlitBilinearKeyedDepth;
   SetGeneralBlitMode(m);
   return BlitGeneral;
 }

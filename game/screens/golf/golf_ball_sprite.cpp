@@ -13,9 +13,9 @@ void DrawBallAndShadow(RenderContext* c, Hole* h, const Ball& b) {
   SpritePoint shadow = ball;
   shadow.position = Vec3{b.position.x, b.groundCopy.y, b.position.z};
   ContextSelectSpriteTexture(c, h->objects.ballTexture);
-  ContextSetSpriteMode(c, 25);
+  ContextSetSpriteMode(c, kSpriteShadow | kSpriteNoNearLimit);
   DrawGroundSprite(c, shadow, SpriteLimits{3, 3, 4, 4}, nullptr);
-  ContextSetSpriteMode(c, 17);
+  ContextSetSpriteMode(c, kSpriteDepthTested | kSpriteNoNearLimit);
   DrawSizedSprite(c, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
-  ContextSetSpriteMode(c, 3);
+  ContextSetSpriteMode(c, kSpriteDepth);
 }

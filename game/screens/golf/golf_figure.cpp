@@ -21,8 +21,8 @@ constexpr int kPuttFinish = 3;
 constexpr float kBesideBall = 0.9f;
 // The billboard's blitter: keyed and bilinear, behind nearer ground and
 // trees, near limit lifted (the player view stands close behind the ball).
-constexpr int kFigureSpriteMode = 17;
-constexpr int kCourseSpriteMode = 3;
+constexpr int kFigureSpriteMode = kSpriteDepthTested | kSpriteNoNearLimit;
+constexpr int kCourseSpriteMode = kSpriteDepth;
 
 bool ShotOnShow(const RoundState& r) {
   const ShotState s = r.game.shot;

@@ -10,6 +10,7 @@
 #include "game/golf/swing/aim.h"
 #include "game/golf/swing/default_aim.h"
 #include "game/render/math/view_state.h"
+#include "game/screens/golf/golf_layout.h"
 #include "game/screens/golf/golf_prompt.h"
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/golf/golf_state.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kTickChannel = 0;
 
-bool In(int x, int y, int left, int top, int right, int bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
-}
+bool In(int x, int y, const HitRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 bool HumanAiming() {
   const RoundState& r = Golf.round;
@@ -127,7 +126,7 @@ void ReleaseOn(SpriteButton* b) {
 void AimAt(int x, int y) {
   RoundState& r = Golf.round;
   Vec3 target{};
-  if (Golf.mapValid && In(x, y, kMapLeft, kMapTop, kMapLeft + kMapWidth, kMapTop + kMapHeight)) {
+  if (Golf.mapValid && In(x, y, HitRect{kMapLeft, kMapTop, kMapLeft + kMapWidth, kMapTop + kMapHeight})) {
     target = AimFromMapTap(x, y, kMapLeft, kMapTop, kMapLeft + kMapWidth, kMapTop + kMapHeight, r.hole->terrain.boxMin,
                            r.hole->terrain.boxMax);
   } else {
@@ -184,7 +183,7 @@ void GolfInput(StylusPos point, int32_t fromWindow, ce::UINT message) {
   const uint32_t now = ce::GetTickCount();
 
   if (Golf.aboutShown) {
-    if (down && In(x, y, 40, 62, 199, 257)) Golf.aboutShown = false;
+    if (down && In(x, y, kAboutBoxArea)) Golf.aboutShown = false;
     return;
   }
   if (Golf.prompt) {
@@ -219,14 +218,14 @@ void GolfInput(StylusPos point, int32_t fromWindow, ce::UINT message) {
     RoundSwingInput(&r, down, now);
     return;
   }
-  if (Golf.panel.open && HumanAiming() && In(x, y, 162, 295, 187, 320)) {
+  if (Golf.panel.open && HumanAiming() && In(x, y, kSwingButtonArea)) {
     if (down) {
       PlayScreenSound("tick_8.wav", kTickChannel, false);
       r.swingArmed = !r.swingArmed;
     }
     return;
   }
-  if (Golf.panel.open && HumanAiming() && In(x, y, 10, 295, 45, 320) && !HitTest(&Golf.buttons.message, x, y)) {
+  if (Golf.panel.open && HumanAiming() && In(x, y, kClubLabelArea) && !HitTest(&Golf.buttons.message, x, y)) {
     if (down) {
       Golf.panel.clubsShown = !Golf.panel.clubsShown;
       Golf.panel.groupListOpen = Golf.panel.spinListOpen = false;

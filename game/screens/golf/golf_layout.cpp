@@ -1,5 +1,6 @@
 // The control panel's buttons, placed when the screen loads, and the club
 // groups they choose from.
+#include "game/screens/golf/golf_layout.h"
 #include "game/golf/ball/clubs.h"
 #include "game/golf/swing/default_aim.h"
 #include "game/screens/golf/golf_state.h"

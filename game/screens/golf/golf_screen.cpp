@@ -60,8 +60,8 @@ void SetUpGolfView() {
   ContextInit(&Golf.ctx, &Golf.textures, &Golf.viewport);
   ContextSetTarget(&Golf.ctx, Golf.view.data(), kScreenWidth, kScreenHeight, 16);
   ContextAllocZBuffer(&Golf.ctx);
-  ContextSetMode(&Golf.ctx, 2, 67);
-  ContextSetSpriteMode(&Golf.ctx, 3);
+  ContextSetMode(&Golf.ctx, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(&Golf.ctx, kSpriteDepth);
 }
 
 namespace {

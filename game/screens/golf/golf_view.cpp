@@ -110,7 +110,7 @@ void UpdateCourseView() {
   s.windDirection = h.wind.direction;
   s.windStrength = h.wind.strength;
   ContextSetTargetPixels(&Golf.ctx, Golf.view.data());
-  ContextSetSpriteMode(&Golf.ctx, 3);
+  ContextSetSpriteMode(&Golf.ctx, kSpriteDepth);
   ComposeCoursePicture(&Golf.ctx, s);
   ++Golf.composed;
   Golf.viewValid = true;

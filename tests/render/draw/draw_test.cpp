@@ -42,7 +42,7 @@ class OneQuad : public ::testing::Test {
     ContextInit(&ctx, &textures, &vp);
     ContextSetTarget(&ctx, pixels.data(), 64, 64, 16);
     ContextAllocZBuffer(&ctx);
-    ContextSetMode(&ctx, 1, 0);
+    ContextSetMode(&ctx, kModeFlat, kNoFlags);
   }
   int Drawn() const {
     int n = 0;
@@ -108,7 +108,7 @@ TEST_F(OneQuad, HiddenGroupCostsNothing) {
 
 TEST_F(OneQuad, UntexturedGroupUnderTheTexturedModeIsFlatWithDepth) {
   Load(true);
-  ContextSetMode(&ctx, 2, 67);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
   DrawModel(&ctx, &model);
   EXPECT_EQ(pixels[32 * 64 + 32], 0xFFFF);
   EXPECT_GT(ctx.zbuffer[32 * 64 + 32], 0.0f);
@@ -132,7 +132,7 @@ TEST_F(OneQuad, DrawingAGroupClearsWaterAndSetsVertexLightAfterwards) {
                        {"green", 3, 67}}) {
     SCOPED_TRACE(c.name);
     model.groups[0].nameHash = NameHash(c.name);
-    ContextSetMode(&ctx, 2, c.before);
+    ContextSetMode(&ctx, kModeTextured, c.before);
     DrawGroup(&ctx, model, model.groups[0]);
     EXPECT_EQ(ctx.flags, c.after) << c.before;
     EXPECT_EQ(ctx.filler, FillBilinearLit);
@@ -142,7 +142,7 @@ TEST_F(OneQuad, DrawingAGroupClearsWaterAndSetsVertexLightAfterwards) {
 TEST_F(OneQuad, GroupWithAnUnknownTextureIsSkipped) {
   Load(true);
   model.groups[0].texture = 3;  // the table is empty
-  ContextSetMode(&ctx, 2, 67);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
   DrawModel(&ctx, &model);
   EXPECT_EQ(Drawn(), 0);
 }
@@ -158,11 +158,11 @@ TEST_F(OneQuad, LightMapAndSecondTextureSetupsReadSlotTwo) {
   ctx.lightExtentX = 2;
   ctx.lightExtentZ = 10;
   ContextSelectTexture2(&ctx, 1);
-  ContextSetMode(&ctx, 2, 195);  // nearest lit, intensity from the light map: 31 * 8
+  ContextSetMode(&ctx, kModeTextured, kFlagsLightMapped);  // nearest lit, intensity from the light map: 31 * 8
   DrawModel(&ctx, &model);
   EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + LightAddend((248 << 10) | 0x3FF)));
   ContextClearZBuffer(&ctx);
-  ContextSetMode(&ctx, 2, 35);  // half of each texture
+  ContextSetMode(&ctx, kModeTextured, kFlagsTwoTextures);  // half of each texture
   DrawModel(&ctx, &model);
   EXPECT_EQ(pixels[32 * 64 + 32], static_cast<uint16_t>(Half(Pack(20, 40, 20)) + Half(31)));
 }

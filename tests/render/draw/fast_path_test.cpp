@@ -140,7 +140,7 @@ TEST_F(FastDrawing, HandsTheFillerThePolygonsInTheModelsOrder) {
   // together: what waits must be drawn before anything that follows it.
   CameraSet(&vp.camera, {10, 4, -150}, {10, 14, -150}, {-80, 2, -60});
   std::vector<std::vector<ScreenVertex>> handed[2];
-  ContextSetMode(&ctx, 2, 67);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
   ctx.filler = RecordPolygon;
   PublishModel(&model);
   BeginView(vp, vp.camera);

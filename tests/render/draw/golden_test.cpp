@@ -59,9 +59,9 @@ TEST_F(Golden, CourseFromBehindTheTee) {
   // The ball and its shadow go over the finished picture.
   const SpritePoint ball = s.course.spritePoints[static_cast<size_t>(s.objects.ball->firstPoint)];
   ContextSelectSpriteTexture(&s.ctx, s.objects.ballTexture);
-  ContextSetSpriteMode(&s.ctx, 25);
+  ContextSetSpriteMode(&s.ctx, kSpriteShadow | kSpriteNoNearLimit);
   DrawGroundSprite(&s.ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
-  ContextSetSpriteMode(&s.ctx, 17);
+  ContextSetSpriteMode(&s.ctx, kSpriteDepthTested | kSpriteNoNearLimit);
   DrawSizedSprite(&s.ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
   ExpectGolden("course_tee", s.target, 240, 320);
 }

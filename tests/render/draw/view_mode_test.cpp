@@ -97,7 +97,7 @@ TEST_F(ViewModes, NearCupViewHidesTheListedSurfaces) {
 
 TEST_F(ViewModes, OverheadMapFitsTheCourseAndRestoresTheContext) {
   const Camera before = s.viewport.camera;
-  ContextSetMode(&s.ctx, 1, 17);
+  ContextSetMode(&s.ctx, kModeFlat, kFlagDepth | kFlagHalf);
   OverheadMap map;
   ASSERT_TRUE(MakeOverheadMap(&s.ctx, &s.course, 80, 200, &map));
   EXPECT_EQ(map.width, map.right - map.left);
@@ -145,7 +145,7 @@ TEST(ViewSize, TargetKindsWithoutPixelsAreRefusedAndNothingIsWrittenThroughNull)
   ASSERT_TRUE(ViewSizeForSetting(2, ViewSize{}, &out));
   std::vector<uint16_t> px(240 * 321, 0), second(240 * 321, 0);
   ConfigureView(&ctx, &vp, px.data(), out);
-  ContextSetMode(&ctx, 1, 0);
+  ContextSetMode(&ctx, kModeFlat, kNoFlags);
   ContextSetFlatColour(&ctx, 0xFFFF);
   const ScreenVertex tri[3] = {
       {10, 10, 1, 0, 0, 0, 0, 0, 0}, {10, 100, 1, 0, 0, 0, 0, 0, 0}, {100, 10, 1, 0, 0, 0, 0, 0, 0}};

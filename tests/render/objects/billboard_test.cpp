@@ -20,8 +20,8 @@ class Billboard : public ::testing::Test {
     ContextInit(&ctx, &textures, &vp);
     ContextSetTarget(&ctx, pixels.data(), 240, 320, 16);
     ContextAllocZBuffer(&ctx);
-    ContextSetMode(&ctx, 2, 67);
-    ContextSetSpriteMode(&ctx, 3);
+    ContextSetMode(&ctx, kModeTextured, kFlagsLit);
+    ContextSetSpriteMode(&ctx, kSpriteDepth);
     ContextSelectSpriteTexture(&ctx, 0);
     BeginView(vp, vp.camera);
   }
@@ -43,14 +43,14 @@ TEST_F(Billboard, NearTreesDisappearUnlessTheNearLimitIsLifted) {
   DrawPointSprite(&ctx, Vec3{0, 0, -30}, 2, 4);
   const int far = Drawn();
   EXPECT_GT(far, 0);
-  ContextSetSpriteMode(&ctx, 3 | 16);
+  ContextSetSpriteMode(&ctx, kSpriteDepth | kSpriteNoNearLimit);
   DrawPointSprite(&ctx, Vec3{0, 0, -15}, 2, 4);
   EXPECT_GT(Drawn(), far);
   DrawPointSprite(&ctx, Vec3{0, 0, 15}, 2, 4);  // behind the eye: nothing, even without the limit
 }
 
 TEST_F(Billboard, SizedSpriteIsHeldToTheCallersLimits) {
-  ContextSetSpriteMode(&ctx, 16);
+  ContextSetSpriteMode(&ctx, kSpriteKeyed | kSpriteNoNearLimit);
   const SpritePoint ball{{0, 0, -200}, 0.4f, 0.8f};  // about 1 pixel
   SpriteRect r = DrawSizedSprite(&ctx, ball, SpriteLimits{3, 3, 4, 4}, nullptr);
   EXPECT_EQ(r.right - r.left, 3);
@@ -64,7 +64,7 @@ TEST_F(Billboard, SizedSpriteIsHeldToTheCallersLimits) {
 }
 
 TEST_F(Billboard, GroundSpriteNeedsOneUnitInFrontAndClipsAtTheEdges) {
-  ContextSetSpriteMode(&ctx, 25);
+  ContextSetSpriteMode(&ctx, kSpriteShadow | kSpriteNoNearLimit);
   const SpritePoint close{{0, 0, -0.5f}, 1, 1};
   SpriteRect r = DrawGroundSprite(&ctx, close, SpriteLimits{1, 1, 100, 100}, nullptr);
   EXPECT_EQ(r.right, r.left);

@@ -54,7 +54,7 @@ uint16_t Filtered(const RefTexture& t, uint32_t u, uint32_t v, int shift) {
 
 struct Edge {
   int remaining = 0, x = 0, dx = 0;
-  float a[5] = {}, da[5] = {};  // r, u*r, v*r, a5*r, a6*r
+  float a[5] = {}, da[5] = {};  // r, u*r, v*r, u2*r, v2*r
   int I = 0, dI = 0;
 };
 
@@ -63,7 +63,7 @@ Edge MakeEdge(const ScreenVertex& s, const ScreenVertex& e) {
   g.remaining = e.y - s.y;
   g.x = (s.x << 10) | 0x3FF;
   g.I = (s.intensity << 10) | 0x3FF;
-  const float sa[5] = {s.r, s.ur, s.vr, s.a5r, s.a6r}, ea[5] = {e.r, e.ur, e.vr, e.a5r, e.a6r};
+  const float sa[5] = {s.r, s.ur, s.vr, s.u2r, s.v2r}, ea[5] = {e.r, e.ur, e.vr, e.u2r, e.v2r};
   for (int k = 0; k < 5; ++k) g.a[k] = sa[k];
   if (g.remaining != 0) {
     g.dx = ((e.x - s.x) << 10) / g.remaining;

@@ -190,8 +190,8 @@ bool LoadScene(LoadedScene* s, int cells, int trees, bool withTextures) {
   ContextInit(&s->ctx, &s->textures, &s->viewport);
   ContextSetTarget(&s->ctx, s->target.data(), 240, 320, 16);
   ContextAllocZBuffer(&s->ctx);
-  ContextSetMode(&s->ctx, 2, 67);
-  ContextSetSpriteMode(&s->ctx, 3);
+  ContextSetMode(&s->ctx, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(&s->ctx, kSpriteDepth);
   return true;
 }
 

@@ -40,8 +40,8 @@ Counts Draw(course::HoleScene& s, int mode, course::Spot spot, const Camera* fre
   ContextInit(&ctx, &s.textures, &vp);
   ContextSetTarget(&ctx, target.data(), kW, kH, 16);
   ContextAllocZBuffer(&ctx);
-  ContextSetMode(&ctx, 2, 67);
-  ContextSetSpriteMode(&ctx, 3);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(&ctx, kSpriteDepth);
   const ViewPlacement at = course::PlacementAt(s, spot);
   if (free)
     vp.camera = *free;
