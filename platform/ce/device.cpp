@@ -104,10 +104,4 @@ bool HostPath(LPCWSTR handheld, std::string* host) {
   return true;
 }
 
-bool HostPathA(const char* handheld, std::string* host) {
-  if (!handheld) return false;
-  std::u16string w = AnsiToWide(handheld);
-  return HostPath(w.c_str(), host);
-}
-
 }  // namespace ce

@@ -20,7 +20,6 @@ void SetDeviceRoot(const std::string& root);
 // are found whatever their case; missing ones keep the case given. Returns
 // false for a path with ".." or an empty path.
 bool HostPath(LPCWSTR handheldPath, std::string* hostPath);
-bool HostPathA(const char* handheldPath, std::string* hostPath);
 
 // Host folders of the device: <root>/registry and <root>/locks.
 std::string DeviceRegistryDir();

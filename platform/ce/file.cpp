@@ -225,13 +225,6 @@ DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh) {
   return static_cast<DWORD>(size);
 }
 
-BOOL SetEndOfFile(HANDLE file) {
-  auto* f = ObjectAs<FileObject>(file);
-  if (!f) return FALSE;
-  off_t pos = ::lseek(f->fd, 0, SEEK_CUR);
-  return pos >= 0 && ::ftruncate(f->fd, pos) == 0;
-}
-
 BOOL FlushFileBuffers(HANDLE file) {
   auto* f = ObjectAs<FileObject>(file);
   return f && ::fsync(f->fd) == 0;
@@ -318,41 +311,11 @@ BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
 
 void SetWriteBudget(int64_t bytes) { writeBudget.store(bytes < 0 ? -1 : bytes); }
 
-BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
-  HANDLE in = CreateFileW(from, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (in == INVALID_HANDLE_VALUE) return FALSE;
-  HANDLE out = CreateFileW(to, GENERIC_WRITE, 0, nullptr, failIfExists ? CREATE_NEW : CREATE_ALWAYS, 0, nullptr);
-  if (out == INVALID_HANDLE_VALUE) {
-    CloseHandle(in);
-    return FALSE;
-  }
-  char buf[65536];
-  DWORD n = 0;
-  BOOL ok = TRUE;
-  while (ok && ReadFile(in, buf, sizeof buf, &n, nullptr) && n > 0) {
-    DWORD w = 0;
-    ok = WriteFile(out, buf, n, &w, nullptr) && w == n;
-  }
-  CloseHandle(in);
-  CloseHandle(out);
-  return ok;
-}
-
 BOOL CreateDirectoryW(LPCWSTR path, void*) {
   std::string host;
   if (!Resolve(path, &host)) return FALSE;
   if (::mkdir(host.c_str(), 0777) != 0) {
     SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : ErrnoToError(errno));
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL RemoveDirectoryW(LPCWSTR path) {
-  std::string host;
-  if (!Resolve(path, &host)) return FALSE;
-  if (::rmdir(host.c_str()) != 0) {
-    SetLastError(ErrnoToError(errno));
     return FALSE;
   }
   return TRUE;

@@ -49,7 +49,6 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, void* over
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, void* overlapped);
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);
 DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
-BOOL SetEndOfFile(HANDLE file);
 BOOL FlushFileBuffers(HANDLE file);
 
 // Times are whole seconds on this device; the creation time is the last
@@ -63,9 +62,7 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
 // one step: a reader sees the old file or the new one, never a mix.
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
-BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
 BOOL CreateDirectoryW(LPCWSTR path, void* security);
-BOOL RemoveDirectoryW(LPCWSTR path);
 DWORD GetFileAttributesW(LPCWSTR path);
 
 // For tests of a full disk or a write cut short: after `bytes` more bytes

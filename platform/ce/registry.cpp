@@ -169,20 +169,4 @@ LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWOR
   return CopyOut(v.data, data, size);
 }
 
-LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPWSTR, LPDWORD classChars, void*) {
-  OpenKey k;
-  if (!Lookup(key, &k)) return ERROR_INVALID_HANDLE;
-  auto keys = StoreFor(k).ListKeys(k.path);
-  if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
-  if (!name || !nameChars) return ERROR_INVALID_PARAMETER;
-  if (*nameChars <= keys[index].size()) {
-    *nameChars = static_cast<DWORD>(keys[index].size() + 1);
-    return ERROR_MORE_DATA;
-  }
-  StrCopyW(name, *nameChars, keys[index].c_str());
-  *nameChars = static_cast<DWORD>(keys[index].size());
-  if (classChars) *classChars = 0;
-  return ERROR_SUCCESS;
-}
-
 }  // namespace ce

@@ -40,7 +40,5 @@ LONG RegDeleteKeyW(HKEY root, LPCWSTR subKey);
 // nameChars: in, the buffer's size in characters; out, the name's length.
 LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD reserved, LPDWORD type, BYTE* data,
                    LPDWORD size);
-LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD reserved, LPWSTR keyClass,
-                   LPDWORD classChars, void* lastWrite);
 
 }  // namespace ce

@@ -106,23 +106,6 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR wide, int wideLen, LPSTR o
   return static_cast<int>(need);
 }
 
-int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR text, int textLen, LPWSTR out, int outChars) {
-  if (!text) return 0;
-  bool withTerminator = textLen < 0;
-  size_t n = withTerminator ? std::strlen(text) : static_cast<size_t>(textLen);
-  std::string_view view(text, n);
-  std::u16string w = codePage == CP_UTF8 ? Utf8ToWide(view) : AnsiToWide(view);
-  size_t need = w.size() + (withTerminator ? 1 : 0);
-  if (outChars == 0) return static_cast<int>(need);
-  if (!out || need > static_cast<size_t>(outChars)) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
-  std::memcpy(out, w.data(), w.size() * sizeof(char16_t));
-  if (withTerminator) out[w.size()] = 0;
-  return static_cast<int>(need);
-}
-
 size_t StrLenW(LPCWSTR s) {
   if (!s) return 0;
   size_t n = 0;

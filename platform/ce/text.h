@@ -23,7 +23,6 @@ std::u16string AnsiToWide(std::string_view ansi);
 // needed (including the terminator when the input length is -1).
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLen, LPSTR out, int outSize,
                         LPCSTR defaultChar, BOOL* usedDefault);
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int textLen, LPWSTR out, int outChars);
 
 size_t StrLenW(LPCWSTR s);
 // Copies at most cap - 1 characters and always terminates (cap > 0).

@@ -52,8 +52,6 @@ const std::string& DesktopRoot() {
 
 ce::DWORD GetSystemDirectoryW(ce::LPWSTR buffer, ce::UINT chars) { return CopyOut(u"\\Windows", buffer, chars); }
 
-ce::DWORD GetTempPathW(ce::DWORD chars, ce::LPWSTR buffer) { return CopyOut(u"\\Temp\\", buffer, chars); }
-
 ce::DWORD GetModuleFileNameW(ce::HMODULE, ce::LPWSTR buffer, ce::DWORD chars) {
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);

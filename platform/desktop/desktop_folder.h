@@ -22,7 +22,6 @@ const std::string& DesktopRoot();
 // The system folder ("\Windows") and the temporary folder ("\Temp\", with
 // its "\"), as desktop paths; both exist after OpenDesktop.
 ce::DWORD GetSystemDirectoryW(ce::LPWSTR buffer, ce::UINT chars);
-ce::DWORD GetTempPathW(ce::DWORD chars, ce::LPWSTR buffer);
 
 // The running program's path as a desktop path ("\Windows\TallyoPC.exe")
 // when it runs from the desktop's fs/, else its host path. Returns the

@@ -69,14 +69,6 @@ ce::BOOL SetEvent(ce::HANDLE event) {
   return ce::TRUE;
 }
 
-ce::BOOL ResetEvent(ce::HANDLE event) {
-  std::lock_guard<std::mutex> hold(g_lock);
-  EventState* s = StateOf(event);
-  if (!s) return ce::FALSE;
-  s->signalled = false;
-  return ce::TRUE;
-}
-
 ce::DWORD WaitForSingleObject(ce::HANDLE object, ce::DWORD milliseconds) {
   if (!ce::ObjectAs<EventObject>(object)) return ce::WaitForSingleObject(object, milliseconds);
   return WaitForMultipleObjects(1, &object, ce::FALSE, milliseconds);

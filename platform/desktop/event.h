@@ -10,7 +10,6 @@ namespace desk {
 
 ce::HANDLE CreateEventW(void* security, ce::BOOL manualReset, ce::BOOL initialState, ce::LPCWSTR name);
 ce::BOOL SetEvent(ce::HANDLE event);
-ce::BOOL ResetEvent(ce::HANDLE event);
 // Waits on an event (or, through the core, a mutex); WAIT_OBJECT_0,
 // WAIT_TIMEOUT or WAIT_FAILED. Real time.
 ce::DWORD WaitForSingleObject(ce::HANDLE object, ce::DWORD milliseconds);

@@ -8,8 +8,6 @@
 
 namespace deskui {
 
-bool FormsVisible() { return GtkAvailable(); }
-
 const ControlSpec* FindControl(const Form* form, int id) {
   for (const ControlSpec& c : form->spec.controls)
     if (c.id == id && id != -1) return &c;
@@ -57,11 +55,6 @@ std::u16string GetControlText(Form* form, int id) {
   if (edit && form->backend && form->backend->read_text) form->texts[id] = form->backend->read_text(form, id);
   auto it = form->texts.find(id);
   return it == form->texts.end() ? std::u16string() : it->second;
-}
-
-void SetControlText(Form* form, int id, std::u16string_view text) {
-  form->texts[id] = std::u16string(text);
-  if (form->backend && form->backend->set_text) form->backend->set_text(form, id);
 }
 
 void SetProgress(Form* form, int id, int percent) {

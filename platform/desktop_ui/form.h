@@ -70,15 +70,11 @@ int RunForm(const FormSpec& spec, const FormHandler& handler);
 
 void EndForm(Form* form, int code);
 std::u16string GetControlText(Form* form, int id);
-void SetControlText(Form* form, int id, std::u16string_view text);
 void SetProgress(Form* form, int id, int percent);
 // 0x00RRGGBB pixels, `width` a row.
 void SetPicture(Form* form, int id, const uint32_t* pixels, int width, int height);
 // A repeating timer; starting one that runs restarts it with the new period.
 void StartTimer(Form* form, int id, unsigned milliseconds);
 void StopTimer(Form* form, int id);
-
-// True when forms show as windows.
-bool FormsVisible();
 
 }  // namespace deskui

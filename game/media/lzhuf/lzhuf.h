@@ -16,14 +16,10 @@
 // reached. The source position ends after the bytes consumed.
 MemStream* LzhufUnpack(MemStream* source);
 
-// The other forms return a malloc'd buffer of *length bytes, or null with
-// *length 0.
+// From memory: a malloc'd buffer of *length bytes, or null with *length 0.
 uint8_t* LzhufUnpackMemory(const void* packed, size_t packedSize, uint32_t* length);
-uint8_t* LzhufUnpackFile(const char16_t* path, uint32_t* length);
-uint8_t* LzhufUnpackHandle(ce::HANDLE file, uint32_t packedSize, uint32_t* length);
-uint8_t* LzhufUnpackResource(ce::HMODULE module, const char16_t* name, const char16_t* type, uint32_t* length);
 
-// Unpacks a stream just opened by one of the forms above, then closes it.
+// Unpacks a stream just opened, then closes it; as LzhufUnpackMemory.
 uint8_t* LzhufUnpackAndClose(MemStream* opened, uint32_t* length);
 
 // The first 32-bit word of the stream, its position restored; 0 when four

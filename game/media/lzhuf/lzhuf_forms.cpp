@@ -80,15 +80,3 @@ uint8_t* LzhufUnpackMemory(const void* packed, size_t packedSize, uint32_t* leng
   return LzhufUnpackAndClose(OpenStreamMemory(const_cast<void*>(packed), static_cast<uint32_t>(packedSize), "r"),
                              length);
 }
-
-uint8_t* LzhufUnpackFile(const char16_t* path, uint32_t* length) {
-  return LzhufUnpackAndClose(OpenStreamFile(path, "rb"), length);
-}
-
-uint8_t* LzhufUnpackHandle(ce::HANDLE file, uint32_t packedSize, uint32_t* length) {
-  return LzhufUnpackAndClose(OpenStreamHandle(file, packedSize), length);
-}
-
-uint8_t* LzhufUnpackResource(ce::HMODULE module, const char16_t* name, const char16_t* type, uint32_t* length) {
-  return LzhufUnpackAndClose(OpenStreamResource(module, name, type), length);
-}

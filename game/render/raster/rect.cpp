@@ -56,20 +56,3 @@ void ShadeRectangle(int x0, int y0, int x1, int y1) {
     }
   }
 }
-
-void StretchBlit(int x0, int y0, int x1, int y1, uint16_t transparent) {
-  const RenderVars& rv = Raster();
-  const int w = x1 - x0, h = y1 - y0;
-  const int ox = x0, oy = y0;
-  if (w <= 0 || h <= 0 || !rv.slot1.pixels || rv.target.bpp != 16 || !Clip(&x0, &y0, &x1, &y1)) return;
-  const uint16_t* tex = static_cast<const uint16_t*>(rv.slot1.pixels);
-  for (int y = y0; y < y1; ++y) {
-    uint16_t* row = static_cast<uint16_t*>(rv.target.pixels) + static_cast<long>(y) * rv.target.width;
-    const int64_t ty = static_cast<int64_t>(y - oy) * rv.slot1.height / h;
-    for (int x = x0; x < x1; ++x) {
-      const int64_t tx = static_cast<int64_t>(x - ox) * rv.slot1.width / w;
-      const uint16_t t = tex[static_cast<uint32_t>(ty * rv.slot1.width + tx) & rv.slot1.mask];
-      if (t != transparent) row[x] = t;
-    }
-  }
-}

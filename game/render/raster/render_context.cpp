@@ -71,11 +71,6 @@ void ContextSetTransparent(RenderContext* c, uint16_t colour) {
   Raster().transparent = colour;
 }
 
-void ContextSetShadeTable(RenderContext* c, const uint8_t* table) {
-  c->shadeTable = table;
-  Raster().shadeTable = table;
-}
-
 void ContextSelectTexture1(RenderContext* c, int index) {
   RenderSurface s;
   if (!TextureSurface(c, index, &s)) return;

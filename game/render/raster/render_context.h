@@ -60,7 +60,6 @@ void ContextSetMode(RenderContext* c, int mode, int flags);
 void ContextSetSpriteMode(RenderContext* c, int spriteMode);
 void ContextSetFlatColour(RenderContext* c, uint16_t colour);
 void ContextSetTransparent(RenderContext* c, uint16_t colour);
-void ContextSetShadeTable(RenderContext* c, const uint8_t* table);
 // By TextureTable index; a negative or unknown index does nothing.
 void ContextSelectTexture1(RenderContext* c, int index);
 void ContextSelectTexture2(RenderContext* c, int index);

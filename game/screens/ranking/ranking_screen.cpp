@@ -89,5 +89,3 @@ void RankingFrame() {
   PresentPaced();
   ce::SHFullScreen(App.mainWindow, kHideShellBars);
 }
-
-int RankingPage() { return Ranking.page; }

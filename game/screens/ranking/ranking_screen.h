@@ -10,6 +10,3 @@ void RankingEnter();
 void RankingLeave();
 void RankingInput(StylusPos point, int32_t fromWindow, ce::UINT message);
 void RankingFrame();
-
-// The page shown: courses first, then the statistics.
-int RankingPage();

@@ -194,6 +194,3 @@ void ScoreboardFrame() {
   PresentPaced();
   ce::SHFullScreen(App.mainWindow, kHideShellBars);
 }
-
-int ScoreboardPage() { return Board.page; }
-int ScoreboardPlayer() { return Board.player; }

@@ -11,7 +11,3 @@ void ScoreboardEnter();
 void ScoreboardLeave();
 void ScoreboardInput(StylusPos point, int32_t fromWindow, ce::UINT message);
 void ScoreboardFrame();
-
-// The page shown (0 card, 1 high scores) and the player whose card it is.
-int ScoreboardPage();
-int ScoreboardPlayer();

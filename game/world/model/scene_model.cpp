@@ -40,11 +40,6 @@ int FindGroup(const SceneModel& m, uint32_t hash) {
   return -1;
 }
 
-PolygonGroup* FindGroupByHash(SceneModel& m, uint32_t hash) {
-  int i = FindGroup(m, hash);
-  return i < 0 ? nullptr : &m.groups[static_cast<size_t>(i)];
-}
-
 SpriteRecord* FindSprite(SceneModel& m, uint32_t hash) {
   for (auto& s : m.sprites)
     if (s.nameHash == hash) return &s;

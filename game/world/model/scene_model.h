@@ -151,7 +151,6 @@ bool ModelAllocate(SceneModel* m, const ModelCounts& c);
 void ModelRelease(SceneModel* m);
 
 int FindGroup(const SceneModel& m, uint32_t hash);
-PolygonGroup* FindGroupByHash(SceneModel& m, uint32_t hash);
 SpriteRecord* FindSprite(SceneModel& m, uint32_t hash);
 
 // Box of a group's polygon corners; false for a group without corners.

@@ -92,7 +92,6 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj);
 BOOL DeleteObject(HGDIOBJ obj);
 int GetObjectW(HGDIOBJ obj, int size, void* out);
 inline int GetObject(HGDIOBJ obj, int size, void* out) { return GetObjectW(obj, size, out); }
-HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
 constexpr UINT OBJ_PEN = 1, OBJ_BRUSH = 2, OBJ_FONT = 6, OBJ_BITMAP = 7;
 
 // Stock objects.
@@ -121,9 +120,7 @@ constexpr int TRANSPARENT = 1, OPAQUE = 2;
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF GetTextColor(HDC hdc);
 COLORREF SetBkColor(HDC hdc, COLORREF color);
-COLORREF GetBkColor(HDC hdc);
 int SetBkMode(HDC hdc, int mode);
-int GetBkMode(HDC hdc);
 
 // ---- raster operations ----
 constexpr DWORD SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6, SRCINVERT = 0x00660046,

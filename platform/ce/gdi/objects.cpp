@@ -252,22 +252,6 @@ BOOL DeleteObject(HGDIOBJ obj) {
   return TRUE;
 }
 
-HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
-  DC* dc = AsDC(hdc);
-  if (!dc) return nullptr;
-  switch (type) {
-    case OBJ_PEN:
-      return dc->pen;
-    case OBJ_BRUSH:
-      return dc->brush;
-    case OBJ_FONT:
-      return dc->font;
-    case OBJ_BITMAP:
-      return dc->bitmap;
-  }
-  return nullptr;
-}
-
 int GetObjectW(HGDIOBJ obj, int size, void* out) {
   Object* o = Lookup(obj);
   if (!o) return 0;
@@ -351,11 +335,9 @@ T Read(HDC hdc, T DC::*field, T fail) {
 COLORREF SetTextColor(HDC hdc, COLORREF c) { return Replace(hdc, &DC::textColor, c & 0xFFFFFF, CLR_INVALID); }
 COLORREF GetTextColor(HDC hdc) { return Read(hdc, &DC::textColor, CLR_INVALID); }
 COLORREF SetBkColor(HDC hdc, COLORREF c) { return Replace(hdc, &DC::bkColor, c & 0xFFFFFF, CLR_INVALID); }
-COLORREF GetBkColor(HDC hdc) { return Read(hdc, &DC::bkColor, CLR_INVALID); }
 int SetBkMode(HDC hdc, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
   return Replace(hdc, &DC::bkMode, mode, 0);
 }
-int GetBkMode(HDC hdc) { return Read(hdc, &DC::bkMode, 0); }
 
 }  // namespace ce

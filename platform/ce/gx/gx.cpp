@@ -40,7 +40,6 @@ void SetPanel(Panel panel) {
   g.panelChosen = true;
   g.panel = panel;
 }
-Panel CurrentPanel() { return ce::Panel(); }
 }  // namespace gx
 
 int GXOpenDisplay(HWND hwnd, DWORD) {

@@ -61,7 +61,6 @@ namespace gx {
 // still shown upright. Chosen by TEEL_PANEL=rotated, or by this setter.
 enum class Panel { Portrait, Rotated };
 void SetPanel(Panel panel);
-Panel CurrentPanel();
 }  // namespace gx
 
 }  // namespace ce

@@ -114,18 +114,4 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
 
 UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0)); }
 
-BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) {
-  HWND item = GetDlgItem(dialog, id);
-  return item ? SetWindowTextW(item, text) : FALSE;
-}
-
-UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int maxCount) {
-  HWND item = GetDlgItem(dialog, id);
-  if (!item) {
-    if (buffer && maxCount > 0) buffer[0] = 0;
-    return 0;
-  }
-  return UINT(GetWindowTextW(item, buffer, maxCount));
-}
-
 }  // namespace ce

@@ -117,25 +117,6 @@ BOOL InvalidateRect(HWND h, const RECT* rc, BOOL erase) {
   return TRUE;
 }
 
-BOOL ValidateRect(HWND h, const RECT* rc) {
-  Window* w = Find(h);
-  if (!w) return FALSE;
-  if (!rc) {
-    w->update = RECT{0, 0, 0, 0};
-    w->erase = false;
-    return TRUE;
-  }
-  // Only a rectangle covering the whole update area validates it; partial
-  // validation keeps the (rectangular) area as it is.
-  RECT u;
-  UnionRect(&u, &w->update, rc);
-  if (EqualRect(&u, rc)) {
-    w->update = RECT{0, 0, 0, 0};
-    w->erase = false;
-  }
-  return TRUE;
-}
-
 BOOL UpdateWindow(HWND h) {
   Window* w = Find(h);
   if (!w) return FALSE;

@@ -165,10 +165,6 @@ void DeliverHostInput() {
 
 using namespace win;
 
-LRESULT CallWindowProcW(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  return proc ? proc(h, msg, wp, lp) : 0;
-}
-
 LRESULT SendMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = Find(h);
   if (!w || !w->proc) return 0;
@@ -270,11 +266,6 @@ LRESULT DispatchMessageW(const MSG* msg) {
     return 0;
   }
   return SendMessageW(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-}
-
-DWORD GetMessagePos() {
-  POINT p = Sys().cursor;
-  return DWORD(MAKELPARAM(p.x, p.y));
 }
 
 UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapse, TIMERPROC proc) {

@@ -65,7 +65,6 @@ struct WNDCLASSW {
   LPCWSTR lpszClassName;
 };
 ATOM RegisterClassW(const WNDCLASSW* wc);
-BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);
 BOOL GetClassInfoW(HINSTANCE instance, LPCWSTR className, WNDCLASSW* out);
 
 // ---- window styles ----
@@ -125,12 +124,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL GetClientRect(HWND hwnd, RECT* rc);
 BOOL GetWindowRect(HWND hwnd, RECT* rc);  // screen coordinates
-BOOL ClientToScreen(HWND hwnd, POINT* pt);
 BOOL ScreenToClient(HWND hwnd, POINT* pt);
 HWND GetParent(HWND hwnd);
-BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
-int GetDlgCtrlID(HWND hwnd);
 
 // Per-window values: the procedure, the user data, the style, the id.
 constexpr int GWL_WNDPROC = -4, GWL_HINSTANCE = -6, GWL_ID = -12, GWL_STYLE = -16, GWL_EXSTYLE = -20,
@@ -153,7 +149,6 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
 
 // ---- messages and the queue ----
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
@@ -162,7 +157,6 @@ BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
 BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
-DWORD GetMessagePos();
 
 // ---- stylus and keys ----
 HWND SetCapture(HWND hwnd);
@@ -192,7 +186,6 @@ struct PAINTSTRUCT {
   BYTE rgbReserved[32];
 };
 BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase);
-BOOL ValidateRect(HWND hwnd, const RECT* rc);
 BOOL UpdateWindow(HWND hwnd);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
@@ -215,8 +208,6 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
-BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
-UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int maxCount);
 
 // ---- the shell's full-screen call ----
 constexpr DWORD SHFS_SHOWTASKBAR = 0x0001, SHFS_HIDETASKBAR = 0x0002, SHFS_SHOWSIPBUTTON = 0x0004,

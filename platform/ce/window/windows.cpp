@@ -134,19 +134,6 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
   return ATOM(classes.size());
 }
 
-BOOL UnregisterClassW(LPCWSTR name, HINSTANCE) {
-  if (!name || reinterpret_cast<uintptr_t>(name) <= 0xFFFF) return FALSE;
-  auto& classes = Sys().classes;
-  for (auto& c : classes)
-    if (EqualNoCase(c.name, name)) {
-      // Atoms are positions; the slot stays, unusable.
-      c.name.clear();
-      c.wc.lpfnWndProc = nullptr;
-      return TRUE;
-    }
-  return FALSE;
-}
-
 BOOL GetClassInfoW(HINSTANCE, LPCWSTR name, WNDCLASSW* out) {
   const ClassInfo* c = FindClass(name);
   if (!c || !c->wc.lpfnWndProc) return FALSE;
@@ -326,15 +313,6 @@ BOOL GetWindowRect(HWND h, RECT* rc) {
   return TRUE;
 }
 
-BOOL ClientToScreen(HWND h, POINT* pt) {
-  Window* w = Find(h);
-  if (!w || !pt) return FALSE;
-  RECT r = ScreenRect(*w);
-  pt->x += r.left;
-  pt->y += r.top;
-  return TRUE;
-}
-
 BOOL ScreenToClient(HWND h, POINT* pt) {
   Window* w = Find(h);
   if (!w || !pt) return FALSE;
@@ -349,19 +327,12 @@ HWND GetParent(HWND h) {
   return w ? w->parent : nullptr;
 }
 
-BOOL IsChild(HWND parent, HWND h) { return h != parent && Find(parent) && IsAncestor(parent, h); }
-
 HWND GetDlgItem(HWND dialog, int id) {
   Window* w = Find(dialog);
   if (!w) return nullptr;
   for (HWND c : w->children)
     if (Window* cw = Find(c); cw && cw->id == id) return c;
   return nullptr;
-}
-
-int GetDlgCtrlID(HWND h) {
-  Window* w = Find(h);
-  return w ? w->id : 0;
 }
 
 LONG_PTR SetWindowLongW(HWND h, int index, LONG_PTR value) {
