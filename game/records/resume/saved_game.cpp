@@ -57,8 +57,10 @@ int SaveGame(int slot, const SavedRound& round) {
   ce::StrCopyW(fixed.shortName, 32, CurrentCourse.shortName);
   ce::SYSTEMTIME now = {};
   ce::GetLocalTime(&now);
-  FormatResumeDescription(fixed.description, 64, now, static_cast<uint32_t>(played + 1),
-                          CurrentRoundPlayers.pars[played]);
+  // The hole the round goes on with (a practice list need not start at 1).
+  const uint32_t next =
+      round.currentHole >= 1 && round.currentHole <= kTableHoles ? round.currentHole : static_cast<uint32_t>(played + 1);
+  FormatResumeDescription(fixed.description, 64, now, next, CurrentRoundPlayers.pars[next - 1]);
   ce::StrCopyW(fixed.firstPlayer, 16, CurrentRoundPlayers.players[0].name);
   fixed.table = CurrentRoundPlayers;
   for (RoundPlayerEntry& entry : fixed.table.players) entry.profile %= kProfileCount;
@@ -68,6 +70,8 @@ int SaveGame(int slot, const SavedRound& round) {
   }
   contents->header = {kRoundStateVersion, round.playerCount, round.holes, round.flags, round.currentHole};
   std::memcpy(contents->players, round.players, sizeof contents->players);
+  contents->hasExtra = round.hasExtra;
+  contents->extra = round.extra;
 
   const std::vector<uint8_t> bytes = BuildResumeFile(*contents);
   if (!WriteFileWhole(ResumeFilePath(slot).c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()))) return 0;
@@ -95,6 +99,8 @@ int LoadGame(int slot, SavedRound* round) {
   round->flags = contents->header.flags;
   round->currentHole = contents->header.currentHole;
   std::memcpy(round->players, contents->players, contents->header.players * sizeof(SavedPlayerState));
+  round->hasExtra = contents->hasExtra;
+  round->extra = contents->extra;
   return 1;
 }
 

@@ -18,6 +18,8 @@ struct SavedRound {
   uint32_t flags;        // the round's flags word
   uint32_t currentHole;
   SavedPlayerState players[kTablePlayers];
+  bool hasExtra;  // written by this game; an older file has none
+  SavedRoundExtra extra;
 };
 
 // Slot state: set when a save into the slot succeeded in this run (kept
