@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint32_t kPlayerStateBits = kPlayerHoledOut | kPlayerOnGreen;
+static_assert(kSavedHoledOut == kPlayerHoledOut, "the saved game reads the round's holed-out bit");
 constexpr uint8_t kMaxPar = 9;
 // The ranges DrawWind draws from.
 constexpr int kWindAngles = 1440;

@@ -57,8 +57,11 @@ static_assert(sizeof(SavedPlayerState) == 56, "stored layout");
 inline constexpr uint32_t kRoundExtraTag = 0x31585452;  // "RTX1", first character lowest
 inline constexpr uint32_t kRoundExtraVersion = 1;
 
+// SavedPlayerExtra::flags: the player finished the hole in play.
+inline constexpr uint32_t kSavedHoledOut = 4;
+
 struct SavedPlayerExtra {
-  uint32_t flags;          // every state bit of the player (holed out, on the green ...)
+  uint32_t flags;          // every state bit of the player (kSavedHoledOut, on the green ...)
   uint16_t strokes;        // on the current hole, penalties included
   uint16_t prevStrokes;    // before the last stroke (mulligan)
   float ball[3];           // where the ball lies

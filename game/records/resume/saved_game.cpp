@@ -1,5 +1,6 @@
 #include "game/records/resume/saved_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,18 @@ int SavedSlotFlags[kSaveSlots] = {};
 namespace {
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
+
+// Over when every player has finished the last hole. Without the play of
+// the hole, when the first player has played every hole of the course.
+bool RoundOver(const SavedRound& round) {
+  if (!round.hasExtra) return PlayedAllHoles(CurrentRoundPlayers.players[0]);
+  const SavedRoundExtra& x = round.extra;
+  const bool lastHole = x.practice ? x.holeListPos + 1 >= x.holeListCount : round.currentHole >= round.holes;
+  if (!lastHole) return false;
+  for (uint32_t i = 0; i < round.playerCount && i < kTablePlayers; ++i)
+    if (!(x.players[i].flags & kSavedHoledOut)) return false;
+  return true;
+}
 
 std::u16string GameFolderText() {
   ce::WCHAR* folder = GetGameFolder();
@@ -45,9 +58,9 @@ std::u16string ResumeFilePath(int slot) {
 
 int SaveGame(int slot, const SavedRound& round) {
   if (!ValidSlot(slot) || round.playerCount < 1 || round.playerCount > kTablePlayers) return 0;
-  // A round whose first player has played every hole is over: nothing to save.
-  if (PlayedAllHoles(CurrentRoundPlayers.players[0])) return 0;
-  const int played = PlayedHoles(CurrentRoundPlayers.players[0]);
+  // A round that is over has nothing to save.
+  if (RoundOver(round)) return 0;
+  const int played = std::min(PlayedHoles(CurrentRoundPlayers.players[0]), kTableHoles - 1);
 
   auto contents = std::make_unique<ResumeContents>();
   ResumeFixedPart& fixed = contents->fixed;

@@ -147,6 +147,22 @@ TEST_F(SavedGameTest, SavingAfterTheFirstPlayerFinishedHole18DoesNothing) {
   EXPECT_EQ(SavedSlotFlags[0], 0);
 }
 
+TEST_F(SavedGameTest, ARoundWithThePlayOfTheHoleIsOverOnlyWhenEveryoneFinishedTheLastHole) {
+  WriteCourse(u"meadow", Pars18());
+  StartRound(u"meadow", {{u"Ann", 0}, {u"Bob", 0}}, 17);
+  SetHoleScore(17, u"Ann", 4);  // Ann has holed out on 18, Bob still plays it
+  SavedRound round = RoundState(2, 18);
+  round.hasExtra = true;
+  round.extra.players[0].flags = kSavedHoledOut;
+  EXPECT_EQ(SaveGame(0, round), 1);
+  round.extra.players[1].flags = kSavedHoledOut;
+  EXPECT_EQ(SaveGame(1, round), 0);
+  // A practice list is over after its last hole only.
+  round.extra.practice = 1;
+  round.extra.holeListCount = 2;
+  EXPECT_EQ(SaveGame(1, round), 1);
+}
+
 TEST_F(SavedGameTest, SavingAfterTheLastHoleOfANineHoleCourseDoesNothing) {
   WriteCourse(u"lake", {4, 3, 5, 4, 3, 4, 4, 4, 5});
   StartRound(u"lake", {{u"Ann", 0}}, 8);
