@@ -280,8 +280,19 @@ BOOL DeleteFileW(LPCWSTR path) {
 
 namespace {
 
+// Syncs the folder holding `path`, so that a rename in it is on the disk.
+bool SyncParentFolder(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
 // Renames `from` to `to`; an existing `to` is refused unless `replace`.
-BOOL MoveFileCommon(LPCWSTR from, LPCWSTR to, bool replace) {
+BOOL MoveFileCommon(LPCWSTR from, LPCWSTR to, bool replace, bool writeThrough) {
   std::string a, b;
   if (!Resolve(from, &a) || !Resolve(to, &b)) return FALSE;
   struct stat st;
@@ -298,15 +309,19 @@ BOOL MoveFileCommon(LPCWSTR from, LPCWSTR to, bool replace) {
     return FALSE;
   }
   Trace("file-move %s -> %s", WideToUtf8(from).c_str(), WideToUtf8(to).c_str());
+  if (writeThrough && !SyncParentFolder(b)) {
+    SetLastError(ErrnoToError(errno));
+    return FALSE;
+  }
   return TRUE;
 }
 
 }  // namespace
 
-BOOL MoveFileW(LPCWSTR from, LPCWSTR to) { return MoveFileCommon(from, to, false); }
+BOOL MoveFileW(LPCWSTR from, LPCWSTR to) { return MoveFileCommon(from, to, false, false); }
 
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
-  return MoveFileCommon(from, to, (flags & MOVEFILE_REPLACE_EXISTING) != 0);
+  return MoveFileCommon(from, to, (flags & MOVEFILE_REPLACE_EXISTING) != 0, (flags & MOVEFILE_WRITE_THROUGH) != 0);
 }
 
 void SetWriteBudget(int64_t bytes) { writeBudget.store(bytes < 0 ? -1 : bytes); }

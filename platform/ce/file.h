@@ -61,6 +61,10 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
 // MOVEFILE_REPLACE_EXISTING puts `from` in the place of an existing `to` in
 // one step: a reader sees the old file or the new one, never a mix.
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
+// MOVEFILE_WRITE_THROUGH returns only once the move itself is on the disk
+// (the folder is synced), so a power cut afterwards cannot bring the old
+// file back; FALSE when that sync fails.
+constexpr DWORD MOVEFILE_WRITE_THROUGH = 8;
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 BOOL CreateDirectoryW(LPCWSTR path, void* security);
 DWORD GetFileAttributesW(LPCWSTR path);

@@ -67,12 +67,20 @@ bool WriteAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
     }
     done += static_cast<size_t>(n);
   }
+  // The bytes first, then the rename, then the folder that holds the
+  // rename: a power cut at any point leaves the old value or the new one.
+  const bool flushed = ::fsync(fd) == 0;
   ::close(fd);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (!flushed || ::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }
-  return true;
+  const size_t slash = path.find_last_of('/');
+  const int dir = ::open(slash == std::string::npos ? "." : path.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool synced = ::fsync(dir) == 0;
+  ::close(dir);
+  return synced;
 }
 
 bool DecodeValue(const std::vector<uint8_t>& b, RegValue* out) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/golf/round/game_state.h"
 #include "game/records/resume/resume_file.h"
 #include "game/records/scores/score_files.h"
 #include "game/records/setup/player_profile.h"
@@ -41,6 +42,26 @@ void ShowRanks(const char* title, const RankEntry* table) {
   if (shown == 0) std::printf("  (none)\n");
 }
 
+// The block after the player records: where the hole in play stood.
+void ShowHoleInPlay(const ResumeContents& c) {
+  if (!c.hasExtra) {
+    std::printf("hole in play: not saved (an older saved game: the hole starts again from the tee)\n");
+    return;
+  }
+  const SavedRoundExtra& x = c.extra;
+  std::string list;
+  for (int i = 0; i < x.holeListCount && i < kTableHoles; ++i) list += " " + std::to_string(x.holeList[i]);
+  std::printf("hole in play: %s%s, %s, player %d to play, wind %u strength %u\n", x.practice ? "practice of" : "round",
+              x.practice ? list.c_str() : "", x.scoringMode == 1 ? "match play" : "stroke play", x.currentPlayer + 1,
+              x.wind[0], x.wind[1]);
+  for (uint32_t i = 0; i < c.header.players && i < kTablePlayers; ++i) {
+    const SavedPlayerExtra& p = x.players[i];
+    std::printf("  play %u:     strokes %u at x %.2f z %.2f%s, drives %u, putts %u\n", i + 1, p.strokes,
+                static_cast<double>(p.ball[0]), static_cast<double>(p.ball[2]), (p.flags & kPlayerHoledOut) ? ", holed out" : "",
+                p.drives, p.putts);
+  }
+}
+
 int ShowResume(const std::string& path, const std::vector<unsigned char>& bytes) {
   auto c = std::make_unique<ResumeContents>();
   const ResumeCheck check = ParseResumeFile(bytes.data(), bytes.size(), c.get());
@@ -67,6 +88,7 @@ int ShowResume(const std::string& path, const std::vector<unsigned char>& bytes)
                 Text(s.name).c_str(), s.flags, s.totalStrokes, static_cast<double>(s.powerFactor), s.controlLevel,
                 s.characterModel);
   }
+  ShowHoleInPlay(*c);
   return 0;
 }
 

@@ -158,6 +158,40 @@ bool BeginHole(RoundState* r, int number) {
   return true;
 }
 
+bool ResumeHole(RoundState* r) {
+  GameState& g = r->game;
+  const int current = g.currentPlayer;
+  g.currentPlayer = -1;
+  r->loadFailed = true;
+  if (r->hooks.loadHole == nullptr || !r->hooks.loadHole(r->hooks.user, g.hole, r->hole, &r->ball)) {
+    EnterShotState(r, ShotState::Aiming);
+    return false;
+  }
+  r->loadFailed = false;
+  if (r->keepWind) {
+    r->hole->wind = r->savedWind;
+    SetHole(&r->ball, *r->hole);
+    r->keepWind = false;
+  }
+  const Vec3 tee = TeePosition(*r->hole);
+  for (PlayerRecord& p : g.players) {
+    if ((p.flags & kPlayerAbsent) || (p.flags & kPlayerHoledOut) || p.strokes != 0) continue;
+    p.ball = p.prevBall = tee;
+  }
+  EnterShotState(r, ShotState::Aiming);
+  const bool playing = current >= 0 && current < kRoundPlayers &&
+                       !(g.players[current].flags & (kPlayerAbsent | kPlayerHoledOut));
+  if (playing) {
+    g.currentPlayer = static_cast<int8_t>(current);
+    StartTurn(r);
+  } else {
+    // Saved as a hole out was shown: the turn after it.
+    g.currentPlayer = static_cast<int8_t>(current);
+    NextTurn(r);
+  }
+  return true;
+}
+
 bool BeginRound(RoundState* r) {
   GameState& g = r->game;
   g.roundOver = 0;

@@ -14,6 +14,11 @@ void SetUpRound(RoundState* r, const RoundSetup& setup, const uint8_t* pars, int
 // per-hole flags and the tee order and starts the first turn. False when
 // the hole could not be loaded (the round waits on Aiming with no player).
 bool BeginHole(RoundState* r, int number);
+// Loads the current hole of a restored round and goes on with its play as
+// it was saved: balls where they lay (a player without a stroke on the tee),
+// the saved player's turn, or the turn after a saved hole out. False when
+// the hole could not be loaded.
+bool ResumeHole(RoundState* r);
 // The first hole of the round (or of the practice list).
 bool BeginRound(RoundState* r);
 // Places the ball, proposes club and aim, selects the camera, resets the

@@ -84,6 +84,9 @@ struct RoundState {
   uint32_t frames;         // frames stepped in this round
   ShotState promptReturn;  // where a prompt answered no goes back to
   bool loadFailed;         // the last hole load failed
+  // A resumed hole keeps the wind it had when it was saved.
+  bool keepWind;
+  HoleWind savedWind;
 };
 
 // One frame of the round: runs the handler of the current shot sub-state.

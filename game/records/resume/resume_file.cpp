@@ -86,6 +86,18 @@ ResumeCheck ParseResumeFile(const uint8_t* bytes, size_t size, ResumeContents* o
   std::memcpy(c.players, bytes + at, recordBytes);
   for (uint32_t i = 0; i < c.header.players; ++i)
     if (!Terminated(c.players[i].name)) return kResumeBadTable;
+  at += recordBytes;
+  c.hasExtra = false;
+  c.extra = {};
+  uint32_t tag = 0, length = 0;
+  if (size - at >= 8) {
+    std::memcpy(&tag, bytes + at, 4);
+    std::memcpy(&length, bytes + at + 4, 4);
+  }
+  if (tag == kRoundExtraTag && length == sizeof c.extra && size - at - 8 >= length) {
+    std::memcpy(&c.extra, bytes + at + 8, sizeof c.extra);
+    c.hasExtra = c.extra.version == kRoundExtraVersion;
+  }
   return kResumeOk;
 }
 
@@ -111,5 +123,12 @@ std::vector<uint8_t> BuildResumeFile(const ResumeContents& contents) {
   }
   Append(&out, &header, sizeof header);
   Append(&out, contents.players, players * sizeof(SavedPlayerState));
+  if (contents.hasExtra) {
+    SavedRoundExtra extra = contents.extra;
+    extra.version = kRoundExtraVersion;
+    const uint32_t frame[2] = {kRoundExtraTag, static_cast<uint32_t>(sizeof extra)};
+    Append(&out, frame, sizeof frame);
+    Append(&out, &extra, sizeof extra);
+  }
   return out;
 }

@@ -49,8 +49,54 @@ struct SavedPlayerState {
 };
 static_assert(sizeof(SavedPlayerState) == 56, "stored layout");
 
+// What the player records cannot hold, appended after them: the play of the
+// current hole, the practice list, the scoring mode and the statistics
+// counted so far. A reader that knows only the records stops before it, so
+// files with it still load there; files without it (older ones) still load
+// here, the current hole then played again from the tee.
+inline constexpr uint32_t kRoundExtraTag = 0x31585452;  // "RTX1", first character lowest
+inline constexpr uint32_t kRoundExtraVersion = 1;
+
+// SavedPlayerExtra::flags: the player finished the hole in play.
+inline constexpr uint32_t kSavedHoledOut = 4;
+
+struct SavedPlayerExtra {
+  uint32_t flags;          // every state bit of the player (kSavedHoledOut, on the green ...)
+  uint16_t strokes;        // on the current hole, penalties included
+  uint16_t prevStrokes;    // before the last stroke (mulligan)
+  float ball[3];           // where the ball lies
+  float prevBall[3];       // before the last stroke
+  uint16_t drives;
+  uint16_t putts;
+  float lastDrive;
+  float longestDrive;
+  uint8_t holeStrokes[18];  // per hole number - 1, 0 = not played
+  uint8_t holeFlags[18];    // par class, fairway, green in regulation, strokes
+  uint8_t pickedUp[18];
+  uint8_t matchHolesWon;
+  uint8_t cameraMode;
+  uint8_t holeDone;
+  uint8_t reserved[3];
+};
+static_assert(sizeof(SavedPlayerExtra) == 104, "stored layout");
+
+struct SavedRoundExtra {
+  uint32_t version;      // kRoundExtraVersion
+  uint32_t scoringMode;  // 0 stroke play, 1 match play
+  uint8_t practice;      // 1: the round plays holeList in list order
+  uint8_t holeListCount;
+  uint8_t holeListPos;
+  int8_t currentPlayer;  // whose turn it was, -1 none
+  uint8_t holeList[18];
+  int8_t teeOrder[4];
+  uint16_t wind[4];  // the current hole's: direction, strength, second direction and strength
+  uint8_t reserved[2];
+  SavedPlayerExtra players[4];
+};
+static_assert(sizeof(SavedRoundExtra) == 460, "stored layout");
+
 inline constexpr uint32_t kResumeMaxBytes = sizeof(ResumeFixedPart) + 2 * kResumePictureMax + sizeof(SavedRoundHeader) +
-                                            kTablePlayers * sizeof(SavedPlayerState);
+                                            kTablePlayers * sizeof(SavedPlayerState) + 8 + sizeof(SavedRoundExtra);
 
 // Everything a resume file holds, unpacked.
 struct ResumeContents {
@@ -59,6 +105,8 @@ struct ResumeContents {
   std::vector<uint8_t> mask;     // "LOGM" as saved (B bytes)
   SavedRoundHeader header;
   SavedPlayerState players[kTablePlayers];  // the first header.players are used
+  bool hasExtra;                            // the extra block followed the records
+  SavedRoundExtra extra;
 };
 
 // Why a file is not a saved game; kResumeOk when it is one.
@@ -77,7 +125,9 @@ enum ResumeCheck {
 const char* ResumeCheckText(ResumeCheck check);
 
 // Checks and unpacks the bytes of a resume file; reads nothing outside them.
+// Bytes after the records that are not a whole extra block are ignored.
 ResumeCheck ParseResumeFile(const uint8_t* bytes, size_t size, ResumeContents* out);
 // The bytes of a resume file; the pictures are stored only when both are
-// present (else A = B = 0). header.players records of `players` are written.
+// present (else A = B = 0). header.players records of `players` are written,
+// then the extra block (tag, length, block) when hasExtra.
 std::vector<uint8_t> BuildResumeFile(const ResumeContents& contents);

@@ -1,5 +1,6 @@
 #include "game/records/resume/saved_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,18 @@ int SavedSlotFlags[kSaveSlots] = {};
 namespace {
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
+
+// Over when every player has finished the last hole. Without the play of
+// the hole, when the first player has played every hole of the course.
+bool RoundOver(const SavedRound& round) {
+  if (!round.hasExtra) return PlayedAllHoles(CurrentRoundPlayers.players[0]);
+  const SavedRoundExtra& x = round.extra;
+  const bool lastHole = x.practice ? x.holeListPos + 1 >= x.holeListCount : round.currentHole >= round.holes;
+  if (!lastHole) return false;
+  for (uint32_t i = 0; i < round.playerCount && i < kTablePlayers; ++i)
+    if (!(x.players[i].flags & kSavedHoledOut)) return false;
+  return true;
+}
 
 std::u16string GameFolderText() {
   ce::WCHAR* folder = GetGameFolder();
@@ -45,9 +58,9 @@ std::u16string ResumeFilePath(int slot) {
 
 int SaveGame(int slot, const SavedRound& round) {
   if (!ValidSlot(slot) || round.playerCount < 1 || round.playerCount > kTablePlayers) return 0;
-  // A round whose first player has played every hole is over: nothing to save.
-  if (PlayedAllHoles(CurrentRoundPlayers.players[0])) return 0;
-  const int played = PlayedHoles(CurrentRoundPlayers.players[0]);
+  // A round that is over has nothing to save.
+  if (RoundOver(round)) return 0;
+  const int played = std::min(PlayedHoles(CurrentRoundPlayers.players[0]), kTableHoles - 1);
 
   auto contents = std::make_unique<ResumeContents>();
   ResumeFixedPart& fixed = contents->fixed;
@@ -57,8 +70,10 @@ int SaveGame(int slot, const SavedRound& round) {
   ce::StrCopyW(fixed.shortName, 32, CurrentCourse.shortName);
   ce::SYSTEMTIME now = {};
   ce::GetLocalTime(&now);
-  FormatResumeDescription(fixed.description, 64, now, static_cast<uint32_t>(played + 1),
-                          CurrentRoundPlayers.pars[played]);
+  // The hole the round goes on with (a practice list need not start at 1).
+  const uint32_t next =
+      round.currentHole >= 1 && round.currentHole <= kTableHoles ? round.currentHole : static_cast<uint32_t>(played + 1);
+  FormatResumeDescription(fixed.description, 64, now, next, CurrentRoundPlayers.pars[next - 1]);
   ce::StrCopyW(fixed.firstPlayer, 16, CurrentRoundPlayers.players[0].name);
   fixed.table = CurrentRoundPlayers;
   for (RoundPlayerEntry& entry : fixed.table.players) entry.profile %= kProfileCount;
@@ -68,6 +83,8 @@ int SaveGame(int slot, const SavedRound& round) {
   }
   contents->header = {kRoundStateVersion, round.playerCount, round.holes, round.flags, round.currentHole};
   std::memcpy(contents->players, round.players, sizeof contents->players);
+  contents->hasExtra = round.hasExtra;
+  contents->extra = round.extra;
 
   const std::vector<uint8_t> bytes = BuildResumeFile(*contents);
   if (!WriteFileWhole(ResumeFilePath(slot).c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()))) return 0;
@@ -95,6 +112,8 @@ int LoadGame(int slot, SavedRound* round) {
   round->flags = contents->header.flags;
   round->currentHole = contents->header.currentHole;
   std::memcpy(round->players, contents->players, contents->header.players * sizeof(SavedPlayerState));
+  round->hasExtra = contents->hasExtra;
+  round->extra = contents->extra;
   return 1;
 }
 

@@ -18,6 +18,8 @@ struct SavedRound {
   uint32_t flags;        // the round's flags word
   uint32_t currentHole;
   SavedPlayerState players[kTablePlayers];
+  bool hasExtra;  // written by this game; an older file has none
+  SavedRoundExtra extra;
 };
 
 // Slot state: set when a save into the slot succeeded in this run (kept
@@ -28,8 +30,9 @@ extern int SavedSlotFlags[kSaveSlots];
 std::u16string ResumeFilePath(int slot);
 
 // Saves the round: CurrentRoundPlayers, CurrentCourse and `round`. 0 when
-// the first player has played every hole of the course (18, or 9 on a
-// nine-hole course), the slot is outside 0-3, the
+// the round is over (every player has finished its last hole; for a round
+// without the play of the hole, the first player has played every hole of
+// the course, 18 or 9 on a nine-hole course), the slot is outside 0-3, the
 // round holds no player, or the file could not be written whole (then the
 // previous file stays as it was). 1 saved.
 int SaveGame(int slot, const SavedRound& round);

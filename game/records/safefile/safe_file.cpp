@@ -12,7 +12,7 @@ int WriteFileWhole(const ce::WCHAR* path, const void* bytes, uint32_t size) {
   const bool complete =
       ce::WriteFile(file, bytes, size, &written, nullptr) && written == size && ce::FlushFileBuffers(file);
   ce::CloseHandle(file);
-  if (!complete || !ce::MoveFileExW(temp.c_str(), path, ce::MOVEFILE_REPLACE_EXISTING)) {
+  if (!complete || !ce::MoveFileExW(temp.c_str(), path, ce::MOVEFILE_REPLACE_EXISTING | ce::MOVEFILE_WRITE_THROUGH)) {
     ce::DeleteFileW(temp.c_str());
     return 0;
   }

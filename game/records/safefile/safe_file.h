@@ -10,7 +10,8 @@
 #include "platform/ce/types.h"
 
 // Writes `bytes` to path + "~" (flushed), then replaces `path` with it in one
-// step. 1 on success; 0 on any failure, with `path` untouched and the
+// step and syncs the folder, so that once it says so the new file stays
+// even through a power cut. 1 on success; 0 on any failure, with `path` untouched and the
 // temporary file removed.
 int WriteFileWhole(const ce::WCHAR* path, const void* bytes, uint32_t size);
 

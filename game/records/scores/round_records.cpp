@@ -33,10 +33,12 @@ void CommitRound() {
 int RankPlayers(int count, RankRow* rows) {
   count = std::clamp(count, 0, kTablePlayers);
   if (count == 0) return 1;
+  // Holes played are the holes with a score: a practice list need not start
+  // at hole 1, and in a round the scores run from hole 1 without a gap.
   int fewest = kTableHoles;
   int played[kTablePlayers] = {};
   for (int i = 0; i < count; ++i) {
-    played[i] = PlayedHoles(CurrentRoundPlayers.players[i]);
+    for (uint32_t score : CurrentRoundPlayers.players[i].scores) played[i] += score != 0;
     fewest = std::min(fewest, played[i]);
   }
   bool same = true;
@@ -44,8 +46,12 @@ int RankPlayers(int count, RankRow* rows) {
     const uint32_t* scores = CurrentRoundPlayers.players[i].scores;
     RankRow& row = rows[i];
     row = {static_cast<uint32_t>(i), 0, 0};
-    for (int h = 0; h < played[i]; ++h) row.fullTotal += scores[h];
-    for (int h = 0; h < fewest; ++h) row.compareTotal += scores[h];
+    int counted = 0;
+    for (int h = 0; h < kTableHoles; ++h) {
+      if (scores[h] == 0) continue;
+      row.fullTotal += scores[h];
+      if (counted++ < fewest) row.compareTotal += scores[h];
+    }
     same = same && played[i] == fewest;
   }
   std::stable_sort(rows, rows + count,

@@ -57,24 +57,28 @@ struct ScoreFileSet {
 extern ScoreFileSet ScoreFiles;
 
 // Reads the course's score file. A missing, short, oversized or foreign file
-// gives an empty record with par and magic set; the file on disk is left
-// alone until a real result is saved. A file that exists but cannot be
-// read also gives an empty record, and that file is never written over (its
-// history may be whole).
+// gives an empty record with par and magic set; a damaged file on disk is
+// left alone until a real result is saved, and then set aside under a dated
+// name (SetAsideDamagedFile) before the new one is written. A file that
+// exists but cannot be read also gives an empty record, and that file is
+// never written over (its history may be whole).
 void LoadCourseScores(const ce::WCHAR* shortName, uint32_t par);
 // Writes ScoreFiles.course whole; 1 when written, 0 when not (the file on disk
 // stays as it was, no course is loaded, or its file could not be read).
 int SaveCourseScores();
 
 // 1 when loaded or started empty; 0 on a read failure (nothing changes). A
-// foreign file resets all records (ResetRecords) and starts empty.
+// damaged file (wrong size, magic or names) is set aside under a dated name
+// and an empty table started; no other record is touched. When it cannot be
+// moved, the table starts empty and is never written over that file.
 int LoadOverallScores();
 // Writes ScoreFiles.overall whole; 1 when all 184 bytes are in place.
 int SaveOverallScores();
 
 // Checks a score file's bytes (teeltool, fuzzing): 1 when it is a course
 // score file (*course filled) or overall score file (*overall filled), by
-// size and magic; 0 with *reason set otherwise. Null outputs are skipped.
+// size, magic and names ending in their fields; 0 with *reason set otherwise.
+// Null outputs are skipped.
 int ParseCourseScoreFile(const uint8_t* bytes, size_t size, CourseScoreFile* course, const char** reason);
 int ParseOverallScoreFile(const uint8_t* bytes, size_t size, OverallScoreFile* overall, const char** reason);
 

@@ -67,3 +67,19 @@ void RemovePlayer(GameSetup* setup, int index) {
   --setup->count;
   RenamePlayers(setup);
 }
+
+int RepeatedNameRow(const GameSetup* setup) {
+  const int count = setup->count < 0 ? 0 : setup->count > kMaxPlayers ? kMaxPlayers : setup->count;
+  for (int i = 1; i < count; ++i) {
+    // As the records keep a name: its first 15 characters, and the
+    // history of totals matches them ignoring case.
+    ce::WCHAR name[kPlayerNameChars];
+    ce::StrCopyW(name, kPlayerNameChars, setup->players[i].name);
+    for (int j = 0; j < i; ++j) {
+      ce::WCHAR earlier[kPlayerNameChars];
+      ce::StrCopyW(earlier, kPlayerNameChars, setup->players[j].name);
+      if (ce::StrCmpIW(name, earlier) == 0) return i;
+    }
+  }
+  return -1;
+}

@@ -43,5 +43,10 @@ void RemovePlayer(GameSetup* setup, int index);
 // of its kind and order: the k-th human the k-th human name, the k-th
 // computer the k-th computer name. Typed names are kept.
 void RenamePlayers(GameSetup* setup);
+// The records keep a round's scores by name, so no two players of a round
+// may share one: the row of the first player whose name (its first 15
+// characters, case ignored, as the records compare) an earlier player
+// already has; -1 when every name differs.
+int RepeatedNameRow(const GameSetup* setup);
 // True for an empty name and for any of the default names.
 bool IsDefaultName(const ce::WCHAR* name);

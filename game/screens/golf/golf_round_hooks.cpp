@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "game/golf/round/round_result.h"
+#include "game/golf/round/round_save.h"
 #include "game/records/resume/round_players.h"
 #include "game/records/resume/saved_game.h"
 #include "game/records/scorelink/round_handover.h"
@@ -79,7 +81,7 @@ void HoleFinished(void*, RoundState* r, bool final) {
     if ((p.flags & kPlayerAbsent) || (p.flags & kPlayerKindMask) == kKindHuman) continue;
     RecordHoleResult(r->game.hole - 1, p.name, p.holeStrokes[r->game.hole - 1]);
   }
-  if (final) {
+  if (final && CountsAsRound(r->game)) {
     CommitRound();
     HandOverStatistics(*r);
   }
@@ -115,60 +117,13 @@ void StartRoundRecords(const RoundState& r) {
 
 bool SaveRound(const RoundState& r) {
   SavedRound s{};
-  s.playerCount = r.game.playerCount;
-  s.holes = r.game.holeCount;
-  s.flags = r.game.flags & ~kRoundShotInProgress;
-  s.currentHole = r.game.hole;
-  for (int i = 0; i < kRoundPlayers; ++i) {
-    const PlayerRecord& p = r.game.players[i];
-    SavedPlayerState& out = s.players[i];
-    out.flags = p.flags & (kPlayerKindMask | kPlayerAbsent);
-    out.totalStrokes = p.totalStrokes;
-    std::memcpy(out.name, p.name, sizeof out.name);
-    out.powerFactor = p.powerFactor;
-    out.afterPower = p.recordWord;
-    out.controlLevel = p.controlLevel;
-    out.characterModel = p.characterModel;
-  }
+  SaveRoundState(r, &s);
   return SaveGame(0, s) == 1;
 }
 
-bool ResumeRound(RoundState* r) {
+bool ResumeRound(RoundState* r, bool* midHole) {
   SavedRound s{};
   if (LoadGame(0, &s) != 1) return false;
-  GameState& g = r->game;
-  g.playerCount = static_cast<uint8_t>(s.playerCount < 1 ? 1 : s.playerCount > 4 ? 4 : s.playerCount);
-  for (int i = 0; i < kTableHoles; ++i) g.par[i] = static_cast<uint8_t>(CurrentRoundPlayers.pars[i]);
-  int courseHoles = 0;
-  while (courseHoles < kTableHoles && g.par[courseHoles] != 0) ++courseHoles;
-  g.courseHoles = static_cast<uint8_t>(courseHoles);
-  g.holeCount =
-      static_cast<uint8_t>(s.holes >= 1 && s.holes <= static_cast<uint32_t>(courseHoles) ? s.holes : courseHoles);
-  g.flags = s.flags & (kRoundNetwork | kRoundCustomHoles);
-  g.practice = 0;
-  for (int i = 0; i < kRoundPlayers; ++i) {
-    PlayerRecord& p = g.players[i];
-    const SavedPlayerState& in = s.players[i];
-    p = PlayerRecord{};
-    p.flags = i < g.playerCount ? (in.flags & kPlayerKindMask) : kPlayerAbsent;
-    if (p.flags & kPlayerAbsent) continue;
-    std::memcpy(p.name, in.name, sizeof p.name);
-    p.name[kRoundNameChars - 1] = 0;
-    p.totalStrokes = static_cast<uint16_t>(in.totalStrokes);
-    p.powerFactor = in.powerFactor > 0.1f && in.powerFactor < 3.0f ? in.powerFactor : 1.0f;
-    p.recordWord = in.afterPower;
-    p.controlLevel = in.controlLevel <= 4 ? in.controlLevel : 1;
-    p.characterModel = in.characterModel;
-    p.cameraMode = kCameraPlayer;
-    // The hole scores come back from the round table.
-    uint32_t scores[kTableHoles] = {};
-    GetPlayerScores(p.name, scores);
-    for (int h = 0; h < kTableHoles; ++h) {
-      p.holeStrokes[h] = static_cast<uint8_t>(scores[h] > 255 ? 255 : scores[h]);
-      if (scores[h] != 0) p.parSoFar += g.par[h];
-    }
-  }
-  const uint32_t hole = s.currentHole >= 1 && s.currentHole <= g.holeCount ? s.currentHole : 1;
-  g.hole = static_cast<uint8_t>(hole);
+  *midHole = RestoreRoundState(s, CurrentRoundPlayers.pars, &CurrentRoundPlayers, r);
   return true;
 }

@@ -9,6 +9,8 @@ RoundHooks GolfRoundHooks();
 void StartRoundRecords(const RoundState& r);
 // Saves the round into the first saved-game slot; true when saved.
 bool SaveRound(const RoundState& r);
-// Loads the first saved game into the round (players, totals, hole); false
-// when there is none, nothing of the round then changed.
-bool ResumeRound(RoundState* r);
+// Loads the first saved game into the round (players, totals, holes, the
+// play of the current hole); false when there is none, nothing of the round
+// then changed. *midHole is set when the current hole goes on as it was
+// (ResumeHole), cleared when it starts again from the tee (BeginHole).
+bool ResumeRound(RoundState* r, bool* midHole);

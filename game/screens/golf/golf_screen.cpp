@@ -84,13 +84,16 @@ void StartRound() {
   const int holes = CourseHoles(CurrentCourse.pars);
   SetUpRound(&r, RoundSetupValues, pars, holes);
   bool resumed = false;
+  bool midHole = false;
   if (RoundSetupValues.resume) {
-    resumed = ResumeRound(&r);
+    resumed = ResumeRound(&r, &midHole);
     RoundSetupValues.resume = 0;
   }
   // After a resume: the saved game's course, which the resume loaded.
   for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
-  if (resumed) {
+  if (resumed && midHole) {
+    ResumeHole(&r);
+  } else if (resumed) {
     BeginHole(&r, r.game.hole);
   } else {
     StartRoundRecords(r);

@@ -20,6 +20,8 @@ constexpr uint16_t kBlack = 0x0000;
 // Power, control and model of a row's profile, one digit each under the heads.
 constexpr int kDetailsLeft = 191;
 constexpr int kDetailsStep = 16;
+// Under the fourth player's row, over the scoring toggle.
+constexpr int kNoticeTop = 244;
 
 bool Sliding() { return Select.slideForward || Select.slideBack; }
 
@@ -146,6 +148,12 @@ void DrawPageTwo(uint16_t* dest) {
   }
   DrawSpriteButton(&Select.scoring, dest);
   if (Select.add.visible) DrawSpriteButton(&Select.add, dest);
+  if (Select.notice[0] != 0 && Media.defaultFont != nullptr) {
+    int width = 0;
+    int height = 0;
+    MeasureString(Media.defaultFont, &width, &height, Select.notice);
+    DrawString(Media.defaultFont, dest, (kScreenWidth - width) / 2, kNoticeTop, kYellow, Select.notice);
+  }
 }
 
 }  // namespace

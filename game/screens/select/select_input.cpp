@@ -1,5 +1,8 @@
 // The player-selection screen's stylus handling: a press shows the pressed
 // look of the control under the stylus, the release acts.
+#include <cstdio>
+
+#include "game/media/font/bitmap_font.h"
 #include "game/records/courses/course_identity.h"
 #include "game/records/setup/round_setup.h"
 #include "game/screens/select/select_screen.h"
@@ -84,6 +87,17 @@ void NextFromCourse() {
 void StartRound() {
   RoundSetup& round = RoundSetupValues;
   if (Select.scoringMode == kMatchPlay && Select.setup.count < 2) return;
+  // The records keep scores by name: a round of two players of one name
+  // would lose one player's holes. The typed names stay for a change.
+  const int repeated = RepeatedNameRow(&Select.setup);
+  if (repeated >= 0) {
+    char name[kPlayerNameChars * 2];
+    NarrowFormat(Select.setup.players[repeated].name, name, sizeof name);
+    std::snprintf(Select.notice, sizeof Select.notice, "Two players named \"%s\"", name);
+    ce::Trace("round not started: two players named \"%s\"", ce::WideToUtf8(Select.setup.players[repeated].name).c_str());
+    PlayScreenSound("tick_8.wav", 0, false);
+    return;
+  }
   PlayScreenSound("full_8.wav", 0, false);
   round.scoringMode = Select.scoringMode;
   round.startHole = Practice() && round.holeCount > 0 ? round.holes[0] : 1;
@@ -133,6 +147,7 @@ void ReleaseOnPageOne(StylusPos p) {
 void ReleaseOnPageTwo(StylusPos p) {
   const bool round = !Practice();
   int row = -1;
+  Select.notice[0] = 0;
   if (Hit(Select.scoring, p)) {
     Select.scoringMode = Select.scoringMode == kMatchPlay ? kStrokePlay : kMatchPlay;
     RefreshToggles();

@@ -39,6 +39,9 @@ struct SelectState {
   uint32_t scoringMode;
   bool addAllowed;
   int profileChoices;
+  // Why the round did not start (two players of one name); shown on page
+  // two until the next tap there.
+  char notice[64];
   bool nameEntryRequested;
   bool nameEntryOpen;
   int nameEntryRow;

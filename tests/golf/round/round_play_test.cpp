@@ -16,16 +16,6 @@
 
 namespace {
 
-bool BareHole(void*, int number, Hole* h, Ball* b) {
-  h->number = number;
-  h->route = {Vec3{0, 0, 0}, Vec3{0, 0, -300}};
-  h->rect = CourseRect{50, -100, -400, 100};
-  ResetBall(b);
-  b->cup = h->route.back();
-  PlaceBall(b, h->route.front());
-  return true;
-}
-
 struct Fixture {
   Hole hole;
   RoundState r{};

@@ -40,3 +40,7 @@ Bytes BuiltData(const std::string& name);
 // Builds hole n of a built course file (wind drawn from seed 1).
 bool LoadCourseHole(const std::string& course, int n, Hole* h);
 int CourseHoleCount(const std::string& course);
+
+// A round's hole loader: a bare hole 300 yards long on which no ball ever
+// reaches the cup, so every player picks up.
+bool BareHole(void* user, int number, Hole* h, Ball* b);

@@ -80,6 +80,43 @@ TEST_F(SavedGameTest, TheFileHasTheFixedPartPicturesRoundHeaderAndPlayerRecords)
   EXPECT_EQ(std::u16string(c.fixed.longName), u"meadow Links");
 }
 
+TEST_F(SavedGameTest, TheRoundsExtraBlockFollowsThePlayerRecordsAndACutOneIsLeftOut) {
+  WriteCourse(u"meadow", Pars18());
+  StartRound(u"meadow", {{u"Ann", 0}}, 0);
+  SetHoleScore(2, u"Ann", 6);  // a practice hole, the third of the course
+  SavedRound round = RoundState(1, 3);
+  round.hasExtra = true;
+  round.extra.version = kRoundExtraVersion;
+  round.extra.practice = 1;
+  round.extra.holeListCount = 2;
+  round.extra.holeList[0] = 3;
+  round.extra.holeList[1] = 7;
+  round.extra.scoringMode = 1;
+  round.extra.players[0].strokes = 2;
+  round.extra.players[0].ball[2] = -120.5f;
+  ASSERT_EQ(SaveGame(0, round), 1);
+  std::vector<uint8_t> b = ReadHost("Vareded/resume1.inf");
+  const size_t records = 980 + 96 + 40 + 20 + 56;
+  ASSERT_EQ(b.size(), records + 8 + 460);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + records), 4), "RTX1");
+  EXPECT_EQ(U32(b, records + 4), 460u);
+  ResumeContents c;
+  ASSERT_EQ(ParseResumeFile(b.data(), b.size(), &c), kResumeOk);
+  const std::u16string description = c.fixed.description;
+  EXPECT_EQ(description.substr(description.find(u' ')), u" Hole 3/Par 3");  // the hole the round goes on with
+
+  SavedRound loaded = {};
+  ASSERT_EQ(LoadGame(0, &loaded), 1);
+  ASSERT_TRUE(loaded.hasExtra);
+  EXPECT_EQ(std::memcmp(&loaded.extra, &round.extra, sizeof round.extra), 0);
+
+  // A reader that knows only the records stops before the block; a block
+  // cut short is no block, the rest still a saved game.
+  b.pop_back();
+  ASSERT_EQ(ParseResumeFile(b.data(), b.size(), &c), kResumeOk);
+  EXPECT_FALSE(c.hasExtra);
+}
+
 TEST_F(SavedGameTest, TheDescriptionNamesTheDateTheNextHoleAndItsPar) {
   ce::SYSTEMTIME date = {};
   date.wYear = 2002;
@@ -108,6 +145,22 @@ TEST_F(SavedGameTest, SavingAfterTheFirstPlayerFinishedHole18DoesNothing) {
   EXPECT_EQ(SaveGame(0, RoundState(1, 18)), 0);
   EXPECT_FALSE(HostExists("Vareded/resume1.inf"));
   EXPECT_EQ(SavedSlotFlags[0], 0);
+}
+
+TEST_F(SavedGameTest, ARoundWithThePlayOfTheHoleIsOverOnlyWhenEveryoneFinishedTheLastHole) {
+  WriteCourse(u"meadow", Pars18());
+  StartRound(u"meadow", {{u"Ann", 0}, {u"Bob", 0}}, 17);
+  SetHoleScore(17, u"Ann", 4);  // Ann has holed out on 18, Bob still plays it
+  SavedRound round = RoundState(2, 18);
+  round.hasExtra = true;
+  round.extra.players[0].flags = kSavedHoledOut;
+  EXPECT_EQ(SaveGame(0, round), 1);
+  round.extra.players[1].flags = kSavedHoledOut;
+  EXPECT_EQ(SaveGame(1, round), 0);
+  // A practice list is over after its last hole only.
+  round.extra.practice = 1;
+  round.extra.holeListCount = 2;
+  EXPECT_EQ(SaveGame(1, round), 1);
 }
 
 TEST_F(SavedGameTest, SavingAfterTheLastHoleOfANineHoleCourseDoesNothing) {

@@ -200,7 +200,7 @@ TEST_F(ScoreRecordsTest, ARoundWhereOnePlayerStoppedAfter17HolesAddsNothing) {
   EXPECT_EQ(Values(ScoreFiles.course.best), std::vector<int32_t>{});
 }
 
-TEST_F(ScoreRecordsTest, ADamagedCourseFileIsKeptUntilARealResultReplacesIt) {
+TEST_F(ScoreRecordsTest, ADamagedCourseFileIsKeptUntilARealResultSetsItAside) {
   const std::vector<std::vector<uint8_t>> damaged = {
       {},
       {0x22, 0x01, 0x01, 0x20, 72, 0, 0, 0},  // our magic, cut short
@@ -222,6 +222,8 @@ TEST_F(ScoreRecordsTest, ADamagedCourseFileIsKeptUntilARealResultReplacesIt) {
   CommitRound();
   const std::vector<uint8_t> file = ReadHost("Vareded/meadow.sco");
   EXPECT_EQ(ParseCourseScoreFile(file.data(), file.size(), nullptr, nullptr), 1);
+  // The damaged bytes are kept beside it, under the time they were replaced.
+  EXPECT_EQ(ReadHost("Vareded/meadow.sco.damaged-20020314-100000"), damaged.back());
 }
 
 TEST_F(ScoreRecordsTest, ACourseScoreSaveFailingAtAnyByteKeepsTheOldFile) {
@@ -242,21 +244,44 @@ TEST_F(ScoreRecordsTest, ACourseScoreSaveFailingAtAnyByteKeepsTheOldFile) {
   EXPECT_EQ(SaveCourseScores(), 1);
 }
 
-TEST_F(ScoreRecordsTest, AForeignOverallFileResetsTheRecordsAndOneOfOursCutShortDoesNot) {
+TEST_F(ScoreRecordsTest, ADamagedOverallFileIsSetAsideAndStartedAfreshAndNoOtherRecordIsTouched) {
   StartRound(u"meadow", {{u"Ann", 0}}, 18, 4);
-  CommitRound();
-  WriteFile(u"\\Vareded\\golfscore.sco", {0x22, 0x01, 0x01, 0x20, 1, 2});
-  ScoreFiles.overall = {};
-  EXPECT_EQ(LoadOverallScores(), 1);
-  EXPECT_TRUE(HostExists("Vareded/meadow.sco"));
-  EXPECT_TRUE(HostExists("Vareded/golfscore.sco"));
-
-  WriteFile(u"\\Vareded\\golfscore.sco", std::vector<uint8_t>(184, 1));
-  ScoreFiles.overall = {};
-  EXPECT_EQ(LoadOverallScores(), 1);
-  EXPECT_FALSE(HostExists("Vareded/meadow.sco"));
-  EXPECT_FALSE(HostExists("Vareded/golfscore.sco"));
-  EXPECT_EQ(ReadGameString(u"NetworkUser"), u"");
+  CommitRound();  // a course file and Ann's best round in "UDHS"
+  const std::vector<uint8_t> course = ReadHost("Vareded/meadow.sco");
+  ASSERT_FALSE(course.empty());
+  OverallScoreFile whole = {kScoreMagic, {{u"Ann", 250}}};
+  std::vector<uint8_t> good(184);
+  std::memcpy(good.data(), &whole, 184);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Case> cases = {{"cut short", {0x22, 0x01, 0x01, 0x20, 1, 2}},
+                             {"foreign", std::vector<uint8_t>(184, 1)},
+                             {"one bit of the magic flipped", good},
+                             {"a name without its end", good}};
+  cases[2].bytes[0] ^= 0x04;
+  for (size_t i = 4; i < 4 + 32; i += 2) cases[3].bytes[i] = 'A';
+  for (size_t n = 0; n < cases.size(); ++n) {
+    const Case& c = cases[n];
+    WriteFile(u"\\Vareded\\golfscore.sco", c.bytes);
+    ScoreFiles.overall = {};
+    EXPECT_EQ(LoadOverallScores(), 1) << c.what;
+    EXPECT_EQ(ScoreFiles.overall.magic, kScoreMagic) << c.what;
+    EXPECT_EQ(Values(ScoreFiles.overall.drives), std::vector<int32_t>{}) << c.what;
+    EXPECT_FALSE(HostExists("Vareded/golfscore.sco")) << c.what;
+    const std::string aside = "Vareded/golfscore.sco.damaged-20020314-100000" + (n ? "-" + std::to_string(n + 1) : "");
+    EXPECT_EQ(ReadHost(aside), c.bytes) << c.what;
+    EXPECT_EQ(ReadHost("Vareded/meadow.sco"), course) << c.what;
+    EXPECT_EQ(ReadGameString(u"NetworkUser"), u"Ann") << c.what;
+    void* best = ReadRegValue(ce::HKEY_LOCAL_MACHINE, kGameKey, u"UDHS", nullptr, nullptr);
+    EXPECT_NE(best, nullptr) << c.what;
+    std::free(best);
+  }
+  // The fresh table takes the next drive and is written whole.
+  EXPECT_EQ(RecordLongestDrive(u"Ann", 240), 1);
+  const std::vector<uint8_t> fresh = ReadHost("Vareded/golfscore.sco");
+  EXPECT_EQ(ParseOverallScoreFile(fresh.data(), fresh.size(), nullptr, nullptr), 1);
 }
 
 TEST_F(ScoreRecordsTest, RecordsAreResetAtStartUnlessVerIs101) {

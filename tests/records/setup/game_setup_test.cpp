@@ -2,6 +2,7 @@
 // the names they get by kind and order, and the hand-over to the round.
 #include "game/records/setup/game_setup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -166,6 +167,34 @@ TEST_F(GameSetupTest, ApplyGivesTheRoundItsPlayersAndLeavesTheRest) {
   EXPECT_EQ(RoundSetupValues.players[2].profile, &kPlayerProfiles[3]);
   EXPECT_EQ(RoundSetupValues.players[2].profile->characterModel, 3u);
   EXPECT_EQ(RoundSetupValues.players[3].kind, 77u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RepeatedNames, NoTwoPlayersOfARoundShareANameAsTheRecordsCompareThem) {
+  struct Case {
+    std::vector<std::u16string> names;
+    int row;
+  };
+  const Case cases[] = {
+      {{u"Bob", u"Ann"}, -1},
+      {{u"Bob", u"Bob"}, 1},
+      {{u"Bob", u"bOB"}, 1},  // the history of totals ignores case
+      {{u"Ann", u"Bob", u"Cid", u"Bob"}, 3},
+      {{u"Christopherson01", u"Christopherson02"}, 1},  // the same first 15 characters
+      {{u"Bob"}, -1},
+  };
+  for (const Case& c : cases) {
+    GameSetup setup = {};
+    setup.count = static_cast<int32_t>(c.names.size());
+    for (size_t i = 0; i < c.names.size(); ++i) {
+      const size_t n = std::min(c.names[i].size(), kPlayerNameChars - 1);
+      std::memcpy(setup.players[i].name, c.names[i].data(), n * sizeof(ce::WCHAR));
+    }
+    EXPECT_EQ(RepeatedNameRow(&setup), c.row) << c.names.size();
+  }
 }
 
 }  // namespace

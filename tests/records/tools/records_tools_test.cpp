@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/golf/round/game_state.h"
 #include "game/records/scores/round_records.h"
 #include "tests/records/support/saved_round_fixture.h"
 
@@ -43,6 +44,23 @@ TEST_F(RecordsToolsTest, TeeltoolShowsSavedGamesAndScoreFilesAndRefusesDamagedOn
   EXPECT_NE(saved.find("course:       meadow Links (meadow)"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Computer1        kind 1 profile 2  holes 4 4 4 - "), std::string::npos) << saved;
   EXPECT_NE(saved.find("version 2001, 2 players, 18 holes, flags 0x0, hole 4"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("hole in play: not saved"), std::string::npos) << saved;
+  // With the play of the hole: Ann holed out in 4, the computer to play its third.
+  round.hasExtra = true;
+  round.extra.currentPlayer = 1;
+  SavedPlayerExtra& ann = round.extra.players[0];
+  ann.flags = kPlayerHoledOut;
+  ann.strokes = 4;
+  ann.ball[2] = -310.5f;
+  SavedPlayerExtra& computer = round.extra.players[1];
+  computer.strokes = 2;
+  computer.ball[0] = 1.25f;
+  computer.ball[2] = -120.75f;
+  ASSERT_EQ(SaveGame(0, round), 1);
+  const std::string midHole = Run(Teeltool("Vareded/resume1.inf")).first;
+  EXPECT_NE(midHole.find("hole in play: round, stroke play, player 2 to play"), std::string::npos) << midHole;
+  EXPECT_NE(midHole.find("play 1:     strokes 4 at x 0.00 z -310.50, holed out"), std::string::npos) << midHole;
+  EXPECT_NE(midHole.find("play 2:     strokes 2 at x 1.25 z -120.75, drives"), std::string::npos) << midHole;
 
   for (int h = 3; h < 18; ++h) SetHoleScore(h, u"Ann", 5);
   for (int h = 3; h < 18; ++h) SetHoleScore(h, u"Computer1", 5);

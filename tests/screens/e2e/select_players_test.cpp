@@ -131,3 +131,24 @@ TEST_F(RunScreens, ACourseWithoutReadablePreviewIsShownBrokenAndCannotBeStarted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunScreens, TwoPlayersOfOneNameCannotStartAndTheTypedNamesStay) {
+  const std::vector<std::string> trace =
+      Run(NewRound(3100) + Next(3800) + NameField(5900, 0) + Type(6100, "Bob") + AddOrRemove(6600, 1) +
+          NameField(6800, 1) + Type(7000, "bob") + "at 7400 shot before.png\n" + Next(7500) +
+          "at 7900 shot refused.png\n" + NameField(8000, 1) + Type(8200, "Ann") + Next(8700) + "at 9500 quit\n");
+  EXPECT_EQ(Starting(trace, "round not started"),
+            std::vector<std::string>{"round not started: two players named \"bob\""});
+  // The screen says so, under the players.
+  EXPECT_NE(Region(Picture("before.png"), 0, 244, 240, 258), Region(Picture("refused.png"), 0, 244, 240, 258));
+  // One start only, after the rename, with the names as typed.
+  EXPECT_EQ(Starting(trace, "screen 1 -> 3").size(), 1u);
+  const std::vector<std::string> players = Starting(trace, "round player");
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0].rfind("round player 0 \"Bob\" ", 0), 0u) << players[0];
+  EXPECT_EQ(players[1].rfind("round player 1 \"Ann\" ", 0), 0u) << players[1];
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Which finished rounds are rounds for the records. A practice round (a
+// chosen list of holes) or a round of fewer holes than its course is no
+// round: its total, its statistics and its ranking items are not handed
+// over, and no best round, history or statistics block is updated by it.
+// Its holes still show on the scoreboard, and its drives still count as
+// drives (a drive is measured the same on a practice hole).
+#pragma once
+
+#include "game/golf/round/game_state.h"
+
+// True for a round over every hole of its course, played as a round.
+bool CountsAsRound(const GameState& g);
