@@ -21,10 +21,14 @@ LoginThrottle::Record& LoginThrottle::Find(Records* records, const std::string& 
 }
 
 // Past its free failures a key waits out its block, and then has one check
-// at a time; within them, as many at once as failures are left.
-LoginThrottle::Clock::duration LoginThrottle::Wait(const Record& r, const Limits& limits, Clock::time_point now) {
+// at a time; within them, as many at once as failures are left. An address
+// without failures is not held to that: many people behind one address sync
+// at once, and its guesses in flight are each held by their name's count.
+LoginThrottle::Clock::duration LoginThrottle::Wait(const Record& r, const Limits& limits, Clock::time_point now,
+                                                   InFlight in_flight) {
   if (r.blocked_until > now) return r.blocked_until - now;
-  if (r.in_flight > 0 && r.failures + r.in_flight >= limits.free_failures) return limits.first_wait;
+  bool counted = in_flight == InFlight::kAlways || r.failures > 0;
+  if (counted && r.in_flight > 0 && r.failures + r.in_flight >= limits.free_failures) return limits.first_wait;
   return Clock::duration::zero();
 }
 
@@ -42,8 +46,9 @@ uint32_t LoginThrottle::Admit(const std::string& name, const std::string& addres
   Record& pair = Find(&pairs_, PairKey(name, address), kPerNameAndAddress, now);
   Record& from = Find(&addresses_, address, kPerAddress, now);
   Record& named = Find(&names_, name, kPerName, now);
-  Clock::duration wait = std::max(Wait(pair, kPerNameAndAddress, now), Wait(from, kPerAddress, now));
-  if (from.failures > 0) wait = std::max(wait, Wait(named, kPerName, now));
+  Clock::duration wait = std::max(Wait(pair, kPerNameAndAddress, now, InFlight::kAlways),
+                                  Wait(from, kPerAddress, now, InFlight::kOnceFailed));
+  if (from.failures > 0) wait = std::max(wait, Wait(named, kPerName, now, InFlight::kAlways));
   if (wait > Clock::duration::zero()) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     return static_cast<uint32_t>(std::max<int64_t>(1, (ms + 999) / 1000));

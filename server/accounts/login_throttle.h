@@ -1,6 +1,7 @@
 // Slows password guessing down, all in one place. Every check is admitted
 // here first and counted as a failure while it runs, so guesses sent at once
-// count as they are made, not after their slow hashing.
+// count as they are made, not after their slow hashing (for an address, once
+// it has failed: until then its checks are people syncing side by side).
 //
 // - A name tried from one address: a few failures free, then each further
 //   try waits, the wait doubling with every failure up to a cap.
@@ -52,7 +53,8 @@ class LoginThrottle {
   };
   using Records = std::unordered_map<std::string, Record>;
   static Record& Find(Records* records, const std::string& key, const Limits& limits, Clock::time_point now);
-  static Clock::duration Wait(const Record& r, const Limits& limits, Clock::time_point now);
+  enum class InFlight { kAlways, kOnceFailed };  // when checks in flight count against the free failures
+  static Clock::duration Wait(const Record& r, const Limits& limits, Clock::time_point now, InFlight in_flight);
   static void Fail(Record* r, const Limits& limits, Clock::time_point now);
   static void Prune(Records* records, Clock::time_point now);
 

@@ -3,6 +3,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -180,8 +181,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
       } catch (const std::exception&) {
         answer = self->server_->refusal(500, "The server failed; try again later.");
       }
-      asio::post(self->socket_.get_executor(),
-                 [self, answer = std::move(answer)]() mutable { self->Write(std::move(answer), self->keep_alive_); });
+      // Nothing else of the connection runs meanwhile (no read is pending,
+      // the deadline is disarmed), so the answer goes out from here at once;
+      // what follows it runs on the connection's strand again.
+      self->Write(std::move(answer), self->keep_alive_);
     });
   }
 
@@ -236,7 +239,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   bool expired_ = false;
-  uint64_t generation_ = 0;
+  std::atomic<uint64_t> generation_{0};  // read by a stale expiry while a worker arms the next
   bool keep_alive_ = false;
   unsigned version_ = 11;
 };

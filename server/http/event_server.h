@@ -30,7 +30,7 @@ struct EventServerLimits {
   // Connections from this address (a proxy in front, e.g. nginx) are not
   // capped, and their requests' client is the address its X-Real-IP names.
   std::string trusted_proxy;
-  int io_threads = 2;
+  int io_threads = 1;
   int workers = 32;
 };
 

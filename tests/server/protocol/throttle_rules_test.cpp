@@ -86,6 +86,16 @@ TEST_F(ThrottleRules, ARightPasswordForgetsTheNamesFailuresFromThatAddressOnly) 
   EXPECT_EQ(Guess("zed", "10.0.0.1"), 1u);
 }
 
+TEST_F(ThrottleRules, ManyPeopleBehindOneAddressSyncAtOnceUntilItFails) {
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(throttle_.Admit("p" + std::to_string(i), "10.0.0.9", now_), 0u) << i;
+  for (int i = 0; i < 64; ++i) throttle_.Finish("p" + std::to_string(i), "10.0.0.9", Result::kRight, now_);
+  // Once it has failed, its checks in flight count against its 20.
+  ASSERT_EQ(Guess("zed", "10.0.0.9"), 0u);
+  int admitted = 0;
+  for (int i = 0; i < 40; ++i) admitted += throttle_.Admit("q" + std::to_string(i), "10.0.0.9", now_) == 0;
+  EXPECT_EQ(admitted, 19);
+}
+
 TEST_F(ThrottleRules, AnUncheckedGuessCountsNothing) {
   for (int i = 0; i < 10; ++i) ASSERT_EQ(Guess("amy", "10.0.0.1", Result::kUnchecked), 0u);
 }
