@@ -3,7 +3,6 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -46,10 +45,9 @@ class EventServer::Impl {
       : handler(std::move(handler)),
         refusal(std::move(refusal)),
         limits(std::move(limits)),
-        io(std::max(1, this->limits.io_threads)),
-        acceptor(io),
-        retry(io),
-        workers(static_cast<size_t>(std::max(1, this->limits.workers))) {}
+        loops(static_cast<size_t>(std::max(1, this->limits.workers))),
+        acceptor(loops[0]),
+        retry(loops[0]) {}
 
   void Accept();
   // False when the address has its share of connections, or the server all
@@ -65,10 +63,13 @@ class EventServer::Impl {
   size_t total = 0;
   // Declared after the counts: connections still queued in them when the
   // server goes release their counts as they are destroyed.
-  asio::io_context io;
+  // One event loop a thread; each connection lives on one of them, in
+  // turn, and its requests are handled there, so a request costs no switch
+  // between threads.
+  std::vector<asio::io_context> loops;
+  size_t next_loop = 0;
   tcp::acceptor acceptor;
   asio::steady_timer retry;  // after a failed accept (out of descriptors), a pause
-  asio::thread_pool workers;
   std::vector<std::thread> threads;
   int port = -1;
   bool stopped = false;
@@ -174,18 +175,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!server_->limits.trusted_proxy.empty() && address_ == server_->limits.trusted_proxy)
       if (std::string real = request->Header("x-real-ip"); !real.empty()) request->remote_address = real;
     parser_.reset();
-    asio::post(server_->workers, [self = shared_from_this(), request] {
-      HttpResponse answer;
-      try {
-        self->server_->handler(*request, &answer);
-      } catch (const std::exception&) {
-        answer = self->server_->refusal(500, "The server failed; try again later.");
-      }
-      // Nothing else of the connection runs meanwhile (no read is pending,
-      // the deadline is disarmed), so the answer goes out from here at once;
-      // what follows it runs on the connection's strand again.
-      self->Write(std::move(answer), self->keep_alive_);
-    });
+    HttpResponse answer;
+    try {
+      server_->handler(*request, &answer);
+    } catch (const std::exception&) {
+      answer = server_->refusal(500, "The server failed; try again later.");
+    }
+    Write(std::move(answer), keep_alive_);
   }
 
   void Refuse(int status, const std::string& why) { Write(server_->refusal(status, why), false); }
@@ -239,7 +235,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   bool expired_ = false;
-  std::atomic<uint64_t> generation_{0};  // read by a stale expiry while a worker arms the next
+  uint64_t generation_ = 0;
   bool keep_alive_ = false;
   unsigned version_ = 11;
 };
@@ -268,7 +264,8 @@ void EventServer::Impl::Release(const std::string& address) {
 }
 
 void EventServer::Impl::Accept() {
-  acceptor.async_accept(asio::make_strand(io), [self = this](beast::error_code ec, tcp::socket socket) {
+  asio::io_context& loop = loops[next_loop++ % loops.size()];
+  acceptor.async_accept(loop, [self = this](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !self->acceptor.is_open()) return;
     if (ec) {  // out of descriptors, most likely: let connections close first
       self->retry.expires_after(std::chrono::milliseconds(50));
@@ -312,7 +309,11 @@ bool EventServer::Start(const std::string& host, int port, std::string* error) {
   }
   s.port = s.acceptor.local_endpoint().port();
   s.Accept();
-  for (int i = 0; i < std::max(1, s.limits.io_threads); ++i) s.threads.emplace_back([&s] { s.io.run(); });
+  for (asio::io_context& loop : s.loops)
+    s.threads.emplace_back([&loop] {
+      auto busy = asio::make_work_guard(loop);  // a loop without connections waits for its next one
+      loop.run();
+    });
   return true;
 }
 
@@ -322,13 +323,12 @@ void EventServer::Stop() {
   Impl& s = *impl_;
   if (s.stopped) return;
   s.stopped = true;
-  asio::post(s.io, [&s] {
+  asio::post(s.loops[0], [&s] {
     beast::error_code ignored;
     s.acceptor.close(ignored);
     s.retry.cancel();
   });
-  s.workers.join();
-  s.io.stop();
+  for (asio::io_context& loop : s.loops) loop.stop();
   for (std::thread& t : s.threads) t.join();
 }
 

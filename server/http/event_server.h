@@ -1,7 +1,9 @@
 // The HTTP/1.1 server under the score service: event-driven (Boost.Asio
 // and Boost.Beast), so a connection costs a socket and a little memory, not
-// a thread, however slowly it sends. Requests run on a pool of workers
-// (password hashing and commits may block); reading and writing never do.
+// a thread, however slowly it sends. `workers` threads each run an event
+// loop with their share of the connections and handle those connections'
+// whole requests in place (a password hashing or a commit blocks only that
+// loop; reading a slow request blocks nothing).
 //
 // What a connection may take is bounded: a request (headers and body) must
 // be whole within `request_deadline` of its first byte, a kept-alive
@@ -30,7 +32,6 @@ struct EventServerLimits {
   // Connections from this address (a proxy in front, e.g. nginx) are not
   // capped, and their requests' client is the address its X-Real-IP names.
   std::string trusted_proxy;
-  int io_threads = 1;
   int workers = 32;
 };
 

@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   server::EventServerLimits& limits = options.limits;
   app.add_option("--max-body", limits.max_body, "largest request body in bytes")->capture_default_str();
-  app.add_option("--threads", limits.workers, "requests handled at once (hashing, commits)")->capture_default_str();
-  app.add_option("--io-threads", limits.io_threads, "threads reading and writing connections")->capture_default_str();
+  app.add_option("--threads", limits.workers, "event loops, each serving its share of the connections")
+      ->capture_default_str();
   app.add_option("--max-connections", limits.max_connections, "connections at once")->capture_default_str();
   app.add_option("--max-per-address", limits.max_per_address, "connections at once from one address")
       ->capture_default_str();
