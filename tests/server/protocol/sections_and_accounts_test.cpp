@@ -53,6 +53,18 @@ TEST_F(Strangers, SigningOutEndsTheSessionOnTheServer) {
   EXPECT_EQ(page->body.find("Signed in as"), std::string::npos);
 }
 
+TEST_F(Strangers, ExpiredSessionsArePurged) {
+  server::ScoreStore* store = server_.service()->store();
+  server::Account ann, found;
+  ASSERT_TRUE(store->FindAccount("ann", &ann));
+  ASSERT_TRUE(store->AddSession("old", ann.id, /*expires=*/100, /*now=*/50));
+  ASSERT_TRUE(store->SessionAccount("old", 60, &found));
+  // An hour and more later a new session purges what expired by then.
+  ASSERT_TRUE(store->AddSession("new", ann.id, 100000, 50 + 3600));
+  EXPECT_FALSE(store->SessionAccount("old", 60, &found));  // gone, not merely expired
+  EXPECT_TRUE(store->SessionAccount("new", 3650, &found));
+}
+
 TEST_F(Strangers, AFailedSignInSaysSo) {
   httplib::Client client("127.0.0.1", server_.port());
   client.set_follow_location(true);
