@@ -115,8 +115,8 @@ TEST_F(Connections, OneAddressHoldsOnlyItsShareOfConnections) {
   std::vector<std::unique_ptr<RawClient>> held;
   for (int i = 0; i < 8; ++i) held.push_back(std::make_unique<RawClient>(server_.port(), "127.78.0.1"));
   RawClient extra(server_.port(), "127.78.0.1");
-  ASSERT_TRUE(extra.connected());  // the system accepts; the server closes it unread
-  extra.ReadAll(1000);
+  ASSERT_TRUE(extra.connected());  // the system accepts; the server closes it unread, long before its idle time
+  extra.ReadAll(500);
   EXPECT_TRUE(extra.closed());
   RawClient other(server_.port(), "127.78.0.2");
   ASSERT_TRUE(other.Send("POST /checkuser.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nverb="));
