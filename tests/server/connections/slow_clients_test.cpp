@@ -149,3 +149,38 @@ TEST_F(Connections, AMalformedRequestIsToldWhatWasWrong) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+// 20 wrong passwords (different names) "from" one client, then a right one
+// "from" another; the X-Real-IP header names the client.
+std::string AfterTwentyFailures(int port) {
+  httplib::Client client("127.0.0.1", port);
+  for (int i = 0; i < 20; ++i)
+    client.Post("/checkuser.asp", {{"X-Real-IP", "10.9.9.9"}},
+                "verb=CHECKUSER&user=n" + std::to_string(i) + "&password=x", "application/x-www-form-urlencoded");
+  auto res = client.Post("/checkuser.asp", {{"X-Real-IP", "10.8.8.8"}}, "verb=CHECKUSER&user=ann&password=secret",
+                         "application/x-www-form-urlencoded");
+  return res ? res->body : "(no answer)";
+}
+
+class BehindAProxy : public ServerTest {
+ protected:
+  void Configure(server::ServerOptions* o) override { o->limits.trusted_proxy = "127.0.0.1"; }
+};
+
+TEST_F(BehindAProxy, TheProxysClientAddressIsTheOneCounted) {
+  AddAccount("ann", "secret");
+  EXPECT_EQ(AfterTwentyFailures(server_.port()), "OK");
+}
+
+class Direct : public ServerTest {};
+
+TEST_F(Direct, AClientCannotNameItsOwnAddress) {
+  AddAccount("ann", "secret");
+  EXPECT_EQ(AfterTwentyFailures(server_.port()).rfind("ERToo many wrong passwords", 0), 0u);
+}
+
+}  // namespace
+}  // namespace server_test
