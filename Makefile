@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play serve bench fuzz fuzz-build fuzz-merge clean install-desktop
+.PHONY: all deps configure build asan test play serve serve-cluster bench fuzz fuzz-build fuzz-merge clean install-desktop
 
 all: build
 
@@ -59,6 +59,14 @@ serve: deps $(BUILD)/build.ninja
 	@bash server/program/fill_ftp_area.sh $(BUILD) $(SERVE_DATA)/ftp
 	$(BUILD)/server/program/tallyo-server --data $(SERVE_DATA) --port $(SERVE_PORT) \
 	    --ftp-port $(SERVE_FTP_PORT) $(if $(DATABASE),--database '$(DATABASE)')
+
+# The layout for more than one process, on loopback: nginx on SERVE_PORT in
+# front of CLUSTER_SERVERS tallyo-server processes sharing a throw-away
+# PostgreSQL (see server/README.md). Ctrl-C stops all of it.
+CLUSTER_SERVERS ?= 2
+serve-cluster: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tallyo-server
+	bash deploy/cluster.sh $(BUILD) $(SERVE_PORT) $(CLUSTER_SERVERS) $(BUILD)/cluster-data
 
 # Installs the game from the desktop as a new player does: the handheld goes
 # into its cradle, the installer helper installs and cleans, the account setup

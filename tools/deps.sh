@@ -9,6 +9,7 @@ pkgs=(
   libgdbm-dev libcrypt-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   xvfb ccache libcli11-dev
   libpq-dev postgresql python3-pyftpdlib libgtk-3-dev chromium libssl-dev curl
+  libboost-dev nginx-light
 )
 missing=()
 for p in "${pkgs[@]}"; do

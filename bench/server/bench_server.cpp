@@ -25,7 +25,9 @@
 
 namespace {
 
-const std::string kServer = std::string(TEEL_BINARY_DIR) + "/server/program/tallyo-server";
+// TEEL_BENCH_SERVER names another server program to compare with.
+const std::string kServer =
+    getenv("TEEL_BENCH_SERVER") ? getenv("TEEL_BENCH_SERVER") : std::string(TEEL_BINARY_DIR) + "/server/program/tallyo-server";
 constexpr uint32_t kHandhelds = 10000;
 constexpr double kMaxSeconds = 180;
 
@@ -156,7 +158,7 @@ void PostgresTwoServers(benchmark::State& state) {
     state.counters["rankings_agree"] = !seen_one.empty() && seen_one == seen_two;
   }
 }
-BENCHMARK(PostgresTwoServers)->Arg(8)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(PostgresTwoServers)->Arg(8)->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -6,6 +6,10 @@ namespace {
 
 bool Printable(unsigned char c) { return c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0); }
 
+// The no-break space and the soft hyphen look like a space or like nothing:
+// a name holding one could pass for another.
+constexpr unsigned char kNoBreakSpace = 0xA0, kSoftHyphen = 0xAD;
+
 }  // namespace
 
 std::string CheckNewName(const std::string& name) {
@@ -14,6 +18,7 @@ std::string CheckNewName(const std::string& name) {
   if (name.front() == ' ' || name.back() == ' ') return "A user name does not begin or end with a space.";
   for (unsigned char c : name) {
     if (!Printable(c)) return "A user name holds only printable characters.";
+    if (c == kNoBreakSpace || c == kSoftHyphen) return "A user name holds no invisible characters.";
     if (c == '+' || c == '&' || c == '=') return "A user name cannot hold \"+\", \"&\" or \"=\".";
   }
   return "";

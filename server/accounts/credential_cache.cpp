@@ -8,7 +8,9 @@
 
 namespace server {
 
-CredentialCache::CredentialCache() { RAND_bytes(key_.data(), static_cast<int>(key_.size())); }
+CredentialCache::CredentialCache(LoginThrottle::Clock::time_point (*now)()) : now_(now) {
+  RAND_bytes(key_.data(), static_cast<int>(key_.size()));
+}
 
 std::string CredentialCache::DigestOf(const std::string& password, const std::string& hash) const {
   std::string text(key_.begin(), key_.end());
@@ -37,32 +39,34 @@ bool CredentialCache::FindAccount(ScoreStore* store, const std::string& user, Lo
 
 CredentialCache::Outcome CredentialCache::Check(ScoreStore* store, const std::string& user, const std::string& password,
                                                 const std::string& address, Account* account, uint32_t* wait_seconds) {
-  auto now = LoginThrottle::Clock::now();
-  if (uint32_t wait = throttle_.WaitSeconds(user, address, now)) {
+  auto now = now_();
+  if (uint32_t wait = throttle_.Admit(user, address, now)) {
     if (wait_seconds) *wait_seconds = wait;
     return Outcome::kWait;
   }
+  Outcome outcome = Verify(store, user, password, now, account);
+  throttle_.Finish(user, address, outcome == Outcome::kValid ? LoginThrottle::Result::kRight
+                                                              : LoginThrottle::Result::kWrong, now_());
+  return outcome;
+}
+
+CredentialCache::Outcome CredentialCache::Verify(ScoreStore* store, const std::string& user,
+                                                 const std::string& password, LoginThrottle::Clock::time_point now,
+                                                 Account* account) {
   Account found;
-  if (!FindAccount(store, user, now, &found)) {
-    throttle_.Failed(user, address, now);
-    return Outcome::kWrong;
-  }
+  if (!FindAccount(store, user, now, &found)) return Outcome::kWrong;
   std::string digest = DigestOf(password, found.hash);
   bool known;
   {
     std::lock_guard<std::mutex> hold(lock_);
     known = matched_.count(digest) > 0;
   }
-  if (!known && !PasswordMatches(password, found.hash)) {
-    throttle_.Failed(user, address, now);
-    return Outcome::kWrong;
-  }
+  if (!known && !PasswordMatches(password, found.hash)) return Outcome::kWrong;
   if (!known) {
     std::lock_guard<std::mutex> hold(lock_);
     if (matched_.size() >= kMaxEntries) matched_.clear();
     matched_.insert(digest);
   }
-  throttle_.Succeeded(user);
   *account = found;
   return Outcome::kValid;
 }

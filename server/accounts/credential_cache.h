@@ -5,8 +5,8 @@
 // of the same password against the same hash needs no hashing. An
 // account's row (id, name, hash) is kept for half a minute, so a sync's
 // requests read it once; a new hash (a new password) is never matched by the
-// old one's memory, and reaches every server within that half minute. Wrong
-// passwords are slowed down per name and per client address (LoginThrottle).
+// old one's memory, and reaches every server within that half minute. Every
+// check passes the LoginThrottle first.
 #pragma once
 
 #include <array>
@@ -23,7 +23,8 @@ namespace server {
 
 class CredentialCache {
  public:
-  CredentialCache();
+  // `now`: the clock of the throttle (a test's own).
+  explicit CredentialCache(LoginThrottle::Clock::time_point (*now)() = &LoginThrottle::Clock::now);
   enum class Outcome { kValid, kWrong, kWait };
   // Names and passwords as Latin-1 bytes (what the handheld sends);
   // `address` the client's. Fills `account` when the pair is valid; on
@@ -32,6 +33,8 @@ class CredentialCache {
                 Account* account, uint32_t* wait_seconds = nullptr);
 
  private:
+  Outcome Verify(ScoreStore* store, const std::string& user, const std::string& password,
+                 LoginThrottle::Clock::time_point now, Account* account);
   std::string DigestOf(const std::string& password, const std::string& hash) const;
   bool FindAccount(ScoreStore* store, const std::string& user, LoginThrottle::Clock::time_point now, Account* out);
 
@@ -45,6 +48,7 @@ class CredentialCache {
     LoginThrottle::Clock::time_point read;
   };
   std::unordered_map<std::string, KnownAccount> accounts_;  // by Latin-1 name; cleared past kMaxEntries
+  LoginThrottle::Clock::time_point (*now_)();
   LoginThrottle throttle_;
 };
 

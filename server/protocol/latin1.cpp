@@ -32,3 +32,18 @@ bool Utf8ToLatin1(const std::string& utf8, std::string* latin1) {
 }
 
 }  // namespace server
+
+namespace server {
+
+std::string NameKey(const std::string& utf8_name) {
+  std::string key;
+  if (!Utf8ToLatin1(utf8_name, &key)) return utf8_name;
+  for (char& c : key) {  // bounded by the name's length
+    unsigned char u = static_cast<unsigned char>(c);
+    // Latin-1's capitals: A-Z and 0xC0-0xDE but the multiplication sign.
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
+  }
+  return Latin1ToUtf8(key);
+}
+
+}  // namespace server

@@ -1,5 +1,6 @@
 #include "server/service/score_service.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "server/protocol/answers.h"
@@ -39,6 +40,7 @@ std::string ScoreService::SectionRequest(const std::string& script, std::string_
   if (std::string why = ParseFormRequest(body, &request); !why.empty()) return ErrorAnswer("Bad request: " + why + ".");
   if (request.verb != Verb::kGetInfo && request.verb != Verb::kSend && request.verb != Verb::kReceive)
     return ErrorAnswer("Bad request: not a section request.");
+  if (!Serves(script)) return ErrorAnswer(kNoSuchGame + ("\"" + script + "\"."));
   Account account;
   if (std::string refused = Authenticate(request, address, &account); !refused.empty()) return refused;
   SectionInfo section;
@@ -47,6 +49,19 @@ std::string ScoreService::SectionRequest(const std::string& script, std::string_
   if (request.verb == Verb::kGetInfo) return Info(account, section);
   if (request.verb == Verb::kSend) return Send(account, section, request.param);
   return Receive(account, section, request.param);
+}
+
+bool ScoreService::Serves(const std::string& script) const {
+  return std::find(sections_.begin(), sections_.end(), script) != sections_.end();
+}
+
+std::vector<SectionInfo> ScoreService::GameSections() {
+  std::vector<SectionInfo> out;
+  for (const std::string& script : sections_) {  // bounded by the configuration
+    SectionInfo section;
+    if (store_->FindSection(script, 0, &section)) out.push_back(section);
+  }
+  return out;
 }
 
 // Rankings first, so that the answer cap never leaves them out.

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/accounts/credential_cache.h"
 #include "server/protocol/form_request.h"
@@ -14,12 +15,18 @@ namespace server {
 
 class ScoreService {
  public:
-  explicit ScoreService(ScoreStore* store) : store_(store) {}
+  // `sections`: the script names of the games this server keeps scores
+  // for; a request for any other is refused and creates nothing.
+  ScoreService(ScoreStore* store, std::vector<std::string> sections) : store_(store), sections_(std::move(sections)) {}
 
   // `script`: the section's script name, e.g. "Teeline2" for "/Teeline2.asp".
   // `address`: the client's, for slowing down password guessing.
   std::string SectionRequest(const std::string& script, std::string_view body, const std::string& address);
   std::string CheckUser(std::string_view body, const std::string& address);
+
+  bool Serves(const std::string& script) const;
+  // The configured games' sections, made on first use.
+  std::vector<SectionInfo> GameSections();
 
   ScoreStore* store() { return store_; }
   CredentialCache* credentials() { return &credentials_; }
@@ -32,11 +39,15 @@ class ScoreService {
   std::string Receive(const Account& account, const SectionInfo& section, const std::string& param);
 
   ScoreStore* store_;
+  std::vector<std::string> sections_;
   CredentialCache credentials_;
 };
 
 // The text after "ER" when the name or password does not match.
 inline constexpr const char* kBadAccount = "The user name or password is not correct.";
+// The text after "ER" for a section of a game this server does not keep
+// scores for; the script's name follows in quotes.
+inline constexpr const char* kNoSuchGame = "This server keeps no scores for ";
 // The text after "ER" while a name or address must wait after too many wrong
 // passwords; the number of seconds follows.
 inline constexpr const char* kTooManyFailures =

@@ -26,6 +26,20 @@ CREATE INDEX standings_changes ON standings (section, version);
 DROP INDEX standings_order;
 )sql";
 
+// Step 3. Names are unique without regard to case: each account's name_key
+// (see NameKey) is unique; accounts made before it get theirs when a server
+// opens the store, unless an older account holds that key already. A
+// result is stored once: a SEND repeated after a lost answer carries the
+// same items (id and time), so copies stored before are dropped, the first
+// kept. Sessions are purged by their expiry.
+constexpr const char* kOnceAndKeys = R"sql(
+ALTER TABLE accounts ADD COLUMN name_key TEXT;
+CREATE UNIQUE INDEX accounts_by_key ON accounts (name_key);
+DELETE FROM results WHERE id NOT IN (SELECT MIN(id) FROM results GROUP BY account, section, item, time);
+CREATE UNIQUE INDEX results_once ON results (account, section, item, time);
+CREATE INDEX sessions_by_expiry ON sessions (expires);
+)sql";
+
 constexpr Migration kSqlite[] = {
     {1, R"sql(
 CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, hash TEXT NOT NULL,
@@ -50,6 +64,7 @@ CREATE TABLE item_sizes (account INTEGER NOT NULL, section INTEGER NOT NULL, ite
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
     {2, kChangeVersions},
+    {3, kOnceAndKeys},
 };
 
 constexpr Migration kPostgres[] = {
@@ -76,6 +91,7 @@ CREATE TABLE item_sizes (account BIGINT NOT NULL, section BIGINT NOT NULL, item_
 INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
     {2, kChangeVersions},
+    {3, kOnceAndKeys},
 };
 
 }  // namespace

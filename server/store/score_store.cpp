@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/protocol/latin1.h"
 #include "server/store/statements.h"
 
 namespace server {
@@ -77,7 +78,18 @@ std::unique_ptr<ScoreStore> ScoreStore::Open(const std::string& where, std::stri
     return nullptr;
   }
   store->idle_.push_back(std::move(first));
+  store->KeyOlderAccounts();
   return store;
+}
+
+// Accounts made before names had keys get theirs; one whose key an older
+// account holds keeps none (it still signs in by its exact name). Bounded
+// by the accounts without a key, which only an upgraded database has.
+void ScoreStore::KeyOlderAccounts() {
+  Lease db(this);
+  std::vector<SqlRow> rows;
+  if (!db.Run(sql::kAccountsUnkeyed, {}, &rows)) return;
+  for (const SqlRow& r : rows) db.Run(sql::kAccountKeySet, {Text(NameKey(r[1].bytes)), Int(r[0].number)});
 }
 
 ScoreStore::~ScoreStore() = default;
@@ -89,7 +101,7 @@ std::unique_ptr<SqlConnection> ScoreStore::Connect(std::string* error) {
 bool ScoreStore::CreateAccount(const std::string& name, const std::string& hash, int64_t now, std::string* error) {
   Lease db(this);
   std::vector<SqlRow> rows;
-  if (!db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now)}, &rows)) {
+  if (!db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now), Text(NameKey(name))}, &rows)) {
     *error = db ? db->LastError() : "the database cannot be reached";
     return false;
   }
@@ -266,12 +278,17 @@ void ScoreStore::AddWrites(const PendingSave& job, std::vector<SqlCall>* calls) 
   // statement may not upsert a row twice).
   std::vector<std::vector<SqlValue>> two_way, results;
   std::unordered_map<uint32_t, size_t> two_way_at;
+  std::unordered_map<uint64_t, size_t> result_at;  // by id and time: the same result twice, the later holds
   for (const SentItem& item : job.items->items) {  // bounded by the parsed request
     std::vector<SqlValue> row = {Int(job.account), Int(section), Int(item.id), Int(item.time),
                                  SqlValue::Blob(item.data)};
     if (item.id >> 29 != 0) {
       row.push_back(Int(job.received));
-      results.push_back(std::move(row));
+      auto [at, fresh] = result_at.try_emplace(uint64_t{item.id} << 32 | item.time, results.size());
+      if (fresh)
+        results.push_back(std::move(row));
+      else
+        results[at->second] = std::move(row);
     } else if (auto [at, fresh] = two_way_at.try_emplace(item.id, two_way.size()); fresh) {
       two_way.push_back(std::move(row));
     } else {
@@ -296,7 +313,7 @@ bool ScoreStore::CreateAccounts(const std::vector<std::string>& names, const std
   if (!db || !db->Begin()) return false;
   bool ok = true;
   for (const std::string& name : names)  // bounded by the caller's list
-    ok = ok && db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now)});
+    ok = ok && db.Run(sql::kAccountAdd, {Text(name), Text(hash), Int(now), Text(NameKey(name))});
   if (ok && db->Commit()) return true;
   db->Rollback();
   db.Fail();
@@ -337,9 +354,21 @@ std::vector<StoredResult> ScoreStore::RecentResults(int64_t account, int64_t sec
   return out;
 }
 
-bool ScoreStore::AddSession(const std::string& token, int64_t account, int64_t expires) {
+bool ScoreStore::AddSession(const std::string& token, int64_t account, int64_t expires, int64_t now) {
+  bool purge;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    purge = now >= next_purge_;
+    if (purge) next_purge_ = now + kPurgeEvery;
+  }
   Lease db(this);
+  if (purge) db.Run(sql::kSessionsPurge, {Int(now)});
   return db.Run(sql::kSessionAdd, {Text(token), Int(account), Int(expires)});
+}
+
+bool ScoreStore::DeleteSession(const std::string& token) {
+  Lease db(this);
+  return db.Run(sql::kSessionDelete, {Text(token)});
 }
 
 bool ScoreStore::SessionAccount(const std::string& token, int64_t now, Account* out) {

@@ -55,7 +55,8 @@ class ScoreStore {
 
   const std::string& where() const { return where_; }
 
-  // False when the name is taken (or the database fails: see `error`).
+  // False when the name is taken, also with other capitals (or the
+  // database fails: see `error`).
   bool CreateAccount(const std::string& name, const std::string& hash, int64_t now, std::string* error);
   bool FindAccount(const std::string& name, Account* out);
 
@@ -88,7 +89,9 @@ class ScoreStore {
   Standing LoadStanding(int64_t section, uint32_t category, int64_t account, uint32_t limit);
   std::vector<StoredResult> RecentResults(int64_t account, int64_t section, uint32_t limit);
 
-  bool AddSession(const std::string& token, int64_t account, int64_t expires);
+  // Expired sessions are purged here, at most once in kPurgeEvery.
+  bool AddSession(const std::string& token, int64_t account, int64_t expires, int64_t now);
+  bool DeleteSession(const std::string& token);
   // The signed-in account of a live session; false (id 0) when none.
   bool SessionAccount(const std::string& token, int64_t now, Account* out);
 
@@ -98,6 +101,7 @@ class ScoreStore {
   static constexpr size_t kMaxBatch = 64;  // SENDs written in one transaction at most
 
   explicit ScoreStore(std::string where) : where_(std::move(where)) {}
+  void KeyOlderAccounts();
   std::unique_ptr<SqlConnection> Connect(std::string* error);
   void CommitBatch(const std::vector<PendingSave*>& batch);
   static void AddWrites(const PendingSave& job, std::vector<SqlCall>* calls);
@@ -108,6 +112,8 @@ class ScoreStore {
   static constexpr size_t kMaxSections = 1024;  // sections remembered at most; past that read each time
   std::unordered_map<std::string, SectionInfo> sections_;
   StandingsCache standings_;
+  static constexpr int64_t kPurgeEvery = 3600;  // seconds
+  int64_t next_purge_ = 0;
 
   std::mutex save_lock_;
   std::condition_variable save_done_;

@@ -21,9 +21,15 @@ constexpr size_t kMaxRowsAStatement = 32;  // more rows go in further statements
 // The statement for `rows` rows (1 to kMaxRowsAStatement), made once.
 const Statement& RowsOf(const RowsStatement& base, size_t rows);
 
+// Taken when the name or its key (the name without regard to case) is.
 inline constexpr Statement kAccountAdd{
     "account_add",
-    "INSERT INTO accounts (name, hash, created) VALUES ($1, $2, $3) ON CONFLICT (name) DO NOTHING RETURNING id"};
+    "INSERT INTO accounts (name, hash, created, name_key) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING RETURNING id"};
+inline constexpr Statement kAccountsUnkeyed{"accounts_unkeyed",
+                                            "SELECT id, name FROM accounts WHERE name_key IS NULL ORDER BY id"};
+inline constexpr Statement kAccountKeySet{
+    "account_key_set",
+    "UPDATE accounts SET name_key = $1 WHERE id = $2 AND NOT EXISTS (SELECT 1 FROM accounts b WHERE b.name_key = $1)"};
 inline constexpr Statement kAccountFind{"account_find", "SELECT id, name, hash FROM accounts WHERE name = $1"};
 
 inline constexpr Statement kSectionFind{"section_find", "SELECT id, script, item_size FROM sections WHERE script = $1"};
@@ -46,8 +52,12 @@ inline constexpr Statement kItemGet{"item_get",
 inline constexpr RowsStatement kItemPut{
     "item_put", "INSERT INTO items (account, section, item, time, data) VALUES ", 5,
     " ON CONFLICT (account, section, item) DO UPDATE SET time = excluded.time, data = excluded.data"};
+// A result already stored (same account, section, item id and time) is not
+// stored again; only changed data replaces it.
 inline constexpr RowsStatement kResultAdd{
-    "result_add", "INSERT INTO results (account, section, item, time, data, received) VALUES ", 6, ""};
+    "result_add", "INSERT INTO results (account, section, item, time, data, received) VALUES ", 6,
+    " ON CONFLICT (account, section, item, time) DO UPDATE SET data = excluded.data, received = excluded.received "
+    "WHERE results.data <> excluded.data"};
 inline constexpr Statement kResultsRecent{
     "results_recent",
     "SELECT item, time, data FROM results WHERE account = $1 AND section = $2 ORDER BY id DESC LIMIT $3"};
@@ -102,6 +112,8 @@ inline constexpr Statement kRankingChanges{
 
 inline constexpr Statement kSessionAdd{"session_add",
                                        "INSERT INTO sessions (token, account, expires) VALUES ($1, $2, $3)"};
+inline constexpr Statement kSessionDelete{"session_delete", "DELETE FROM sessions WHERE token = $1"};
+inline constexpr Statement kSessionsPurge{"sessions_purge", "DELETE FROM sessions WHERE expires <= $1"};
 inline constexpr Statement kSessionFind{"session_find",
                                         "SELECT s.account, a.name FROM sessions s JOIN accounts a ON a.id = s.account "
                                         "WHERE s.token = $1 AND s.expires > $2"};

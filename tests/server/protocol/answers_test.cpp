@@ -27,7 +27,7 @@ std::string FreshRankingStamps() {
 
 class Answers : public ServerTest {
  protected:
-  void Configure(server::ServerOptions* o) override { o->max_body = 256 * 1024; }
+  void Configure(server::ServerOptions* o) override { o->limits.max_body = 256 * 1024; }
   void SetUp() override {
     ServerTest::SetUp();
     if (!IsSkipped()) AddAccount("ann", kPassword);

@@ -22,7 +22,7 @@ bool Throttled(const std::string& answer) { return answer.rfind("ERToo many wron
 TEST_F(LoginThrottle, WrongPasswordsForOneNameMakeItWaitThenTheRightOneWorksAgain) {
   AddAccount("amy", "secret");
   AddAccount("ben", "secret");
-  for (uint32_t i = 0; i < server::LoginThrottle::kPerName.free_failures; ++i)
+  for (uint32_t i = 0; i < server::LoginThrottle::kPerNameAndAddress.free_failures; ++i)
     ASSERT_EQ(Check("amy", "guess" + std::to_string(i)), std::string("ER") + server::kBadAccount) << i;
   // Even the right password waits now, and so does every sync request.
   std::string refused = Check("amy", "secret");

@@ -20,7 +20,7 @@
 
 #include "scorelib/sync/hex.h"
 #include "server/accounts/password_hash.h"
-#include "server/service/http_routes.h"
+#include "server/app/score_http_server.h"
 
 namespace server_test {
 
