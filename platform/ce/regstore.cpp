@@ -217,29 +217,4 @@ std::vector<RegValue> RegistryStore::ListValues(const std::u16string& key) const
   return out;
 }
 
-std::vector<std::u16string> RegistryStore::ListKeys(const std::u16string& key) const {
-  std::vector<std::pair<std::string, std::u16string>> found;
-  std::string d = KeyDir(key);
-  if (DIR* dir = d.empty() ? nullptr : ::opendir(d.c_str())) {
-    while (dirent* e = ::readdir(dir)) {
-      std::string n = e->d_name;
-      if (n.rfind("k_", 0) != 0 || !IsDir(d + "/" + n)) continue;
-      std::vector<uint8_t> bytes;
-      std::u16string name;
-      if (ReadAll(d + "/" + n + "/=name", &bytes) && bytes.size() % 2 == 0) {
-        name.resize(bytes.size() / 2);
-        std::memcpy(name.data(), bytes.data(), bytes.size());
-      } else {
-        name = Utf8ToWide(n.substr(2));
-      }
-      found.emplace_back(n, name);
-    }
-    ::closedir(dir);
-  }
-  std::sort(found.begin(), found.end());
-  std::vector<std::u16string> out;
-  for (auto& f : found) out.push_back(f.second);
-  return out;
-}
-
 }  // namespace ce

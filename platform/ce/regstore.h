@@ -30,9 +30,8 @@ class RegistryStore {
   bool GetValue(const std::u16string& key, const std::u16string& name, RegValue* out) const;
   bool SetValue(const std::u16string& key, const RegValue& value);
   bool DeleteValue(const std::u16string& key, const std::u16string& name);
-  // Values and sub-keys of a key in name order (ignoring case).
+  // Values of a key in name order (ignoring case).
   std::vector<RegValue> ListValues(const std::u16string& key) const;
-  std::vector<std::u16string> ListKeys(const std::u16string& key) const;
 
   // The host folder of a key ("" for a malformed key path).
   std::string KeyDir(const std::u16string& key) const;
