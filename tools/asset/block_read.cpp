@@ -12,7 +12,7 @@ bool ReadBlock(const Bytes& b, std::vector<BlockMember>* out, std::string* error
     *error = "shorter than a block header";
     return false;
   }
-  size_t count = GetU16(b.data() + 10);
+  size_t count = LoadU16(b.data() + 10);
   if (count > 255 || 12 + 8 * count > b.size()) {
     *error = "the directory of " + std::to_string(count) + " entries does not fit";
     return false;
@@ -22,8 +22,8 @@ bool ReadBlock(const Bytes& b, std::vector<BlockMember>* out, std::string* error
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* e = b.data() + 12 + 8 * i;
     BlockMember m;
-    m.hash = GetU32(e);
-    m.offset = payload + GetU16(e + 4) * size_t{65000} + GetU16(e + 6);
+    m.hash = LoadU32(e);
+    m.offset = payload + LoadU16(e + 4) * size_t{65000} + LoadU16(e + 6);
     if (m.offset >= b.size()) {
       *error = "entry " + std::to_string(i) + " points past the block's end";
       return false;

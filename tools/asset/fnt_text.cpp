@@ -7,15 +7,15 @@
 namespace asset {
 
 static int Field(const Bytes& d, unsigned c, int i) {
-  return static_cast<int>(GetU32(d.data() + kFntHeaderBytes + c * kFntRecordBytes + i * 4));
+  return static_cast<int>(LoadU32(d.data() + kFntHeaderBytes + c * kFntRecordBytes + i * 4));
 }
 
 bool FntText::Load(const Bytes& fnt) {
   if (fnt.size() < kFntBitmapsOffset) return false;
   data_ = fnt;
-  lineHeight_ = static_cast<int>(GetU32(fnt.data()));
-  ascent_ = static_cast<int>(GetU32(fnt.data() + 4));
-  space_ = static_cast<int>(GetU32(fnt.data() + 8));
+  lineHeight_ = static_cast<int>(LoadU32(fnt.data()));
+  ascent_ = static_cast<int>(LoadU32(fnt.data() + 4));
+  space_ = static_cast<int>(LoadU32(fnt.data() + 8));
   // No font of ours has metrics beyond 256 pixels; larger ones are damage.
   auto small = [](int v) { return v >= -256 && v <= 256; };
   if (!small(lineHeight_) || !small(ascent_) || !small(space_)) return false;

@@ -15,9 +15,6 @@ void PutU32(Bytes& b, uint32_t v) {
   PutU16(b, v >> 16);
 }
 
-uint32_t GetU16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t GetU32(const uint8_t* p) { return GetU16(p) | (GetU16(p + 2) << 16); }
-
 static int Quantise(int v, int levels, double dither) {
   double q = v * levels / 255.0 + dither;
   return std::clamp(static_cast<int>(std::floor(q + 0.5)), 0, levels);
@@ -90,7 +87,7 @@ bool DecodeLle(const uint8_t* data, size_t size, Image* out, size_t* used, std::
     return false;
   };
   if (size < 4) return fail("shorter than the 4-byte picture header");
-  int w = static_cast<int>(GetU16(data)), h = static_cast<int>(GetU16(data + 2));
+  int w = static_cast<int>(LoadU16(data)), h = static_cast<int>(LoadU16(data + 2));
   // Every row takes at least its 2-byte record; no sprite is wider than
   // two screens.
   if (static_cast<size_t>(h) * 2 > size - 4) return fail("fewer row records than its height");
@@ -99,12 +96,12 @@ bool DecodeLle(const uint8_t* data, size_t size, Image* out, size_t* used, std::
   size_t p = 4;
   auto pixels = [&](int x, int y, int n) {
     if (size - p < static_cast<size_t>(n) * 2) return false;
-    for (int i = 0; i < n; ++i, p += 2) out->At(x + i, y) = FromRgb565(static_cast<uint16_t>(GetU16(data + p)));
+    for (int i = 0; i < n; ++i, p += 2) out->At(x + i, y) = FromRgb565(static_cast<uint16_t>(LoadU16(data + p)));
     return true;
   };
   for (int y = 0; y < h; ++y) {
     if (size - p < 2) return fail("a row record passes the end");
-    uint32_t n = GetU16(data + p);
+    uint32_t n = LoadU16(data + p);
     p += 2;
     if (n == 0) continue;
     if (n == 1) {
@@ -114,7 +111,7 @@ bool DecodeLle(const uint8_t* data, size_t size, Image* out, size_t* used, std::
     int x = 0;
     for (uint32_t r = 0; r + 1 < n; ++r) {
       if (size - p < 4) return fail("a run header passes the end");
-      int skip = static_cast<int>(GetU16(data + p)), len = static_cast<int>(GetU16(data + p + 2));
+      int skip = static_cast<int>(LoadU16(data + p)), len = static_cast<int>(LoadU16(data + p + 2));
       p += 4;
       if (x + skip + len > w) return fail("a run passes the picture's width");
       x += skip;
@@ -131,7 +128,7 @@ bool DecodeRaw(const uint8_t* data, size_t size, Image* out, std::string* error)
     *error = "shorter than the 4-byte picture header";
     return false;
   }
-  int w = static_cast<int>(GetU16(data)), h = static_cast<int>(GetU16(data + 2));
+  int w = static_cast<int>(LoadU16(data)), h = static_cast<int>(LoadU16(data + 2));
   if (size - 4 < static_cast<size_t>(w) * h * 2) {
     *error = "fewer pixels than its header's width x height";
     return false;
@@ -139,7 +136,7 @@ bool DecodeRaw(const uint8_t* data, size_t size, Image* out, std::string* error)
   *out = Image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      out->At(x, y) = FromRgb565(static_cast<uint16_t>(GetU16(data + 4 + (static_cast<size_t>(y) * w + x) * 2)));
+      out->At(x, y) = FromRgb565(static_cast<uint16_t>(LoadU16(data + 4 + (static_cast<size_t>(y) * w + x) * 2)));
   return true;
 }
 

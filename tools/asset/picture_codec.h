@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "tools/asset/image.h"
 
 namespace asset {
@@ -34,7 +35,5 @@ bool DecodeRaw(const uint8_t* data, size_t size, Image* out, std::string* error)
 
 void PutU16(Bytes& b, uint32_t v);
 void PutU32(Bytes& b, uint32_t v);
-uint32_t GetU16(const uint8_t* p);
-uint32_t GetU32(const uint8_t* p);
 
 }  // namespace asset

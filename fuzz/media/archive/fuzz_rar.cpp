@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/archive/archive_source.h"
 #include "game/media/archive/crc32.h"
 #include "game/media/archive/rar_blocks.h"
@@ -16,25 +17,22 @@
 
 namespace {
 
-uint32_t Get16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
-uint32_t Get32(const std::vector<uint8_t>& b, size_t at) { return Get16(b, at) | Get16(b, at + 2) << 16; }
-
 void FixHeaderCrcs(std::vector<uint8_t>& b) {
   size_t pos = 7;
   while (pos + 7 <= b.size()) {
     uint8_t type = b[pos + 2];
-    uint32_t flags = Get16(b, pos + 3);
-    size_t size = Get16(b, pos + 5);
+    uint32_t flags = LoadU16(b.data() + pos + 3);
+    size_t size = LoadU16(b.data() + pos + 5);
     if (size < 7 || size > b.size() - pos) return;
     size_t covered = size;
     uint64_t data = 0;
     if (type == 0x73 && size >= 13 && (flags & 0x02)) covered = 13;
     if (type == 0x74) {
       if (size < 32) return;
-      data = Get32(b, pos + 7);
-      if (flags & 0x08) covered = std::min<size_t>(size, 32 + Get16(b, pos + 26));
+      data = LoadU32(b.data() + pos + 7);
+      if (flags & 0x08) covered = std::min<size_t>(size, 32 + LoadU16(b.data() + pos + 26));
     } else if ((flags & 0x8000) && size >= 11) {
-      data = Get32(b, pos + 7);
+      data = LoadU32(b.data() + pos + 7);
     }
     if (type == 0x73 || type == 0x74) {
       uint32_t crc = Crc32(0, b.data() + pos + 2, covered - 2);

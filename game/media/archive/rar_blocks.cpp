@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/archive/crc32.h"
 
 namespace {
@@ -24,14 +25,9 @@ enum : uint8_t {
   kBlockEnd = 0x7B,
 };
 
-uint16_t Get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
 // Header CRCs are the low half of the CRC-32 of the header after the CRC field.
 bool HeaderCrcIs(const std::vector<uint8_t>& h, size_t end) {
-  return (Crc32(0, h.data() + 2, end - 2) & 0xFFFF) == Get16(h.data());
+  return (Crc32(0, h.data() + 2, end - 2) & 0xFFFF) == LoadU16(h.data());
 }
 
 // The CRC of a header and the data that follows it (old sub-blocks).
@@ -45,14 +41,14 @@ bool HeaderAndDataCrcIs(ArchiveSource& src, const std::vector<uint8_t>& h, uint6
     dataOffset += n;
     dataSize -= n;
   }
-  return (crc & 0xFFFF) == Get16(h.data());
+  return (crc & 0xFFFF) == LoadU16(h.data());
 }
 
 // Reads the whole header at pos into h; false when it cannot be a header.
 bool ReadHeader(ArchiveSource& src, uint64_t pos, uint64_t fileSize, std::vector<uint8_t>& h) {
   uint8_t base[kBaseSize];
   if (fileSize - pos < kBaseSize || !src.ReadAt(pos, base, kBaseSize)) return false;
-  uint16_t size = Get16(base + 5);
+  uint16_t size = LoadU16(base + 5);
   if (size < kBaseSize || size > fileSize - pos) return false;
   h.resize(size);
   return src.ReadAt(pos, h.data(), size);
@@ -63,19 +59,19 @@ bool ParseFileHeader(const std::vector<uint8_t>& h, uint64_t pos, RarEntry& e) {
   if (h.size() < kFileFixedSize) return false;
   const uint8_t* p = h.data();
   e.headerOffset = pos;
-  e.flags = Get16(p + 3);
-  e.packSize = Get32(p + 7);
-  e.unpSize = Get32(p + 11);
+  e.flags = LoadU16(p + 3);
+  e.packSize = LoadU32(p + 7);
+  e.unpSize = LoadU32(p + 11);
   e.hostOs = p[15];
-  e.crc = Get32(p + 16);
+  e.crc = LoadU32(p + 16);
   e.unpVer = p[24];
   e.method = p[25];
-  size_t nameSize = Get16(p + 26);
+  size_t nameSize = LoadU16(p + 26);
   size_t fixed = kFileFixedSize;
   if (e.flags & kRarFileLarge) {
     if (h.size() < kFileLargeSize) return false;
-    e.packSize |= uint64_t(Get32(p + 32)) << 32;
-    e.unpSize |= uint64_t(Get32(p + 36)) << 32;
+    e.packSize |= uint64_t(LoadU32(p + 32)) << 32;
+    e.unpSize |= uint64_t(LoadU32(p + 36)) << 32;
     fixed = kFileLargeSize;
   }
   if (nameSize > h.size() - fixed) return false;
@@ -122,7 +118,7 @@ RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* co
   uint64_t pos = sizeof kMarker;
   if (!ReadHeader(src, pos, fileSize, h) || h[2] != kBlockMain || h.size() < kMainFixedSize)
     return RarWalkResult::kDamaged;
-  uint16_t flags = Get16(h.data() + 3);
+  uint16_t flags = LoadU16(h.data() + 3);
   // An embedded archive comment follows the fixed part and is not covered.
   if (!HeaderCrcIs(h, (flags & kRarMainComment) ? kMainFixedSize : h.size())) return RarWalkResult::kDamaged;
   if (flags & kRarMainEncryptedHeaders) return RarWalkResult::kDamaged;
@@ -142,11 +138,11 @@ RarWalkResult RarWalkEntries(ArchiveSource& src, RarEntryVisitor visit, void* co
       pos = e.dataOffset + e.packSize;
       continue;
     }
-    uint16_t blockFlags = Get16(h.data() + 3);
+    uint16_t blockFlags = LoadU16(h.data() + 3);
     uint64_t dataSize = 0;
     if (blockFlags & kLongBlock) {
       if (h.size() < kBaseSize + 4) return RarWalkResult::kDamaged;
-      dataSize = Get32(h.data() + kBaseSize);
+      dataSize = LoadU32(h.data() + kBaseSize);
     }
     uint64_t dataOffset = pos + h.size();
     if (dataSize > fileSize - dataOffset) return RarWalkResult::kDamaged;

@@ -1,18 +1,10 @@
-// The stream, memory, file, handle and resource forms of LZHUF unpacking.
+// The stream and memory forms of LZHUF unpacking.
 
 #include <cstdlib>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "game/media/lzhuf/lzhuf.h"
-
-namespace {
-
-uint32_t ReadLength(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-
-}  // namespace
 
 uint8_t* LzhufUnpackAndClose(MemStream* s, uint32_t* length) {
   *length = 0;
@@ -33,14 +25,14 @@ uint32_t LzhufUnpackedLength(MemStream* source) {
     StreamSeek(source, -static_cast<long>(got), 1);
   else
     source->pos = before;
-  return got == 4 ? ReadLength(word) : 0;
+  return got == 4 ? LoadU32(word) : 0;
 }
 
 MemStream* LzhufUnpack(MemStream* source) {
   if (!source) return nullptr;
   uint8_t word[4];
   if (StreamRead(source, word, 1, 4) != 4) return nullptr;
-  uint32_t length = ReadLength(word);
+  uint32_t length = LoadU32(word);
   if (length == 0) return nullptr;
   // The decoder works on bytes in memory: buffered streams lend theirs,
   // direct ones are read to their end first.

@@ -18,12 +18,12 @@ TEST(BlockWriter, DirectoryAndOffsetsPastSixtyFiveThousand) {
   ASSERT_TRUE(w.Add("big.raw", Bytes(70001, 0xAB), &error)) << error;
   ASSERT_TRUE(w.Add("tick_8.wav", Bytes{1, 2, 3}, &error)) << error;
   Bytes b = w.Build();
-  ASSERT_EQ(GetU16(&b[10]), 2u);
-  EXPECT_EQ(GetU32(&b[12]), NameHashUpper("big.raw"));
-  EXPECT_EQ(GetU32(&b[20]), NameHash("TICK_8.WAV"));
+  ASSERT_EQ(LoadU16(&b[10]), 2u);
+  EXPECT_EQ(LoadU32(&b[12]), NameHashUpper("big.raw"));
+  EXPECT_EQ(LoadU32(&b[20]), NameHash("TICK_8.WAV"));
   // The second member starts at 70004 (padded to 4): 1 x 65000 + 5004.
-  EXPECT_EQ(GetU16(&b[24]), 1u);
-  EXPECT_EQ(GetU16(&b[26]), 5004u);
+  EXPECT_EQ(LoadU16(&b[24]), 1u);
+  EXPECT_EQ(LoadU16(&b[26]), 5004u);
   size_t payload = 12 + 2 * 8;
   EXPECT_EQ(b[payload + 65000 + 5004], 1);
   std::vector<BlockMember> members;

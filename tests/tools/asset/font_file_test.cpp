@@ -18,12 +18,12 @@ struct Record {
 
 Record At(const Bytes& f, unsigned c) {
   const uint8_t* r = &f[kFntHeaderBytes + c * kFntRecordBytes];
-  return {GetU32(r),
-          GetU32(r + 4),
-          GetU32(r + 8),
-          static_cast<int32_t>(GetU32(r + 12)),
-          static_cast<int32_t>(GetU32(r + 16)),
-          static_cast<int32_t>(GetU32(r + 20))};
+  return {LoadU32(r),
+          LoadU32(r + 4),
+          LoadU32(r + 8),
+          static_cast<int32_t>(LoadU32(r + 12)),
+          static_cast<int32_t>(LoadU32(r + 16)),
+          static_cast<int32_t>(LoadU32(r + 20))};
 }
 
 Bytes Font(const char* file) {
@@ -43,10 +43,10 @@ Bytes Font(const char* file) {
 TEST(FontFile, LayoutMatchesTheLoader) {
   Bytes f = Font("default13.fnt");
   ASSERT_GT(f.size(), kFntBitmapsOffset);
-  EXPECT_GE(GetU32(&f[0]), 12u);  // about 13 pixels a line
-  EXPECT_LE(GetU32(&f[0]), 14u);
-  EXPECT_GT(GetU32(&f[4]), 6u);  // ascent
-  EXPECT_GT(GetU32(&f[8]), 1u);  // space advance
+  EXPECT_GE(LoadU32(&f[0]), 12u);  // about 13 pixels a line
+  EXPECT_LE(LoadU32(&f[0]), 14u);
+  EXPECT_GT(LoadU32(&f[4]), 6u);  // ascent
+  EXPECT_GT(LoadU32(&f[8]), 1u);  // space advance
   size_t bitmaps = 0;
   for (unsigned c = 0; c < 256; ++c) {
     Record r = At(f, c);

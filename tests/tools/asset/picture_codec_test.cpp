@@ -18,7 +18,7 @@ TEST(PictureCodec, RowsOfRunsAsTheGameReadsThem) {
   for (int x : {2, 3, 4, 6, 7}) img.At(x, 1) = kBlack;
   Bytes b = EncodeLle(img);
   std::vector<uint32_t> words;
-  for (size_t i = 0; i + 1 < b.size(); i += 2) words.push_back(GetU16(&b[i]));
+  for (size_t i = 0; i + 1 < b.size(); i += 2) words.push_back(LoadU16(&b[i]));
   std::vector<uint32_t> expect = {10, 3, 1};
   expect.insert(expect.end(), 10, 0xF800);
   expect.insert(expect.end(), {3, 2, 3, 0, 0, 0, 1, 2, 0, 0, 0});
@@ -46,8 +46,8 @@ TEST(PictureCodec, LleAndRawDecodeBack) {
     }
   Bytes raw = EncodeRaw(img);
   ASSERT_EQ(raw.size(), 4u + 7 * 4 * 2);
-  EXPECT_EQ(GetU16(&raw[0]), 7u);
-  EXPECT_EQ(GetU16(&raw[2]), 4u);
+  EXPECT_EQ(LoadU16(&raw[0]), 7u);
+  EXPECT_EQ(LoadU16(&raw[2]), 4u);
   ASSERT_TRUE(DecodeRaw(raw.data(), raw.size(), &back, &error)) << error;
   EXPECT_EQ(back.At(3, 3).b, 255);
   EXPECT_EQ(back.At(0, 1).a, 255);  // raw pictures are opaque

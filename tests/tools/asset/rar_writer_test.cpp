@@ -28,19 +28,19 @@ TEST(RarWriter, LayoutOfMarkerMainHeaderAndFileHeader) {
   EXPECT_EQ(0, std::memcmp(a.data(), "Rar!\x1A\x07\x00", 7));
   // Main header: CRC of bytes 9..19, type 0x73, size 13.
   EXPECT_EQ(a[9], 0x73);
-  EXPECT_EQ(GetU16(&a[12]), 13u);
-  EXPECT_EQ(GetU16(&a[7]), Crc32(&a[9], 11) & 0xFFFF);
+  EXPECT_EQ(LoadU16(&a[12]), 13u);
+  EXPECT_EQ(LoadU16(&a[7]), Crc32(&a[9], 11) & 0xFFFF);
   const uint8_t* f = &a[20];
-  size_t head = GetU16(f + 5);
+  size_t head = LoadU16(f + 5);
   EXPECT_EQ(f[2], 0x74);
   EXPECT_EQ(head, 32 + name.size());
-  EXPECT_EQ(GetU16(f), Crc32(f + 2, head - 2) & 0xFFFF);
-  EXPECT_EQ(GetU32(f + 7), data.size());   // packed
-  EXPECT_EQ(GetU32(f + 11), data.size());  // unpacked
-  EXPECT_EQ(GetU32(f + 16), Crc32(data.data(), data.size()));
+  EXPECT_EQ(LoadU16(f), Crc32(f + 2, head - 2) & 0xFFFF);
+  EXPECT_EQ(LoadU32(f + 7), data.size());   // packed
+  EXPECT_EQ(LoadU32(f + 11), data.size());  // unpacked
+  EXPECT_EQ(LoadU32(f + 16), Crc32(data.data(), data.size()));
   EXPECT_EQ(f[24], 20);    // unpack version
   EXPECT_EQ(f[25], 0x30);  // stored
-  EXPECT_EQ(GetU16(f + 26), name.size());
+  EXPECT_EQ(LoadU16(f + 26), name.size());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(f + 32), name.size()), name);
   EXPECT_EQ(0, std::memcmp(f + head, "hello", 5));
 }

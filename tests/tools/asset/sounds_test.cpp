@@ -20,9 +20,9 @@ struct Wav {
 
 bool ReadWav(const uint8_t* p, size_t size, Wav* out) {
   if (size < 44 || std::string(p, p + 4) != "RIFF" || std::string(p + 8, p + 16) != "WAVEfmt ") return false;
-  if (GetU16(p + 20) != 1 || GetU16(p + 22) != 1 || GetU32(p + 24) != 11025 || GetU16(p + 34) != 8) return false;
-  if (std::string(p + 36, p + 40) != "data" || GetU32(p + 40) > size - 44) return false;
-  for (uint32_t i = 0; i < GetU32(p + 40); ++i) out->samples.push_back(p[44 + i] - 128);
+  if (LoadU16(p + 20) != 1 || LoadU16(p + 22) != 1 || LoadU32(p + 24) != 11025 || LoadU16(p + 34) != 8) return false;
+  if (std::string(p + 36, p + 40) != "data" || LoadU32(p + 40) > size - 44) return false;
+  for (uint32_t i = 0; i < LoadU32(p + 40); ++i) out->samples.push_back(p[44 + i] - 128);
   return true;
 }
 

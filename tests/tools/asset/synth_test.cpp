@@ -16,14 +16,14 @@ TEST(Synth, WaveFileIsEightBitMonoAt11025) {
   Bytes w = WavFile(s);
   ASSERT_EQ(w.size(), 44u + 3);
   EXPECT_EQ(std::string(w.begin(), w.begin() + 4), "RIFF");
-  EXPECT_EQ(GetU32(&w[4]), 36u + 3);
+  EXPECT_EQ(LoadU32(&w[4]), 36u + 3);
   EXPECT_EQ(std::string(w.begin() + 8, w.begin() + 16), "WAVEfmt ");
-  EXPECT_EQ(GetU16(&w[20]), 1u);      // PCM
-  EXPECT_EQ(GetU16(&w[22]), 1u);      // mono
-  EXPECT_EQ(GetU32(&w[24]), 11025u);  // rate
-  EXPECT_EQ(GetU16(&w[34]), 8u);      // bits
+  EXPECT_EQ(LoadU16(&w[20]), 1u);      // PCM
+  EXPECT_EQ(LoadU16(&w[22]), 1u);      // mono
+  EXPECT_EQ(LoadU32(&w[24]), 11025u);  // rate
+  EXPECT_EQ(LoadU16(&w[34]), 8u);      // bits
   EXPECT_EQ(std::string(w.begin() + 36, w.begin() + 40), "data");
-  EXPECT_EQ(GetU32(&w[40]), 3u);
+  EXPECT_EQ(LoadU32(&w[40]), 3u);
   EXPECT_EQ(w[44], 128);
   EXPECT_EQ(w[45], 255);
   EXPECT_EQ(w[46], 1);
