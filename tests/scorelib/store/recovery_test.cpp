@@ -2,12 +2,16 @@
 // intact, a fresh database started, the account kept when its bytes still
 // hold it, and the event recorded for `tallyo events`.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "scorelib/store/database_events.h"
-#include "scorelib/store/database_recovery.h"
+#include "scorelib/store/database_salvage.h"
 #include "scorelib/store/records.h"
 #include "scorelib/tallyo_ce.h"
 #include "tests/scorelib/support/temp_device.h"
@@ -84,6 +88,57 @@ TEST(Recovery, ASalvagedAccountNeedsBothStringsTerminatedWithinTheirFields) {
   for (size_t i = 7; i < 7 + 510; ++i) unterminated[i] = 'a';
   EXPECT_FALSE(tallyo::SalvageAccount(unterminated, &a));
   EXPECT_FALSE(tallyo::SalvageAccount("SDBINFO", &a));
+}
+
+// A disk that is full (here: a file that may grow no more) is reported as
+// such by the change that met it, and changes nothing: no file set aside,
+// no event, the database as it was.
+TEST(Recovery, AFullDiskIsReportedAndChangesNothing) {
+  TempDevice device;
+  constexpr uint16_t kBig = 7;
+  std::vector<uint8_t> data(2000, 0x11);
+  {
+    TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
+    TallyoSection s = TallyoOpenSection(db, kBig, 1, u"Big", uint16_t(data.size()), u"http://127.0.0.1/Big.asp");
+    ASSERT_EQ(TallyoInsertItem(s, 1, data.data(), 0), 1);
+    TallyoCloseSection(db, s);
+    TallyoCloseDatabase(db);
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
+    TallyoSection s = TallyoOpenSection(db, kBig, 0, u"Big", 0, u"");
+    rlimit limit{rlim_t(fs::file_size(device.StorePath())), RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    data[0] = 0x22;
+    int stored = 1;
+    for (uint32_t id = 2; id < 6 && stored; ++id) stored = TallyoInsertItem(s, id, data.data(), 0);
+    int code = TallyoGetLastError();
+    TallyoCloseSection(db, s);
+    TallyoCloseDatabase(db);
+    _exit(stored == 0 && code == TALLYO_DISK_FULL ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the change did not fail as a full disk";
+
+  EXPECT_TRUE(SetAside(device).empty());
+  EXPECT_TRUE(tallyo::ReadDatabaseEvents().empty());
+  TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
+  ASSERT_NE(db, nullptr);
+  TallyoSection s = TallyoOpenSection(db, kBig, 0, u"Big", 0, u"");
+  ASSERT_NE(s, nullptr);
+  std::vector<uint8_t> read(data.size());
+  EXPECT_EQ(TallyoGetItemData(s, 1, read.data(), nullptr), 1);
+  EXPECT_EQ(read[0], 0x11);
+  uint32_t count = 0;
+  TallyoGetSectionInfo(db, kBig, nullptr, nullptr, &count);
+  EXPECT_EQ(count, 1u);
+  TallyoCloseSection(db, s);
+  TallyoCloseDatabase(db);
+  EXPECT_TRUE(SetAside(device).empty());
 }
 
 }  // namespace
