@@ -1,8 +1,10 @@
 // The device agent's request reader: the first 4 bytes pick the request,
 // the rest is its payload, handled in a session on a scratch device. Every
-// input starts from the same small device (a folder, two files, no
-// registry), so a run does not depend on what earlier inputs created and
-// folder listings do not grow with the run.
+// input starts from the same small device (a folder, two files, the score
+// library in \Windows, no registry), so a run does not depend on what
+// earlier inputs created and folder listings do not grow with the run.
+// Invocations reach the real score library: only its declared entry points
+// may run, with whatever input the request carries.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -44,6 +46,8 @@ void FreshDevice() {
   ce::MakeHostDirs(scratch + "/fs/Vareded");
   std::ofstream(scratch + "/fs/Vareded/teeline2.dat", std::ios::binary) << "TEEL data, 32 bytes of content.";
   std::ofstream(scratch + "/fs/readme.txt", std::ios::binary) << "hello";
+  ce::MakeHostDirs(scratch + "/fs/Windows");
+  std::filesystem::create_symlink(TALLYO_CE, scratch + "/fs/Windows/TallyoCE.dll", ignored);
 }
 
 }  // namespace
@@ -53,9 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 4) return 0;
   uint32_t op = data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24;
-  // Invocation would load libraries from the scratch device; its reader is
-  // the same bounded reader the other requests use.
-  if (op == rapi::kOpInvoke) return 0;
   FreshDevice();
   std::vector<uint8_t> payload(data + 4, data + size);
   rapi::Session* s = rapi::NewSession();
