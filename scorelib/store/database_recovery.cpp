@@ -30,7 +30,7 @@ bool MoveAside(const std::u16string& path, std::u16string* aside) {
 std::string Count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 std::string WhatWasKept(const SalvagedDatabase& s, const std::u16string& aside) {
-  std::string text = ", a fresh one holds " + Count(s.sections, "section", "sections") + " and " +
+  std::string text = ", a fresh one started with " + Count(s.sections, "section", "sections") + " and " +
                      Count(s.items, "item", "items") + " that could still be read" +
                      (s.has_account ? ", the account kept" : ", the account was lost");
   if (s.orphans)

@@ -236,6 +236,13 @@ bool DatabaseReadsWhole(KvStore* store) {
   // with its header.
   SalvagedDatabase rebuilt = RebuildDatabase(records);
   if (rebuilt.orphans != 0 || rebuilt.records.size() != records.size()) return false;
+  // Headers compare by their fields: what follows the description's
+  // terminator is nobody's business.
+  uint16_t id = 0;
+  SectionHeader header;
+  for (auto& [key, value] : records)
+    if (IsSectionHeaderKey(key, &id) && value.size() == kSectionHeaderSize && DecodeSectionHeader(value, &header))
+      value = EncodeSectionHeader(header);
   std::sort(records.begin(), records.end());
   std::sort(rebuilt.records.begin(), rebuilt.records.end());
   return records == rebuilt.records;
