@@ -5,8 +5,6 @@
 // earlier inputs created and folder listings do not grow with the run.
 // Invocations reach the real score library: only its declared entry points
 // may run, with whatever input the request carries.
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/scratch_device.h"
 #include "platform/ce/device.h"
 #include "platform/rapi/agent.h"
 #include "platform/rapi/protocol.h"
@@ -22,20 +21,9 @@ namespace {
 
 std::string scratch;
 
-void RemoveScratch() {
-  std::error_code ignored;
-  if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
-}
-
 bool Ready() {
   // In memory when it can be: file requests sync what they write.
-  char shm[] = "/dev/shm/teel-fuzz-rapi-XXXXXX";
-  char tmp[] = "/tmp/teel-fuzz-rapi-XXXXXX";
-  const char* dir = ::mkdtemp(shm) != nullptr ? shm : ::mkdtemp(tmp);
-  if (dir == nullptr) std::abort();
-  scratch = dir;
-  std::atexit(RemoveScratch);
-  ce::SetDeviceRoot(scratch);
+  scratch = fuzz_support::MakeScratchDevice("rapi");
   return true;
 }
 
