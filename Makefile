@@ -69,13 +69,13 @@ serve-cluster: deps $(BUILD)/build.ninja
 	bash deploy/cluster.sh $(BUILD) $(SERVE_PORT) $(CLUSTER_SERVERS) $(BUILD)/cluster-data
 
 # Installs the game from the desktop as a new player does: the handheld goes
-# into its cradle, the installer helper installs and cleans, the account setup
-# registers the score account.
+# into its cradle, the installer helper installs and cleans, TallyoPC is
+# installed and started on connection, the account setup registers the score
+# account; it ends by saying what it did and what to do next. Without a
+# display it runs headless (ACCOUNT=name+password then gives the account).
 DESKTOP ?= $(BUILD)/desktop
 install-desktop: build
-	$(BUILD)/tools/cedev/cedev cradle --no-autostart --device $(DEVICE) --desktop $(DESKTOP)
-	$(BUILD)/tools/lodestep-run/lodestep-run --desktop $(DESKTOP) --device $(DEVICE)
-	TEEL_DESKTOP=$(DESKTOP) $(BUILD)/desktop/setup/TallyoSetup
+	@bash tools/cedev/install_desktop.sh $(BUILD) $(DEVICE) $(DESKTOP)
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \

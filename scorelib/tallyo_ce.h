@@ -19,13 +19,19 @@ typedef TallyoSectionRec* TallyoSection;
 
 extern "C" {
 
-// Codes of opening the database (also TallyoGetLastError).
+// Codes of opening the database (also TallyoGetLastError). A damaged
+// database is set aside and a fresh one opened with what could be read
+// (TALLYO_OPENED, and a line in the events file); the last two codes say why
+// that could not be done. A change that fails for lack of room also leaves
+// TALLYO_DISK_FULL as the last error, and changes nothing.
 enum {
   TALLYO_OPENED = 0,
   TALLYO_NO_MUTEX = -100,
   TALLYO_MUTEX_TIMEOUT = -101,
   TALLYO_NO_INSTDIR = -102,
   TALLYO_NO_STORE = -103,
+  TALLYO_DISK_FULL = -104,
+  TALLYO_DAMAGED = -105,
 };
 
 TALLYO_EXPORT TallyoDatabase TallyoOpenDatabase(const ce::WCHAR* name, int create, const ce::WCHAR* password);
@@ -60,5 +66,9 @@ TALLYO_EXPORT int SetAccountInformation(uint32_t input_length, const uint8_t* in
                                         uint8_t** output, RapiStream* stream);
 TALLYO_EXPORT int CreateDefaultDatabase(uint32_t input_length, const uint8_t* input, uint32_t* output_length,
                                         uint8_t** output, RapiStream* stream);
+
+// The names of the three remote entry points, ending with a null: the device
+// agent invokes these and no other export.
+TALLYO_EXPORT extern const char* const RemoteEntryPoints[];
 
 }  // extern "C"

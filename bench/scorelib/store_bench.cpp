@@ -1,5 +1,6 @@
 // The store with a game's worth of items: 500 inserted into a new section,
-// and 500 listed and read back.
+// 500 listed and read back, and the open of such a database, which reads
+// the whole file to find damage anywhere in it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -52,5 +53,16 @@ void BM_ListAndRead500(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_ListAndRead500)->Unit(benchmark::kMillisecond);
+
+void BM_Open500(benchmark::State& state) {
+  tallyo_test::TempDevice device;
+  Fill(kItems);
+  for (auto _ : state) {
+    TallyoDatabase db = TallyoOpenDatabase(u"score", 0, nullptr);
+    benchmark::DoNotOptimize(db);
+    TallyoCloseDatabase(db);
+  }
+}
+BENCHMARK(BM_Open500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "desktop/setup/companion_autostart.h"
 
+#include "platform/ce/file.h"
 #include "platform/ce/registry.h"
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
@@ -10,11 +11,34 @@ namespace tallyo_setup {
 const char16_t kAutoStartKey[] = u"SOFTWARE\\Microsoft\\Windows CE Services\\AutoStartOnConnect";
 const char16_t kAutoStartValue[] = u"Tallyo";
 
+namespace {
+
+bool LastWrite(const std::u16string& path, ce::FILETIME* time) {
+  ce::WIN32_FIND_DATAW found{};
+  ce::HANDLE h = ce::FindFirstFileW(path.c_str(), &found);
+  if (h == ce::INVALID_HANDLE_VALUE) return false;
+  ce::FindClose(h);
+  *time = found.ftLastWriteTime;
+  return true;
+}
+
+uint64_t Ticks(const ce::FILETIME& t) { return uint64_t(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
+
+}  // namespace
+
 std::u16string CompanionPath() {
-  char16_t folder[260] = {};
-  ce::DWORD length = desk::GetSystemDirectoryW(folder, 260);
-  std::u16string path(folder, length < 260 ? length : 0);
-  return path + u"\\TallyoPC.exe";
+  char16_t buffer[260] = {};
+  ce::DWORD length = desk::GetSystemDirectoryW(buffer, 260);
+  std::u16string folder(buffer, length < 260 ? length : 0);
+  // The companion updates itself into its other name, "_TallyoPC.exe", and
+  // the next connection removes the copy it replaced: the copy to start is
+  // the newer of those present (the update dates its download with the
+  // server's time), the plain name when neither is there yet.
+  std::u16string plain = folder + u"\\TallyoPC.exe", updated = folder + u"\\_TallyoPC.exe";
+  ce::FILETIME plainTime{}, updatedTime{};
+  bool hasPlain = LastWrite(plain, &plainTime);
+  if (LastWrite(updated, &updatedTime) && (!hasPlain || Ticks(updatedTime) > Ticks(plainTime))) return updated;
+  return plain;
 }
 
 bool RegisterCompanion() {

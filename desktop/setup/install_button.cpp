@@ -1,5 +1,6 @@
 #include "desktop/setup/install_button.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +15,7 @@ namespace tallyo_setup {
 namespace {
 
 constexpr size_t kHandheldPasswordChars = 19;
+constexpr char16_t kLastLatin1 = 0xFF;
 constexpr unsigned kSettleMs = 2000;
 
 void Pause(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
@@ -23,10 +25,19 @@ void Say(ce::HWND owner, const char16_t* text, const char16_t* caption = kCaptio
   ce::MessageBoxW(owner, text, caption, type);
 }
 
+// The handheld and the score server know the account in Latin-1, one byte
+// a character: anything beyond it would be checked and stored as another
+// account than the one typed.
+bool FitsHandheldCharacters(const std::u16string& text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c <= kLastLatin1; });
+}
+
 // What the typed account lacks, or null when it can go to the handheld as it is.
 const char16_t* AccountProblem(const std::u16string& user, const std::u16string& password) {
   if (user.empty()) return kNoUserName;
   if (password.empty()) return kNoPassword;
+  if (!FitsHandheldCharacters(user)) return kUserNameNotLatin1;
+  if (!FitsHandheldCharacters(password)) return kPasswordNotLatin1;
   if (user.find(u'+') != std::u16string::npos) return kPlusInUserName;
   if (password.size() > kHandheldPasswordChars) return kPasswordTooLong;
   if (user.size() + 1 + password.size() > kAccountTextChars) return kUserNameTooLong;
@@ -66,13 +77,13 @@ InstallEnd PressInstall(ce::HWND owner, const SetupConfig& config, const std::u1
     Say(owner, problem);
     return InstallEnd::kStay;
   }
-  AccountCheck check = CheckAccount(CheckUserUrl(config), ce::WideToUtf8(user), ce::WideToUtf8(password), steps.post);
+  AccountCheck check = CheckAccount(CheckUserUrl(config), ce::WideToAnsi(user), ce::WideToAnsi(password), steps.post);
   switch (check.result) {
     case CheckResult::kNoAnswer:
       Say(owner, kNoServer);
       return InstallEnd::kStay;
     case CheckResult::kRefused:
-      Say(owner, ce::Utf8ToWide(check.message).c_str());
+      Say(owner, ce::AnsiToWide(check.message).c_str());  // the server writes Latin-1 too
       return InstallEnd::kStay;
     case CheckResult::kOther:
       return InstallEnd::kStay;

@@ -25,6 +25,11 @@ const char16_t kNoPassword[] = u"You should input your Tallyo password.";
 const char16_t kPlusInUserName[] = u"A Tallyo username cannot contain '+'.";
 const char16_t kPasswordTooLong[] = u"Your Tallyo password is too long for the device (at most 19 characters).";
 const char16_t kUserNameTooLong[] = u"Your Tallyo username is too long for the device.";
+// The device and the score server keep accounts in Western European letters.
+const char16_t kUserNameNotLatin1[] =
+    u"Your Tallyo username uses a character the device cannot store. Use Western European letters, digits and signs.";
+const char16_t kPasswordNotLatin1[] =
+    u"Your Tallyo password uses a character the device cannot store. Use Western European letters, digits and signs.";
 const char16_t kNoServer[] =
     u"Cannot connect Tallyo user database server.\nCheck your internet connection and try again.";
 const char16_t kRapiInitFailed[] = u"Cannot initialize the PDA(-1).";

@@ -18,6 +18,8 @@ extern const char16_t kNoPassword[];
 extern const char16_t kPlusInUserName[];
 extern const char16_t kPasswordTooLong[];
 extern const char16_t kUserNameTooLong[];
+extern const char16_t kUserNameNotLatin1[];
+extern const char16_t kPasswordNotLatin1[];
 extern const char16_t kNoServer[];
 extern const char16_t kRapiInitFailed[];
 extern const char16_t kRapiTimedOut[];

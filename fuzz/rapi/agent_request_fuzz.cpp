@@ -1,10 +1,10 @@
 // The device agent's request reader: the first 4 bytes pick the request,
 // the rest is its payload, handled in a session on a scratch device. Every
-// input starts from the same small device (a folder, two files, no
-// registry), so a run does not depend on what earlier inputs created and
-// folder listings do not grow with the run.
-#include <stdlib.h>
-
+// input starts from the same small device (a folder, two files, the score
+// library in \Windows, no registry), so a run does not depend on what
+// earlier inputs created and folder listings do not grow with the run.
+// Invocations reach the real score library: only its declared entry points
+// may run, with whatever input the request carries.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/scratch_device.h"
 #include "platform/ce/device.h"
 #include "platform/rapi/agent.h"
 #include "platform/rapi/protocol.h"
@@ -20,20 +21,9 @@ namespace {
 
 std::string scratch;
 
-void RemoveScratch() {
-  std::error_code ignored;
-  if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
-}
-
 bool Ready() {
   // In memory when it can be: file requests sync what they write.
-  char shm[] = "/dev/shm/teel-fuzz-rapi-XXXXXX";
-  char tmp[] = "/tmp/teel-fuzz-rapi-XXXXXX";
-  const char* dir = ::mkdtemp(shm) != nullptr ? shm : ::mkdtemp(tmp);
-  if (dir == nullptr) std::abort();
-  scratch = dir;
-  std::atexit(RemoveScratch);
-  ce::SetDeviceRoot(scratch);
+  scratch = fuzz_support::MakeScratchDevice("rapi");
   return true;
 }
 
@@ -44,6 +34,8 @@ void FreshDevice() {
   ce::MakeHostDirs(scratch + "/fs/Vareded");
   std::ofstream(scratch + "/fs/Vareded/teeline2.dat", std::ios::binary) << "TEEL data, 32 bytes of content.";
   std::ofstream(scratch + "/fs/readme.txt", std::ios::binary) << "hello";
+  ce::MakeHostDirs(scratch + "/fs/Windows");
+  std::filesystem::create_symlink(TALLYO_CE, scratch + "/fs/Windows/TallyoCE.dll", ignored);
 }
 
 }  // namespace
@@ -53,9 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 4) return 0;
   uint32_t op = data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24;
-  // Invocation would load libraries from the scratch device; its reader is
-  // the same bounded reader the other requests use.
-  if (op == rapi::kOpInvoke) return 0;
   FreshDevice();
   std::vector<uint8_t> payload(data + 4, data + size);
   rapi::Session* s = rapi::NewSession();

@@ -1,6 +1,7 @@
 #include "platform/ce/module.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -56,6 +57,14 @@ FARPROC GetProcAddressA(HMODULE module, LPCSTR name) {
     return nullptr;
   }
   void* sym = ::dlsym(module, name);
+  // dlsym also searches what the module links against (the C library
+  // included); an export is only what the module itself defines.
+  link_map* own = nullptr;
+  link_map* holder = nullptr;
+  Dl_info info{};
+  if (sym && (::dlinfo(module, RTLD_DI_LINKMAP, &own) != 0 ||
+              !::dladdr1(sym, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) || holder != own))
+    sym = nullptr;
   if (!sym) SetLastError(ERROR_PROC_NOT_FOUND);
   return reinterpret_cast<FARPROC>(sym);
 }

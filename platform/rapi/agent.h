@@ -1,9 +1,11 @@
 // The device agent: serves one device folder's files, registry and the
 // remote invocation of library exports on <device>/agent.sock, one thread a
-// connection (at most kMaxConnections at once). Every request is bounded
-// and checked: paths stay inside the device's fs/, sizes are capped, handles
-// belong to the connection that made them and are closed when it goes; a
-// client that disappears leaves the agent serving the next one.
+// connection (at most kMaxConnections at once; the next waits in the listen
+// queue, and a connection that does not say hello within 2 s is closed).
+// Every request is bounded and checked: paths stay inside the device's fs/,
+// sizes are capped, handles belong to the connection that made them and are
+// closed when it goes, only the entry points a library declares are invoked;
+// a client that disappears leaves the agent serving the next one.
 #pragma once
 
 #include <cstddef>

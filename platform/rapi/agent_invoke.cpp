@@ -1,8 +1,10 @@
 // Remote invocation on the handheld: a library export run on the agent's
 // connection thread, in block mode here (stream mode in agent_server.cpp).
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/ce/module.h"
+#include "platform/ce/text.h"
 #include "platform/rapi/agent_invoke.h"
 #include "platform/rapi/client.h"
 
@@ -14,17 +16,38 @@ bool ReadInvoke(Reader& in, InvokeCall* call) {
          in.AtEnd() && (call->stream = stream != 0, !call->library.empty() && !call->function.empty());
 }
 
+namespace {
+
+bool DeclaredEntryPoint(ce::HMODULE module, const std::string& function) {
+  auto list = reinterpret_cast<const char* const*>(ce::GetProcAddressA(module, kEntryPointListExport));
+  for (size_t i = 0; list && i < kMaxEntryPoints && list[i]; ++i)
+    if (function == list[i]) return true;
+  return false;
+}
+
+}  // namespace
+
 AgentEntryPoint BindEntry(const InvokeCall& call, ce::HMODULE* module, uint32_t* error) {
   *module = ce::LoadLibraryW(call.library.c_str());
   if (!*module) {
     *error = ce::ERROR_FILE_NOT_FOUND;
     return nullptr;
   }
+  std::string function = ce::WideToUtf8(call.function);
   auto entry = reinterpret_cast<AgentEntryPoint>(ce::GetProcAddressW(*module, call.function.c_str()));
+  *error = entry ? 0 : ERROR_CALL_NOT_IMPLEMENTED;
+  if (entry && !DeclaredEntryPoint(*module, function)) {
+    entry = nullptr;
+    *error = uint32_t(ce::ERROR_ACCESS_DENIED);
+  }
   if (!entry) {
+    // The log is where a user looks when a desktop program says it failed.
+    std::fprintf(stderr, "agent: refused to invoke %s in %s: %s\n", function.c_str(),
+                 ce::WideToUtf8(call.library).c_str(),
+                 *error == ERROR_CALL_NOT_IMPLEMENTED ? "the library exports no such function"
+                                                      : "not an entry point the library declares for the desktop");
     ce::FreeLibrary(*module);
     *module = nullptr;
-    *error = ERROR_CALL_NOT_IMPLEMENTED;
   }
   return entry;
 }

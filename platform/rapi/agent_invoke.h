@@ -22,8 +22,10 @@ struct InvokeCall {
 };
 bool ReadInvoke(Reader& in, InvokeCall* call);
 
-// Loads the library and finds the export; null with the error (2 no such
-// library, 120 no such export). Release the module with ce::FreeLibrary.
+// Loads the library and finds the export among the entry points it
+// declares; null with the error (2 no such library, 120 no such export,
+// 5 an export that is no declared entry point), and a line in the agent's
+// log. Release the module with ce::FreeLibrary.
 AgentEntryPoint BindEntry(const InvokeCall& call, ce::HMODULE* module, uint32_t* error);
 
 // Block mode: runs the export and fills the reply with its result and

@@ -67,25 +67,28 @@ ce::HKEY KeyOf(Session* s, uint32_t value) {
 
 void FileOps(Session* s, uint32_t op, Reader& in, Reply* r) {
   std::u16string path, other;
-  uint32_t id = 0, a = 0, b = 0, c = 0, d = 0;
+  uint32_t id = 0;
   std::vector<uint8_t> bytes;
   switch (op) {
     case kOpCreateFile: {
-      if (!in.Text(&path) || !in.U32(&a) || !in.U32(&b) || !in.U32(&c) || !in.U32(&d) || !in.AtEnd())
+      uint32_t access = 0, share = 0, disposition = 0, attributes = 0;
+      if (!in.Text(&path) || !in.U32(&access) || !in.U32(&share) || !in.U32(&disposition) || !in.U32(&attributes) ||
+          !in.AtEnd())
         return Fail(r, kBadRequest);
       if (s->handles.size() >= kMaxHandles) return Fail(r, ce::ERROR_NOT_ENOUGH_MEMORY);
-      ce::HANDLE h = ce::CreateFileW(path.c_str(), a, b, nullptr, c, d, nullptr);
+      ce::HANDLE h = ce::CreateFileW(path.c_str(), access, share, nullptr, disposition, attributes, nullptr);
       if (h == ce::INVALID_HANDLE_VALUE) return Done(r, false);
       r->result = AddHandle(s, HandleKind::File, h);
       return;
     }
     case kOpReadFile: {
-      if (!in.U32(&id) || !in.U32(&a) || !in.AtEnd() || a > kMaxRead) return Fail(r, kBadRequest);
+      uint32_t wanted = 0;
+      if (!in.U32(&id) || !in.U32(&wanted) || !in.AtEnd() || wanted > kMaxRead) return Fail(r, kBadRequest);
       ce::HANDLE h = Find(s, id, HandleKind::File);
       if (!h) return Fail(r, ce::ERROR_INVALID_HANDLE);
-      bytes.resize(a);
+      bytes.resize(wanted);
       ce::DWORD got = 0;
-      bool ok = ce::ReadFile(h, bytes.data(), a, &got, nullptr);
+      bool ok = ce::ReadFile(h, bytes.data(), wanted, &got, nullptr);
       Done(r, ok);
       r->out.Bytes(bytes.data(), ok ? got : 0);
       return;
@@ -184,7 +187,7 @@ void FileOps(Session* s, uint32_t op, Reader& in, Reply* r) {
 
 void RegistryOps(Session* s, uint32_t op, Reader& in, Reply* r) {
   std::u16string name;
-  uint32_t key = 0, a = 0;
+  uint32_t key = 0;
   std::vector<uint8_t> bytes;
   auto regResult = [r](ce::LONG rc) {
     r->result = uint32_t(rc);
@@ -192,14 +195,15 @@ void RegistryOps(Session* s, uint32_t op, Reader& in, Reply* r) {
   };
   switch (op) {
     case kOpRegOpenKey: {
-      if (!in.U32(&key) || !in.Text(&name) || !in.U32(&a) || !in.AtEnd()) return Fail(r, kBadRequest);
+      uint32_t create = 0;
+      if (!in.U32(&key) || !in.Text(&name) || !in.U32(&create) || !in.AtEnd()) return Fail(r, kBadRequest);
       ce::HKEY root = KeyOf(s, key);
       if (!root) return regResult(ce::ERROR_INVALID_HANDLE);
       if (s->handles.size() >= kMaxHandles) return regResult(ce::ERROR_NOT_ENOUGH_MEMORY);
       ce::HKEY opened = nullptr;
       ce::DWORD disposition = 0;
       ce::LONG rc =
-          a ? ce::RegCreateKeyExW(root, name.c_str(), 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, &opened, &disposition)
+          create ? ce::RegCreateKeyExW(root, name.c_str(), 0, nullptr, 0, ce::KEY_ALL_ACCESS, nullptr, &opened, &disposition)
             : ce::RegOpenKeyExW(root, name.c_str(), 0, ce::KEY_ALL_ACCESS, &opened);
       regResult(rc);
       if (rc == ce::ERROR_SUCCESS) {
@@ -234,11 +238,12 @@ void RegistryOps(Session* s, uint32_t op, Reader& in, Reply* r) {
       return;
     }
     case kOpRegSetValue: {
-      if (!in.U32(&key) || !in.Text(&name) || !in.U32(&a) || !in.Bytes(&bytes) || !in.AtEnd())
+      uint32_t type = 0;
+      if (!in.U32(&key) || !in.Text(&name) || !in.U32(&type) || !in.Bytes(&bytes) || !in.AtEnd())
         return Fail(r, kBadRequest);
       ce::HKEY k = KeyOf(s, key);
       if (!k) return regResult(ce::ERROR_INVALID_HANDLE);
-      return regResult(ce::RegSetValueExW(k, name.c_str(), 0, a, bytes.data(), ce::DWORD(bytes.size())));
+      return regResult(ce::RegSetValueExW(k, name.c_str(), 0, type, bytes.data(), ce::DWORD(bytes.size())));
     }
     case kOpRegDeleteValue: {
       if (!in.U32(&key) || !in.Text(&name) || !in.AtEnd()) return Fail(r, kBadRequest);
@@ -247,16 +252,17 @@ void RegistryOps(Session* s, uint32_t op, Reader& in, Reply* r) {
       return regResult(ce::RegDeleteValueW(k, name.c_str()));
     }
     case kOpRegEnumValue: {
-      if (!in.U32(&key) || !in.U32(&a) || !in.AtEnd()) return Fail(r, kBadRequest);
+      uint32_t index = 0;
+      if (!in.U32(&key) || !in.U32(&index) || !in.AtEnd()) return Fail(r, kBadRequest);
       ce::HKEY k = KeyOf(s, key);
       if (!k) return regResult(ce::ERROR_INVALID_HANDLE);
       char16_t buffer[kMaxText + 1];
       ce::DWORD chars = kMaxText + 1, type = 0, size = 0;
-      ce::LONG rc = ce::RegEnumValueW(k, a, buffer, &chars, nullptr, &type, nullptr, &size);
+      ce::LONG rc = ce::RegEnumValueW(k, index, buffer, &chars, nullptr, &type, nullptr, &size);
       if (rc == ce::ERROR_SUCCESS && size <= kMaxPayload / 2) {
         bytes.resize(size);
         chars = kMaxText + 1;
-        rc = ce::RegEnumValueW(k, a, buffer, &chars, nullptr, &type, bytes.data(), &size);
+        rc = ce::RegEnumValueW(k, index, buffer, &chars, nullptr, &type, bytes.data(), &size);
       }
       regResult(rc);
       if (rc == ce::ERROR_SUCCESS) {

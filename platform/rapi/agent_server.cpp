@@ -32,6 +32,14 @@ namespace {
 // A connection that sends nothing for this long is closed, so an idle or
 // vanished client cannot hold one of the few places.
 constexpr int kIdleSeconds = 120;
+// Every desktop program says hello at once; a connection that has not within
+// this time is no client of ours and gives its place back.
+constexpr int kHelloSeconds = 2;
+
+void SetReceiveTimeout(int fd, int seconds) {
+  timeval limit{seconds, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
 
 struct SocketStream {
   AgentStream base;
@@ -97,8 +105,7 @@ void StreamInvoke(int fd, Reader& in) {
 }
 
 void Serve(Agent* agent, int fd) {
-  timeval idle{kIdleSeconds, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
+  SetReceiveTimeout(fd, kHelloSeconds);
   Session* session = NewSession();
   uint32_t op = 0;
   std::vector<uint8_t> payload, reply;
@@ -114,6 +121,7 @@ void Serve(Agent* agent, int fd) {
       w.Text(ce::Utf8ToWide(agent->root));
       if (!SendReply(fd, 1, 0, w.data())) break;
       greeted = true;
+      SetReceiveTimeout(fd, kIdleSeconds);
       continue;
     }
     if (op == kOpInvoke) {
@@ -138,15 +146,23 @@ void Serve(Agent* agent, int fd) {
 void AcceptLoop(Agent* agent) {
   // Runs until StopAgent shuts the listening socket down.
   for (;;) {
+    {
+      // With every place taken the next client waits in the listen queue
+      // until one is given back (a silent connection gives its place back
+      // after kHelloSeconds), rather than being turned away.
+      std::unique_lock<std::mutex> hold(agent->lock);
+      agent->idle.wait(hold, [agent] { return agent->stopping || agent->open.size() < size_t(kMaxConnections); });
+      if (agent->stopping) return;
+    }
     int fd = ::accept(agent->listenFd, nullptr, nullptr);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return;
     }
     std::lock_guard<std::mutex> hold(agent->lock);
-    if (agent->stopping || agent->open.size() >= size_t(kMaxConnections)) {
+    if (agent->stopping) {
       ::close(fd);
-      continue;
+      return;
     }
     agent->open.insert(fd);
     std::thread(Serve, agent, fd).detach();
@@ -192,6 +208,7 @@ void StopAgent(Agent* agent) {
     agent->stopping = true;
     for (int fd : agent->open) ::shutdown(fd, SHUT_RDWR);
   }
+  agent->idle.notify_all();  // an acceptor waiting for a place
   ::shutdown(agent->listenFd, SHUT_RDWR);
   ::close(agent->listenFd);
   if (agent->acceptor.joinable()) agent->acceptor.join();

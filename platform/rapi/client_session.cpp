@@ -1,6 +1,7 @@
 // The client's connection: CeRapiInitEx connects in the background and
 // signals its event once the agent of the cradled handheld greets it.
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 namespace rapi {
 
 namespace {
+
+constexpr int kHelloAnswerSeconds = 2;
 
 std::mutex g_lock;  // the connection and everything below
 int g_fd = -1;
@@ -68,10 +71,17 @@ int ConnectAgent() {
   hello.U32(kMagic);
   uint32_t result = 0, error = 0;
   std::vector<uint8_t> reply;
+  // An agent with every place taken keeps the connection queued; the answer
+  // to hello is waited for a short while only, so that the caller's own
+  // time limit (and CeRapiUninit) decide, not the agent's queue.
+  timeval limit{kHelloAnswerSeconds, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   if (!SendRequest(fd, kOpHello, hello.data()) || !RecvReply(fd, &result, &error, &reply) || result != 1) {
     ::close(fd);
     return -1;
   }
+  timeval none{0, 0};  // a stream may wait long for the handheld's next message
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &none, sizeof none);
   return fd;
 }
 

@@ -5,7 +5,16 @@
 // same layout for its entry points.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// A library offers entry points to the desktop by exporting, under this
+// name, the list of their export names ending with a null. The agent invokes
+// nothing else: any other export has another shape, and a name the module
+// merely links to (exit, abort) is no entry point at all.
+constexpr char kEntryPointListExport[] = "RemoteEntryPoints";
+// Names the agent reads from such a list at most.
+constexpr size_t kMaxEntryPoints = 64;
 
 extern "C" {
 

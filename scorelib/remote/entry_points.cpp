@@ -28,6 +28,8 @@ using namespace tallyo;
 
 extern "C" {
 
+const char* const RemoteEntryPoints[] = {"SyncWithCradle", "SetAccountInformation", "CreateDefaultDatabase", nullptr};
+
 int SyncWithCradle(uint32_t, const uint8_t*, uint32_t*, uint8_t**, RapiStream* stream) {
   uint32_t auto_sync = 0;
   if (!stream || !ReadSettingNumber(u"AutoSync", &auto_sync) || auto_sync != 1) return 0;

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "platform/ce/file.h"
 #include "platform/ce/mutex.h"
 #include "scorelib/cehack/file_shim.h"
 #include "scorelib/store/database_recovery.h"
+#include "scorelib/store/database_salvage.h"
 #include "scorelib/store/library_settings.h"
 #include "scorelib/tallyo_ce.h"
 
@@ -20,15 +20,45 @@ int g_last_error = 0;
 // changes. Only the mutex owner touches this.
 struct SharedStore {
   KvStore* store = nullptr;
+  std::u16string path;
   int users = 0;
 };
 SharedStore g_shared;
 
-KvStore* AttachStore(const std::u16string& path) {
+// A change that found the file damaged: the file is set aside and the store
+// goes on with a fresh one holding what could be read, where the change is
+// tried again.
+bool RecoverWhileOpen(KvStore* store, void*) {
+  int code = TALLYO_OPENED;
+  KvStore* fresh = RecoverDamagedDatabase(g_shared.path, &code);
+  if (!fresh) {
+    g_last_error = code;
+    return false;
+  }
+  KvAdopt(store, fresh);
+  return true;
+}
+
+// Opens the store, and checks the whole of it while no one else uses it: a
+// damage anywhere (header, directory, a bucket, a cut file) is found here,
+// before anything is read as if it were missing or written into it.
+KvStore* OpenWholeStore(const std::u16string& path, int* code) {
+  KvResetOpenFailure();
+  KvStore* store = ShimOpenStore(path, /*create=*/false);
+  if (!store) store = ShimOpenStore(path, /*create=*/true);
+  bool damaged = store ? !DatabaseReadsWhole(store) : KvOpenFoundDamage();
+  if (damaged) {
+    KvClose(store);
+    store = RecoverDamagedDatabase(path, code);
+  }
+  if (store) KvSetDamageHandler(store, RecoverWhileOpen, nullptr);
+  return store;
+}
+
+KvStore* AttachStore(const std::u16string& path, int* code) {
   if (g_shared.users == 0) {
-    KvResetOpenFailure();
-    g_shared.store = ShimOpenStore(path, /*create=*/false);
-    if (!g_shared.store) g_shared.store = ShimOpenStore(path, /*create=*/true);
+    g_shared.path = path;
+    g_shared.store = OpenWholeStore(path, code);
     if (!g_shared.store) return nullptr;
   }
   ++g_shared.users;
@@ -63,18 +93,9 @@ int OpenParts(TallyoDatabaseRec* db) {
   std::u16string folder;
   if (!InstallFolder(&folder)) return TALLYO_NO_INSTDIR;
   std::u16string path = folder + kDatabaseName + kDatabaseExtension;
-  db->store = AttachStore(path);
-  if (!db->store && KvOpenFoundDamage()) {
-    // The file is there but its contents are no store: damaged. Set it aside
-    // and start afresh rather than failing every open from now on.
-    AccountRecord salvaged;
-    bool hasAccount = false;
-    if (SetAsideDamaged(path, &salvaged, &hasAccount)) {
-      db->store = AttachStore(path);
-      if (db->store && hasAccount) KvStoreValue(db->store, kAccountKey, EncodeAccount(salvaged), KvStoreMode::kReplace);
-    }
-  }
-  if (!db->store) return TALLYO_NO_STORE;
+  int store_code = TALLYO_NO_STORE;
+  db->store = AttachStore(path, &store_code);
+  if (!db->store) return store_code;
   Bytes value;
   if (KvFetch(db->store, kAccountKey, &value)) {
     db->has_account = true;
@@ -113,7 +134,13 @@ void CloseDatabase(TallyoDatabaseRec* db) {
 bool StoreAccount(TallyoDatabaseRec* db, const AccountRecord& account) {
   db->account = account;
   db->has_account = true;
-  return KvStoreValue(db->store, kAccountKey, EncodeAccount(account), KvStoreMode::kReplace);
+  if (KvStoreValue(db->store, kAccountKey, EncodeAccount(account), KvStoreMode::kReplace)) return true;
+  NoteFailedChange(db->store);
+  return false;
+}
+
+void NoteFailedChange(KvStore* store) {
+  if (KvLastFailure(store) == KvFailure::kNoRoom) g_last_error = TALLYO_DISK_FULL;
 }
 
 bool StoreSectionList(TallyoDatabaseRec* db) {

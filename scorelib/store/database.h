@@ -30,6 +30,9 @@ void CloseDatabase(TallyoDatabaseRec* db);
 
 // Replaces the account and writes the whole 550-byte record.
 bool StoreAccount(TallyoDatabaseRec* db, const AccountRecord& account);
+// After a change of the store failed: a full disk becomes the last error
+// (TallyoGetLastError), so that callers can say so.
+void NoteFailedChange(tallyo::KvStore* store);
 // Writes the section list as "SI_LIST".
 bool StoreSectionList(TallyoDatabaseRec* db);
 

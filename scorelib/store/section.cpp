@@ -76,6 +76,7 @@ TallyoSection TallyoOpenSection(TallyoDatabase db, uint16_t section_id, int crea
     if (!StoreSectionList(db) ||
         !KvStoreValue(db->store, SectionKey(section_id), EncodeSectionHeader(header), KvStoreMode::kReplace)) {
       // A list naming a section without a header would be half a section.
+      NoteFailedChange(db->store);
       ids.pop_back();
       StoreSectionList(db);
       delete section;
@@ -125,8 +126,11 @@ int TallyoInsertItem(TallyoSection section, uint32_t item_id, const void* data, 
   if (!section || !data) return 0;
   bool automatic = item_id == 0;
   if (automatic) item_id = section->header.next_id;
-  if (!StoreItem(section, item_id, ItemHeader{CurrentTallyoTime(), 0}, static_cast<const uint8_t*>(data), replace == 1))
+  if (!StoreItem(section, item_id, ItemHeader{CurrentTallyoTime(), 0}, static_cast<const uint8_t*>(data),
+                 replace == 1)) {
+    NoteFailedChange(section->store);
     return 0;
+  }
   if (automatic) {
     SectionHeader next = section->header;
     ++next.next_id;

@@ -106,6 +106,17 @@ int MarkSent(uint16_t id, const SendList& sent) {
   return kSyncOk;
 }
 
+// A RECEIVE answer may hold the ids that were asked for and the items the
+// server owns (the rankings), which it sends whether asked or not. Anything
+// else would overwrite what the handheld keeps for itself.
+bool HoldsOnlyWhatMayCome(const ReceivedItems& got, const std::vector<uint32_t>& wanted_sorted) {
+  for (const ReceivedItem& item : got.items)
+    if (KindOf(item.id) != kKindServerOwned &&
+        !std::binary_search(wanted_sorted.begin(), wanted_sorted.end(), item.id))
+      return false;
+  return true;
+}
+
 int StoreReceived(uint16_t id, const ReceivedItems& got) {
   OpenSection open(id);
   if (!open.section()) return kSyncNotUsable;
@@ -154,11 +165,13 @@ int SyncSection(uint16_t id, const Transport& t) {
     if (int code = MarkSent(id, send); code != kSyncOk) return code;
   }
 
+  // The server list is sorted by id, and so is what is asked for.
   std::vector<uint32_t> wanted;
   for (const ServerEntry& e : server) wanted.push_back(e.id);
   if (!Exchange(t, account, ReceiveBody(account.user, account.password, wanted), true, &answer)) return no_answer;
   ReceivedItems got;
-  if (!AnswerStartsWith(answer, "OK") || !ParseReceiveAnswer(answer.data(), answer.size(), account.item_size, &got))
+  if (!AnswerStartsWith(answer, "OK") || !ParseReceiveAnswer(answer.data(), answer.size(), account.item_size, &got) ||
+      !HoldsOnlyWhatMayCome(got, wanted))
     return kSyncRefused;
   return StoreReceived(id, got);
 }

@@ -122,6 +122,10 @@ const char* OpenFailure(int code) {
       return "the score library is not installed (no \"InstDir\")";
     case -103:
       return "the database file cannot be opened or created";
+    case -104:
+      return "the disk is full; nothing was changed";
+    case -105:
+      return "the database is damaged and could not be set aside (see `tallyo events`)";
     default:
       return "unknown failure";
   }

@@ -133,6 +133,21 @@ class CradleTest : public ::testing::Test {
         "env -u http_proxy -u HTTP_PROXY -u ftp_proxy -u FTP_PROXY TEEL_HEADLESS=1 TEEL_TRACE=" + dir_ + "/trace.txt ";
     return Shell(env + CEDEV + " cradle --wait 60 --device " + dev_ + " --desktop " + desk_);
   }
+  void Uncradle() { Shell(std::string(CEDEV) + " uncradle --device " + dev_ + " --desktop " + desk_); }
+  // TallyoSetup as a user runs it with the handheld in its cradle: types the
+  // account and presses Install.
+  void SetUpAccount(const std::string& user, const std::string& password) {
+    ASSERT_EQ(Shell(std::string(CEDEV) + " cradle --no-autostart --device " + dev_ + " --desktop " + desk_).code, 0);
+    std::ofstream(dir_ + "/setup.txt") << "at 150 text " << user << "\nat 200 key down down\nat 250 text " << password
+                                       << "\nat 300 key enter down\n";
+    Output r = Shell("TEEL_HEADLESS=1 TEEL_DESKTOP=" + desk_ + " TEEL_SCRIPT=" + dir_ + "/setup.txt TEEL_TRACE=" + dir_ +
+                     "/setup-trace.txt timeout 60 " + TALLYO_SETUP);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::ifstream trace(dir_ + "/setup-trace.txt");
+    std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Installation Completed."), std::string::npos) << text;
+    Uncradle();
+  }
   int Sends() {
     int n = 0;
     for (auto& r : score_.Seen()) n += r.Verb() == "SEND";
@@ -234,6 +249,45 @@ TEST_F(CradleTest, NoLibraryOrAnUnlistedProcessorEndsBeforeAnyUpdateOrSync) {
   r = Cradle();
   EXPECT_NE(r.out.find("TallyoPC: update check -2"), std::string::npos) << r.out;
   EXPECT_EQ(score_.Seen().size(), 0u);
+}
+
+// An updated companion runs as "_TallyoPC.exe" and removes the plain copy;
+// setting the account up again afterwards registers the copy that is there,
+// so the next cradling still synchronises.
+TEST_F(CradleTest, AfterASelfUpdateTheAccountSetupKeepsTheCompanionStarting) {
+  fs::last_write_time(area_ + "/TallyoPC.exe", kNew);
+  StartFtp();
+  Output r = Cradle();
+  EXPECT_NE(r.out.find("TallyoPC: update check 1"), std::string::npos) << r.out;
+  Uncradle();
+  r = Cradle();  // the updated copy: current, removes the one it replaced, relays
+  EXPECT_NE(r.out.find("TallyoPC: update check 0"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(ProgramCopy()));
+  EXPECT_EQ(Sends(), 1);
+  Uncradle();
+
+  SetUpAccount("bob", "secret");
+  Tallyo("insert 112 1112131415161718 --id 0x40000002");
+  r = Cradle();
+  EXPECT_EQ(r.out.find("is not a program"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("TallyoPC: update check 0"), std::string::npos) << r.out;
+  EXPECT_EQ(Sends(), 2);
+}
+
+// An account with accented letters, set up on the desktop, synchronises: the
+// handheld sends it in Latin-1 as the server knows it.
+TEST_F(CradleTest, ALatinOneAccountSetUpOnTheDesktopSynchronises) {
+  StartFtp();
+  SetUpAccount("jos\u00e9", "caf\u00e9123");
+  Output r = Cradle();
+  EXPECT_EQ(Sends(), 1) << r.out;
+  int checks = 0;
+  for (auto& s : score_.Seen()) {
+    checks += s.path == "/checkuser.asp";
+    EXPECT_NE(s.body.find("&user=jos\xe9&password=caf\xe9" "123"), std::string::npos) << s.path << " " << s.body;
+  }
+  EXPECT_EQ(checks, 1);
+  EXPECT_NE(Tallyo("items 112").out.find("synced"), std::string::npos);
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ TEST_F(InstallButton, MissingOrUnstorableAccountsAreRefusedBeforeAnyRequest) {
       {u"bo+b", u"secret", kPlusInUserName},
       {u"bob", u"twenty-characters-xx", kPasswordTooLong},
       {std::u16string(195, u'b'), u"secret", kUserNameTooLong},
+      {u"jos\u0107", u"secret", kUserNameNotLatin1},  // c with acute: beyond Latin-1
+      {u"bob", u"\u20acuro", kPasswordNotLatin1},    // the euro sign
   };
   for (const Case& c : cases) {
     g_boxes.clear();
@@ -150,6 +152,24 @@ TEST_F(InstallButton, AcceptedAccountReachesTheHandheldIntactWithTheCompanionReg
   std::string agent_log = setup_test::ReadFile(handheld_.device() + "/agent.log");
   EXPECT_EQ(agent_log.find("golfer7"), std::string::npos) << agent_log;
   EXPECT_EQ(agent_log.find("w&rd"), std::string::npos) << agent_log;
+}
+
+// Accented letters travel as the handheld and the server know them: one
+// Latin-1 byte each in the check, the same characters on the handheld.
+TEST_F(InstallButton, LatinOneAccountIsCheckedInLatinOneAndStoredAsTyped) {
+  Answer("OK");
+  EXPECT_EQ(Press(u"jos\u00e9", u"caf\u00e9123"), InstallEnd::kClose);
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0], kCompleted);
+  ASSERT_EQ(server_.Seen().size(), 1u);
+  EXPECT_EQ(server_.Seen()[0].body, "verb=CHECKUSER&user=jos\xe9&password=caf\xe9" "123");
+  EXPECT_EQ(HandheldAccount(), u"jos\u00e9|caf\u00e9123");
+
+  g_boxes.clear();
+  Answer("ERUnknown user jos\xe9.");
+  EXPECT_EQ(Press(u"jos\u00e9", u"caf\u00e9123"), InstallEnd::kStay);
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0], u"Unknown user jos\u00e9.");
 }
 
 TEST_F(InstallButton, HandheldWithoutTheLibraryCannotBeUpdated) {

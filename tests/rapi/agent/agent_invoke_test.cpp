@@ -1,13 +1,18 @@
 // Remote invocation of the real score library on a device served by the
-// agent: block mode (the account), stream mode (the cradle run), and a
-// client that vanishes in the middle of a stream.
+// agent: block mode (the account), stream mode (the cradle run), a client
+// that vanishes in the middle of a stream, requests for what is no entry
+// point, and connections that never say hello.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
 
 #include <filesystem>
 
 #include "platform/ce/module.h"
 #include "platform/ce/registry.h"
+#include "platform/ce/text.h"
 #include "platform/rapi/agent.h"
 #include "platform/rapi/client.h"
 
@@ -136,6 +141,75 @@ TEST_F(InvokeTest, AClientVanishingMidStreamLeavesTheAgentServingTheNext) {
   ce::DWORD outLength = 99;
   EXPECT_EQ(SetAccount(u"ann+pw2", &outLength), 0);
   EXPECT_EQ(outLength, 0u);
+}
+
+// Only the entry points the library declares are run: a libc function the
+// library links to, an export of another shape, the list itself. Each is
+// refused with its error, in block and stream mode, and the declared ones
+// take any input size; the agent serves on after every one.
+TEST_F(InvokeTest, OnlyDeclaredEntryPointsRunAndTheAgentSurvivesEveryRequest) {
+  struct Case {
+    const char16_t* function;
+    size_t input_size;
+    bool stream;
+    ce::DWORD error;  // 0: runs
+  };
+  const Case cases[] = {
+      {u"exit", 4, false, rapi::ERROR_CALL_NOT_IMPLEMENTED},
+      {u"abort", 0, true, rapi::ERROR_CALL_NOT_IMPLEMENTED},
+      {u"TallyoCloseDatabase", 16, false, ce::DWORD(ce::ERROR_ACCESS_DENIED)},
+      {u"TallyoOpenDatabase", 16, true, ce::DWORD(ce::ERROR_ACCESS_DENIED)},
+      {u"RemoteEntryPoints", 8, false, ce::DWORD(ce::ERROR_ACCESS_DENIED)},
+      {u"SetAccountInformation", 0, false, 0},
+      {u"SetAccountInformation", 1, false, 0},
+      {u"SetAccountInformation", 3, false, 0},
+      {u"SetAccountInformation", 100000, false, 0},  // no terminator anywhere
+      {u"CreateDefaultDatabase", 5, false, 0},
+      {u"SyncWithCradle", 2, false, 0},  // without its stream
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ce::WideToUtf8(c.function) + " " + std::to_string(c.input_size));
+    std::vector<ce::BYTE> input(c.input_size, 'a');
+    ce::DWORD outLength = 0;
+    ce::BYTE* out = nullptr;
+    rapi::IRAPIStream* stream = nullptr;
+    testing::internal::CaptureStderr();
+    rapi::HRESULT hr = rapi::CeRapiInvoke(u"\\Windows\\TallyoCE", c.function, ce::DWORD(input.size()), input.data(),
+                                          c.stream ? nullptr : &outLength, c.stream ? nullptr : &out,
+                                          c.stream ? &stream : nullptr, 0);
+    std::string log = testing::internal::GetCapturedStderr();
+    rapi::CeRapiFreeBuffer(out);
+    if (stream) stream->Release();
+    if (c.error) {
+      EXPECT_FALSE(rapi::Succeeded(hr));
+      EXPECT_EQ(rapi::CeGetLastError(), c.error);
+      EXPECT_NE(log.find("refused to invoke " + ce::WideToUtf8(c.function)), std::string::npos) << log;
+    }
+    ce::DWORD accountLength = 99;
+    EXPECT_EQ(SetAccount(u"bob+pw", &accountLength), 0);
+    EXPECT_EQ(accountLength, 0u);
+  }
+}
+
+// Connections that never say hello give their places back: a desktop
+// program connecting behind a full house of them gets in within its wait.
+TEST_F(InvokeTest, SilentConnectionsDoNotLockDesktopProgramsOut) {
+  rapi::CeRapiUninit();
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::string path = dir_ + "/device/agent.sock";
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::copy(path.begin(), path.end(), addr.sun_path);
+  std::vector<int> silent;
+  for (int i = 0; i < rapi::kMaxConnections; ++i) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    silent.push_back(fd);
+  }
+  ASSERT_EQ(rapi::CeRapiInit(), rapi::S_OK);
+  ce::DWORD outLength = 99;
+  EXPECT_EQ(SetAccount(u"ann+pw", &outLength), 0);
+  for (int fd : silent) ::close(fd);
 }
 
 }  // namespace

@@ -140,6 +140,40 @@ TEST_F(SectionSync, FailureCodesLeaveItemsAsTheyWere) {
   }
 }
 
+// RECEIVE may bring back what was asked for and the server's own rankings;
+// an answer with anything else is refused whole and the database stays as
+// it was, the items it did ask for included.
+TEST_F(SectionSync, ReceiveAnswerWithUnrequestedItemsIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string receive;
+    int code;
+  };
+  const Case cases[] = {
+      {"the round total too", "OK" + Hex({2, 4, 0x00000002, T0 + 1, 50, 0x40000001, T0, 99}), -3},
+      {"a local-only item", "OK" + Hex({1, 4, 0x20000001, T0, 99}), -3},
+      {"a two-way id not asked for", "OK" + Hex({1, 4, 0x00000005, T0, 99}), -3},
+      {"the asked id and a ranking", "OK" + Hex({2, 4, 0x00000002, T0 + 1, 50, 0x60000007, T0, 70}), 0},  // last
+  };
+  server.Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutItem(0x40000001, T0, 1, 2);  // the round total, already sent
+    PutItem(0x20000001, T0, 0, 1);
+    PutItem(0x00000002, T0, 1, 5);  // older here: asked for
+    server.SetAnswer([&](const SeenRequest& r) {
+      return r.Verb() == "GETINFO" ? "OK" + Hex({1, 0x00000002, T0 + 1}) : c.receive;
+    });
+    EXPECT_EQ(TallyoSync(0, kSection), c.code);
+    bool stored = c.code == 0;
+    EXPECT_EQ(GetItem(0x00000002).value, stored ? 50u : 5u);
+    EXPECT_EQ(GetItem(0x60000007).found, stored);
+    EXPECT_EQ(GetItem(0x40000001).value, 2u);
+    EXPECT_EQ(GetItem(0x20000001).value, 1u);
+    EXPECT_FALSE(GetItem(0x00000005).found);
+  }
+}
+
 TEST_F(SectionSync, UnusableAccountOrSectionSendsNothing) {
   server.Start();
   SeedSection("", 113);
