@@ -326,6 +326,26 @@ BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
 
 void SetWriteBudget(int64_t bytes) { writeBudget.store(bytes < 0 ? -1 : bytes); }
 
+BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
+  HANDLE in = CreateFileW(from, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (in == INVALID_HANDLE_VALUE) return FALSE;
+  HANDLE out = CreateFileW(to, GENERIC_WRITE, 0, nullptr, failIfExists ? CREATE_NEW : CREATE_ALWAYS, 0, nullptr);
+  if (out == INVALID_HANDLE_VALUE) {
+    CloseHandle(in);
+    return FALSE;
+  }
+  char buf[65536];
+  DWORD n = 0;
+  BOOL ok = TRUE;
+  while (ok && ReadFile(in, buf, sizeof buf, &n, nullptr) && n > 0) {
+    DWORD w = 0;
+    ok = WriteFile(out, buf, n, &w, nullptr) && w == n;
+  }
+  CloseHandle(in);
+  CloseHandle(out);
+  return ok;
+}
+
 BOOL CreateDirectoryW(LPCWSTR path, void*) {
   std::string host;
   if (!Resolve(path, &host)) return FALSE;

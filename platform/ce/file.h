@@ -66,6 +66,7 @@ constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
 // file back; FALSE when that sync fails.
 constexpr DWORD MOVEFILE_WRITE_THROUGH = 8;
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
+BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
 BOOL CreateDirectoryW(LPCWSTR path, void* security);
 DWORD GetFileAttributesW(LPCWSTR path);
 
