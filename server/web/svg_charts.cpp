@@ -170,7 +170,7 @@ std::string SpreadChart(const RankingView& r, const std::string& player) {
   summary += ".";
   std::string out = Open("spread-" + std::to_string(r.course + 1), title, summary, "Best round (strokes)", "Players");
   Scale scale{0, int64_t{most}};
-  out += scale.Ticks();
+  out += scale.Ticks() + Label(kLeft, 24, r.title, "start");
   double bar = double(kPlotWidth) / bins;
   for (uint32_t b = 0; b < bins; ++b) {  // at most kMaxBins + 1
     uint64_t from = low + b * width;
@@ -183,7 +183,7 @@ std::string SpreadChart(const RankingView& r, const std::string& player) {
            "</title></rect>";
     if (b == 0 || b + 1 == bins || bins <= 10) out += Label(x + bar / 2, kTop + kPlotHeight + 18, range, "middle");
     if (b == mine)
-      out += Label(x + bar / 2, std::max<double>(kTop + 14, y - 6), player + ": " + std::to_string(s.own_value),
+      out += Label(x + bar / 2, y - 6, player + ": " + std::to_string(s.own_value),
                    b < bins / 2 ? "start" : "end");
   }
   if (r.par >= low && r.par <= high) {
