@@ -31,6 +31,7 @@ bool ScoreHttpServer::Start(const ServerOptions& options, std::string* error) {
   context_ = std::make_unique<RouteContext>();
   context_->service = service_.get();
   context_->news_dir = options_.data_dir + "/News";
+  context_->courses = options_.courses;
   router_ = std::make_unique<Router>();
   AddScoreRoutes(context_.get(), router_.get());
   // Every refusal is "ER" and a sentence, whatever the HTTP status: the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/http/event_server.h"
+#include "server/rankings/names.h"
 #include "server/service/score_service.h"
 
 namespace server {
@@ -22,6 +23,8 @@ struct ServerOptions {
   // The games this server keeps scores for, by their section script's
   // name; requests for any other section are refused.
   std::vector<std::string> sections = {"Teeline2"};
+  // The courses' names (and pars) the pages show; others are "Course N".
+  std::vector<CourseNaming> courses;
   // Connections, deadlines and threads (max_body: larger bodies are
   // refused before they are read; workers: requests handled at once).
   EventServerLimits limits;

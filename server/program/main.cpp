@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
   app.add_option("--section", options.sections,
                  "a game whose scores this server keeps, by its section script's name (repeatable)")
       ->capture_default_str();
+  std::vector<std::string> course_names;
+  app.add_option("--course", course_names,
+                 "a course's name on the pages, as NUMBER:PAR:NAME (e.g. \"1:72:Meadowbrook Links\"; repeatable; "
+                 "an unnamed course is \"Course N\")");
   server::EventServerLimits& limits = options.limits;
   app.add_option("--max-body", limits.max_body, "largest request body in bytes")->capture_default_str();
   app.add_option("--threads", limits.workers, "event loops, each serving its share of the connections")
@@ -63,6 +67,15 @@ int main(int argc, char** argv) {
                  "the client");
   app.add_flag("--log", options.log, "print a line per request");
   CLI11_PARSE(app, argc, argv);
+  for (const std::string& text : course_names) {
+    server::CourseNaming course;
+    std::string error;
+    if (!server::ParseCourseNaming(text, &course, &error)) {
+      std::fprintf(stderr, "tallyo-server: %s\n", error.c_str());
+      return 2;
+    }
+    options.courses.push_back(course);
+  }
   limits.request_deadline = std::chrono::seconds(request_seconds);
   limits.idle = std::chrono::seconds(idle_seconds);
   RaiseDescriptorLimit(limits.max_connections);

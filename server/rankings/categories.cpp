@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "server/rankings/names.h"
+
 namespace server {
 
 namespace {
 
 constexpr uint32_t kRoundBase = 0x1010;
 constexpr uint32_t kStatisticBase = 0x2110;
-
-// The statistics are the game's floats 1-5 (times 1000) and its count word;
-// a larger value ranks higher in each.
-const char* const kStatisticTitles[kStatisticCount] = {"Statistic 1", "Statistic 2", "Statistic 3",
-                                                       "Statistic 4", "Statistic 5", "Rounds counted"};
 
 }  // namespace
 
@@ -23,12 +20,13 @@ uint32_t StatisticCategory(uint32_t k) { return kStatisticBase + 16 * k; }
 CategoryInfo DescribeCategory(uint32_t category) {
   CategoryInfo info;
   if (category >= kRoundBase && category < RoundCategory(kMaxCourses) && (category - kRoundBase) % 16 == 0) {
-    info = {true, true, (category - kRoundBase) / 16, ""};
+    info = {true, true, true, (category - kRoundBase) / 16, ""};
     info.title = "Course " + std::to_string(info.index + 1) + " rounds";
   } else if (category >= kStatisticBase && category < StatisticCategory(kStatisticCount) &&
              (category - kStatisticBase) % 16 == 0) {
-    info = {true, false, (category - kStatisticBase) / 16, ""};
-    info.title = kStatisticTitles[info.index];
+    info = {true, false, false, (category - kStatisticBase) / 16, ""};
+    info.title = StatisticNamed(info.index).title;
+    info.lower_first = StatisticNamed(info.index).lower_first;
   }
   return info;
 }
@@ -43,8 +41,8 @@ std::vector<StandingUpdate> StandingUpdates(const SentItems& items) {
     if (!info.known) continue;
     uint32_t value;
     std::memcpy(&value, item.data.data() + kValueOffset, 4);  // little-endian hosts only, as the handheld
-    if (info.round_total && value == 0) continue;             // not a played round
-    int64_t key = info.round_total ? int64_t(value) : -int64_t(value);
+    if (info.lower_first && value == 0) continue;             // not a played round, no figure yet
+    int64_t key = info.lower_first ? int64_t(value) : -int64_t(value);
     out.push_back({category, value, key, item.time, info.round_total});
   }
   return out;

@@ -23,6 +23,7 @@ constexpr size_t kValueOffset = 20;  // the u32 the game sets in its items
 struct CategoryInfo {
   bool known = false;
   bool round_total = false;  // lower is better, each account's best counts
+  bool lower_first = false;  // round totals, and the statistics where less is better
   uint32_t index = 0;        // the course i or statistic k
   std::string title;
 };

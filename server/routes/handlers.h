@@ -25,5 +25,9 @@ void SignUpRoute(RouteContext& c, const HttpRequest& req, std::string_view, Http
 void SignInRoute(RouteContext& c, const HttpRequest& req, std::string_view, HttpResponse* res);
 void SignOutRoute(RouteContext& c, const HttpRequest& req, std::string_view, HttpResponse* res);
 void LeaderboardRoute(RouteContext& c, const HttpRequest& req, std::string_view script, HttpResponse* res);
+// "/<game>/player/<name>", and "not found" for any other page.
+void PlayerPageRoute(RouteContext& c, const HttpRequest& req, std::string_view rest, HttpResponse* res);
+// "/api/<game>/rankings" and "/api/<game>/player/<name>".
+void ApiRoute(RouteContext& c, const HttpRequest& req, std::string_view rest, HttpResponse* res);
 
 }  // namespace server

@@ -1,35 +1,20 @@
-// A game's leaderboard page: every ranking, and the signed-in player's own
-// rank and latest rounds.
+// A game's pages: its leaderboard (the signed-in player's own game first),
+// a player's public page "/<game>/player/<name>", and "not found" for
+// every other address.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "server/http/form_fields.h"
-#include "server/rankings/categories.h"
+#include "server/routes/game_view_load.h"
 #include "server/routes/handlers.h"
 #include "server/routes/web_session.h"
-#include "server/service/score_service.h"
-#include "server/web/pages.h"
+#include "server/web/game_pages.h"
 
 namespace server {
 
 namespace {
 
-constexpr uint32_t kRecentRounds = 5;
-constexpr uint32_t kRecentResultsRead = 64;  // results looked at for the rounds among them
-
-std::vector<uint32_t> LatestRounds(ScoreStore* store, const Account& me, const SectionInfo& section) {
-  std::vector<uint32_t> rounds;
-  if (!me.id) return rounds;
-  for (const StoredResult& r : store->RecentResults(me.id, section.id, kRecentResultsRead))
-    if (DescribeCategory(r.id & 0x1FFFFFFF).round_total && r.data.size() >= kValueOffset + 4 &&
-        rounds.size() < kRecentRounds) {
-      uint32_t v;
-      std::memcpy(&v, r.data.data() + kValueOffset, 4);
-      rounds.push_back(v);
-    }
-  return rounds;
-}
+constexpr std::string_view kPlayerPart = "/player/";
 
 // What the sign-in that led here says.
 std::string SignInMessage(const HttpRequest& req) {
@@ -43,26 +28,35 @@ std::string SignInMessage(const HttpRequest& req) {
   return "";
 }
 
+void NotFound(const std::string& game, const Account& viewer, const std::string& what, HttpResponse* res) {
+  res->status = 404;
+  res->Set(NotFoundPage(game, viewer, what), kHtml);
+}
+
 }  // namespace
 
 void LeaderboardRoute(RouteContext& c, const HttpRequest& req, std::string_view script, HttpResponse* res) {
   ScoreStore* store = c.service->store();
-  std::vector<SectionInfo> all = c.service->GameSections();
-  auto found = std::find_if(all.begin(), all.end(), [&](const SectionInfo& s) { return s.script == script; });
-  if (found == all.end()) {
-    res->status = 404;
-    return res->Set(StartPage(all), kHtml);
-  }
-  const SectionInfo& section = *found;
   Account me = SessionAccount(store, req);
-  std::vector<LeaderboardCategory> categories;
-  for (uint32_t category : OfferedCategories(store->RankingTimes(section.id))) {
-    CategoryInfo info = DescribeCategory(category);
-    uint32_t divisor = !info.round_total && info.index < kStatisticCount - 1 ? 1000 : 1;
-    categories.push_back(
-        {info.title, info.round_total, divisor, store->LoadStanding(section.id, category, me.id, kBestEntries)});
-  }
-  res->Set(LeaderboardPage(section, categories, me, LatestRounds(store, me, section), SignInMessage(req)), kHtml);
+  SectionInfo section;
+  if (!FindGame(c.service, script, &section))
+    return NotFound("", me, "This server keeps no game called \"" + std::string(script) + "\".", res);
+  GameView view = LoadGameView(store, section, c.courses, me, me);
+  res->Set(LeaderboardPage(view, SignInMessage(req)), kHtml);
+}
+
+void PlayerPageRoute(RouteContext& c, const HttpRequest& req, std::string_view rest, HttpResponse* res) {
+  ScoreStore* store = c.service->store();
+  Account me = SessionAccount(store, req);
+  size_t part = rest.find(kPlayerPart);
+  if (part == std::string_view::npos) return NotFound("", me, "There is no page at this address.", res);
+  SectionInfo section;
+  if (!FindGame(c.service, rest.substr(0, part), &section))
+    return NotFound("", me, "This server keeps no game called \"" + std::string(rest.substr(0, part)) + "\".", res);
+  Account player;
+  if (!FindPlayer(store, rest.substr(part + kPlayerPart.size()), &player))
+    return NotFound(section.script, me, "No player of that name plays " + section.script + " here.", res);
+  res->Set(PlayerPage(LoadGameView(store, section, c.courses, me, player)), kHtml);
 }
 
 }  // namespace server

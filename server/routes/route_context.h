@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "server/accounts/signup_limit.h"
+#include "server/rankings/names.h"
 #include "server/service/score_service.h"
 
 namespace server {
@@ -16,6 +18,7 @@ struct RouteContext {
   ScoreService* service = nullptr;
   std::string news_dir;
   SignUpLimit signups;
+  std::vector<CourseNaming> courses;  // the names the pages give the courses
 };
 
 }  // namespace server

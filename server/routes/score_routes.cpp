@@ -24,6 +24,9 @@ void AddScoreRoutes(RouteContext* context, Router* router) {
   router->Prefix("GET", "/leaderboard/", bind(LeaderboardRoute));
   router->Exact("POST", "/signin", bind(SignInRoute));
   router->Exact("GET", "/signout", bind(SignOutRoute));
+  router->Prefix("GET", "/api/", bind(ApiRoute));
+  // Every other page: a player's, or "not found".
+  router->Prefix("GET", "/", bind(PlayerPageRoute));
   // Every other POST is a section script: "/<script>.asp" or "/<script>".
   router->Prefix("POST", "/", bind(SectionRoute));
 }

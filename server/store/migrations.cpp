@@ -40,6 +40,13 @@ CREATE UNIQUE INDEX results_once ON results (account, section, item, time);
 CREATE INDEX sessions_by_expiry ON sessions (expires);
 )sql";
 
+// Step 4. The average round (category 0x2110) and the putts per hole
+// (0x2130) rank the fewer first, as golfers count them; 0 is no figure.
+constexpr const char* kFewerFirst = R"sql(
+DELETE FROM standings WHERE category IN (8464, 8496) AND value = 0;
+UPDATE standings SET sort_key = value WHERE category IN (8464, 8496);
+)sql";
+
 constexpr Migration kSqlite[] = {
     {1, R"sql(
 CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, hash TEXT NOT NULL,
@@ -65,6 +72,7 @@ INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
     {2, kChangeVersions},
     {3, kOnceAndKeys},
+    {4, kFewerFirst},
 };
 
 constexpr Migration kPostgres[] = {
@@ -92,6 +100,7 @@ INSERT INTO sections (script, item_size) VALUES ('Teeline2', 30);
 )sql"},
     {2, kChangeVersions},
     {3, kOnceAndKeys},
+    {4, kFewerFirst},
 };
 
 }  // namespace

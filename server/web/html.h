@@ -7,6 +7,10 @@
 namespace server {
 
 std::string Escape(const std::string& text);
-std::string Page(const std::string& title, const std::string& body);
+// `header`: the bar above the title (a game's name and signing in), or none.
+std::string Page(const std::string& title, const std::string& body, const std::string& header = "");
+std::string Link(const std::string& href, const std::string& text);
+// Every byte but letters, digits and "-_.~" %-escaped, for a path segment.
+std::string PathPart(const std::string& text);
 
 }  // namespace server

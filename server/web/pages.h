@@ -1,5 +1,5 @@
 // The server's web pages: the start page, the installation guide, the
-// account sign-up form and its result, and a leaderboard per section.
+// account sign-up form and its result (a game's pages: game_pages.h).
 #pragma once
 
 #include <string>
@@ -21,17 +21,5 @@ std::string SignUpPage(const std::string& message, const std::string& name);
 std::string SignedUpPage(const std::string& name);
 // How to set up the score account after installing the game.
 std::string GuidePage();
-
-struct LeaderboardCategory {
-  std::string title;
-  bool round_total = false;
-  uint32_t divisor = 1;  // values shown divided by this (statistics are sent times 1000)
-  Standing standing;
-};
-
-// `me` is the signed-in account (id 0: nobody); `rounds` its latest round
-// totals, newest first.
-std::string LeaderboardPage(const SectionInfo& section, const std::vector<LeaderboardCategory>& categories,
-                            const Account& me, const std::vector<uint32_t>& rounds, const std::string& message);
 
 }  // namespace server

@@ -53,10 +53,10 @@ TEST_F(WebPages, SignUpThenCheckUserThenTheLeaderboardShowsTheRound) {
   ASSERT_TRUE(browser_.Navigate(server_.Url("/leaderboard/Teeline2")));
   ASSERT_TRUE(browser_.WaitForText("Signed in as kay")) << browser_.Text();
   std::string text = browser_.Text();
-  EXPECT_NE(text.find("Your latest rounds: 68"), std::string::npos) << text;
+  EXPECT_NE(text.find("Latest rounds"), std::string::npos) << text;
   EXPECT_NE(text.find("1\tkay\t68"), std::string::npos) << text;
   EXPECT_NE(text.find("2\tother\t71"), std::string::npos) << text;
-  EXPECT_NE(text.find("You are number 1."), std::string::npos) << text;
+  EXPECT_NE(text.find("1 of 2"), std::string::npos) << text;
   EXPECT_EQ(browser_.Evaluate("document.querySelector('meta[name=viewport]') !== null"), "true");
 }
 

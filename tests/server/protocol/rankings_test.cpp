@@ -93,21 +93,49 @@ TEST_F(Rankings, BestRoundsRankLowestFirstAndEachPlayerSeesTheirOwnPlace) {
 TEST_F(Rankings, StatisticsTakeTheLatestValueAndTheRankingTimeMovesOnEveryChange) {
   AddAccount("amy", "pwamy");
   AddAccount("ben", "pwben");
-  ASSERT_EQ(SendValues("amy", {{0x40002110, 12000}, {0x40002160, 3}}), "OK");
-  ASSERT_EQ(SendValues("ben", {{0x40002110, 15000}}), "OK");
-  std::vector<RankItem> before = Receive("amy", {0x60002110, 0x60002111});
+  ASSERT_EQ(SendValues("amy", {{0x40002120, 12000}, {0x40002160, 3}}), "OK");
+  ASSERT_EQ(SendValues("ben", {{0x40002120, 15000}}), "OK");
+  std::vector<RankItem> before = Receive("amy", {0x60002120, 0x60002121});
   ASSERT_EQ(before.size(), 2u);
   EXPECT_EQ(before[0].rank, 2u);
   EXPECT_EQ(before[1].name, "ben");
-  ASSERT_EQ(SendValues("amy", {{0x40002110, 16000}}, 0x10000001), "OK");
-  std::vector<RankItem> after = Receive("amy", {0x60002110, 0x60002111});
+  ASSERT_EQ(SendValues("amy", {{0x40002120, 16000}}, 0x10000001), "OK");
+  std::vector<RankItem> after = Receive("amy", {0x60002120, 0x60002121});
   EXPECT_EQ(after[0].rank, 1u);
   EXPECT_EQ(after[0].value, 16000u);
   EXPECT_EQ(after[1].name, "amy");
   EXPECT_GT(after[0].time, before[0].time);  // also within the same second
   // GETINFO offers the ranking at its new time, so the handheld fetches it.
   std::string info = Sync("GETINFO", "amy", "pwamy", "", false);
-  EXPECT_NE(info.find(Hex({0x60002110, after[0].time})), std::string::npos);
+  EXPECT_NE(info.find(Hex({0x60002120, after[0].time})), std::string::npos);
+}
+
+TEST_F(Rankings, EachStatisticRanksTheWayGolfersCountIt) {
+  // amy: average round 71, longest drive 240 yd, 2 putts a hole, 50 % greens,
+  // 60 % fairways, 3 rounds; ben: 78, 260 yd, 1 putt, 40 %, 70 %, 0 rounds.
+  AddAccount("amy", "pwamy");
+  AddAccount("ben", "pwben");
+  ASSERT_EQ(SendValues("amy", {{0x40002110, 71000}, {0x40002120, 240000}, {0x40002130, 2000}, {0x40002140, 50000},
+                               {0x40002150, 60000}, {0x40002160, 3}}),
+            "OK");
+  ASSERT_EQ(SendValues("ben", {{0x40002110, 78000}, {0x40002120, 260000}, {0x40002130, 1000}, {0x40002140, 40000},
+                               {0x40002150, 70000}, {0x40002160, 0}}),
+            "OK");
+  const std::pair<uint32_t, const char*> first[] = {{0x60002111, "amy"}, {0x60002121, "ben"}, {0x60002131, "ben"},
+                                                    {0x60002141, "amy"}, {0x60002151, "ben"}, {0x60002161, "amy"}};
+  for (auto [id, name] : first) {
+    std::vector<RankItem> got = Receive("amy", {id});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].name, name) << std::hex << id;
+  }
+  // Fewer-first figures of 0 are no figure yet: not ranked, not first.
+  AddAccount("cat", "pwcat");
+  ASSERT_EQ(SendValues("cat", {{0x40002110, 0}, {0x40002130, 0}}), "OK");
+  std::vector<RankItem> own = Receive("cat", {0x60002110, 0x60002130, 0x60002111});
+  ASSERT_EQ(own.size(), 3u);
+  EXPECT_EQ(own[0].rank, 0u);
+  EXPECT_EQ(own[1].rank, 0u);
+  EXPECT_EQ(own[2].name, "amy");
 }
 
 TEST_F(Rankings, OneSendWithACategoryTwiceCountsTheBetterRoundAndTheLaterStatistic) {
