@@ -1,0 +1,64 @@
+#!/bin/bash
+# Processor time and resident memory of the game in its real window, screen
+# by screen: the game runs under Xvfb at scale 2, driven by an input script
+# on real time, and is sampled from /proc while it sits on each screen.
+#   bench/window/measure.sh [BUILD [PROGRAM]]      (make bench-window)
+# Prints one line a screen: its share of one core over the sampled seconds,
+# and the resident memory (now and at its peak) at the end of them.
+set -euo pipefail
+BUILD=${1:-build}
+PROGRAM=${2:-$BUILD/game/teeline2}
+CEDEV=$BUILD/tools/cedev/cedev
+if [ -z "${MEASURE_UNDER_XVFB:-}" ]; then
+  MEASURE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" "$PROGRAM"
+fi
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+HZ=$(getconf CLK_TCK)
+
+tap() { echo "at $1 down $2 $3"; echo "at $(($1 + 50)) up $2 $3"; }
+# Practice on the first course's third hole: the golf screen is up by 9 s.
+practice() { tap 3100 120 309; tap 4000 86 228; tap 4200 190 300; tap 5500 190 300; }
+menu_item() { tap "$1" 215 308; tap $(($1 + 300)) 120 $((68 + 22 * $2)); }
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_kb() { awk -v f="$2" '$1 == f":" {print $2}' "/proc/$1/status"; }
+
+# measure NAME FROM_MS TO_MS: runs the script in $WORK/NAME.txt and samples
+# the game between the two times.
+measure() {
+  local name=$1 from=$2 to=$3
+  local device=$WORK/device-$name
+  "$CEDEV" init --device "$device" >/dev/null
+  TEEL_DEVICE=$device TEEL_SCRIPT=$WORK/$name.txt TEEL_SCALE=2 TEEL_HEADLESS= SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    "$PROGRAM" >"$WORK/$name.log" 2>&1 &
+  local pid=$!
+  sleep "$(echo "$from / 1000" | bc -l)"
+  local t0 c0 t1 c1
+  t0=$(date +%s%N); c0=$(cpu_ticks $pid)
+  sleep "$(echo "($to - $from) / 1000" | bc -l)"
+  t1=$(date +%s%N); c1=$(cpu_ticks $pid)
+  local rss hwm
+  rss=$(rss_kb $pid VmRSS); hwm=$(rss_kb $pid VmHWM)
+  kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  local ms=$(( (t1 - t0) / 1000000 ))
+  printf "%-22s %5.1f%% of a core over %4.1f s   resident %5.1f MB (peak %5.1f MB)\n" "$name" \
+    "$(echo "100 * ($c1 - $c0) * 1000 / $HZ / $ms" | bc -l)" "$(echo "$ms / 1000" | bc -l)" \
+    "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)"
+}
+
+echo "at 60000 quit" >"$WORK/title.txt"
+{ practice; menu_item 9000 6; echo "at 60000 quit"; } >"$WORK/score-card.txt"
+{ practice; menu_item 9000 8; echo "at 60000 quit"; } >"$WORK/pause.txt"
+{ practice; echo "at 60000 quit"; } >"$WORK/aiming.txt"
+# Arm the swing, start the meter, fix the power: the drive flies from about 11 s.
+{ practice; tap 9000 175 305; tap 9300 120 150; tap 10250 120 150; echo "at 60000 quit"; } >"$WORK/ball-in-flight.txt"
+
+echo "$PROGRAM under Xvfb, scale 2, $(nproc) cores"
+measure title 3000 11000
+[ -n "${MEASURE_ONLY_TITLE:-}" ] && exit 0
+measure score-card 11000 19000
+measure pause 11000 19000
+measure aiming 10000 18000
+measure ball-in-flight 10800 13800
