@@ -3,8 +3,11 @@
 # by screen: the game runs under Xvfb at scale 2, driven by an input script
 # on real time, and is sampled from /proc while it sits on each screen.
 #   bench/window/measure.sh [BUILD [PROGRAM]]      (make bench-window)
-# Prints one line a screen: its share of one core over the sampled seconds,
-# and the resident memory (now and at its peak) at the end of them.
+# Prints one line a screen: its share of one core over the sampled seconds
+# (all its threads), the share it wanted (time run plus time it waited
+# runnable for a core: on a machine busy with other work a program that
+# spins gets only its turn, so its use alone understates it), and the
+# resident memory (now and at its peak) at the end of them.
 set -euo pipefail
 BUILD=${1:-build}
 PROGRAM=${2:-$BUILD/game/teeline2}
@@ -22,6 +25,8 @@ practice() { tap 3100 120 309; tap 4000 86 228; tap 4200 190 300; tap 5500 190 3
 menu_item() { tap "$1" 215 308; tap $(($1 + 300)) 120 $((68 + 22 * $2)); }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Nanoseconds run and waited runnable, summed over the threads.
+demand_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1 + $2} END {printf "%.0f", s}'; }
 rss_kb() { awk -v f="$2" '$1 == f":" {print $2}' "/proc/$1/status"; }
 
 # measure NAME FROM_MS TO_MS: runs the script in $WORK/NAME.txt and samples
@@ -34,17 +39,18 @@ measure() {
     "$PROGRAM" >"$WORK/$name.log" 2>&1 &
   local pid=$!
   sleep "$(echo "$from / 1000" | bc -l)"
-  local t0 c0 t1 c1
-  t0=$(date +%s%N); c0=$(cpu_ticks $pid)
+  local t0 c0 d0 t1 c1 d1
+  t0=$(date +%s%N); c0=$(cpu_ticks $pid); d0=$(demand_ns $pid)
   sleep "$(echo "($to - $from) / 1000" | bc -l)"
-  t1=$(date +%s%N); c1=$(cpu_ticks $pid)
+  t1=$(date +%s%N); c1=$(cpu_ticks $pid); d1=$(demand_ns $pid)
   local rss hwm
   rss=$(rss_kb $pid VmRSS); hwm=$(rss_kb $pid VmHWM)
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   local ms=$(( (t1 - t0) / 1000000 ))
-  printf "%-22s %5.1f%% of a core over %4.1f s   resident %5.1f MB (peak %5.1f MB)\n" "$name" \
-    "$(echo "100 * ($c1 - $c0) * 1000 / $HZ / $ms" | bc -l)" "$(echo "$ms / 1000" | bc -l)" \
+  printf "%-16s %5.1f%% of a core (wanted %5.1f%%) over %4.1f s   resident %5.1f MB (peak %5.1f MB)\n" "$name" \
+    "$(echo "100 * ($c1 - $c0) * 1000 / $HZ / $ms" | bc -l)" "$(echo "100 * ($d1 - $d0) / 1000000 / $ms" | bc -l)" \
+    "$(echo "$ms / 1000" | bc -l)" \
     "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)"
 }
 

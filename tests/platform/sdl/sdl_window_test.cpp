@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ using ce::host::EventKind;
 
 class SdlWindowTest : public ::testing::Test {
  protected:
+  // The display stays open between the tests' windows, as it does for the
+  // game's one window: opening X11 again and again right after closing it
+  // now and then fails here and SDL falls back to its offscreen driver.
+  static void SetUpTestSuite() { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+  static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   void SetUp() override {
     std::filesystem::path dir = std::filesystem::absolute("sdl-device");
     std::filesystem::remove_all(dir);
@@ -120,6 +126,42 @@ TEST_F(SdlWindowTest, TheMouseTouchesTheSameScreenPointAtEveryWindowSizeAndNotIn
       PushMouse(SDL_MOUSEBUTTONUP, v.x - 1, v.y + 10);
       EXPECT_TRUE(Drain().empty()) << s.w << "x" << s.h;
     }
+  }
+}
+
+// The colour of a window pixel, as the window's surface holds it.
+SDL_Color WindowPixel(SDL_Window* window, int x, int y) {
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+  SDL_Color c{};
+  SDL_GetRGB(pixel, s->format, &c.r, &c.g, &c.b);
+  return c;
+}
+
+TEST_F(SdlWindowTest, ThePictureIsDrawnAtTwiceItsSizeInTheMiddleWithBlackBarsBeside) {
+  ASSERT_NO_FATAL_FAILURE(Open(2));
+  Resize(1000, 700);  // scale 2 fits (480 x 640), at (260, 30)
+  std::vector<uint16_t> picture(240 * 320, 0x001F);  // blue
+  picture[20 * 240 + 10] = 0xF800;                   // one red pixel at (10, 20)
+  backend_->present(picture.data());
+  const struct {
+    int x, y, r, g, b;
+  } cases[] = {
+      {260 + 20, 30 + 40, 255, 0, 0},    // the red pixel's square, its four window pixels
+      {260 + 21, 30 + 41, 255, 0, 0},
+      {260 + 22, 30 + 40, 0, 0, 255},    // the next pixel is blue
+      {260, 30, 0, 0, 255},              // the picture's corners
+      {260 + 479, 30 + 639, 0, 0, 255},
+      {259, 300, 0, 0, 0},               // the bars left and right of it
+      {260 + 480, 300, 0, 0, 0},
+      {500, 29, 0, 0, 0},                // and above it
+  };
+  for (const auto& c : cases) {
+    SDL_Color got = WindowPixel(window_, c.x, c.y);
+    EXPECT_EQ(got.r, c.r) << c.x << "," << c.y;
+    EXPECT_EQ(got.g, c.g) << c.x << "," << c.y;
+    EXPECT_EQ(got.b, c.b) << c.x << "," << c.y;
   }
 }
 
