@@ -16,11 +16,16 @@ if [ -z "${MEASURE_UNDER_XVFB:-}" ]; then
   MEASURE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" "$PROGRAM"
 fi
 WORK=$(mktemp -d)
+# The picture at the start and the end of each sampled span, to check that
+# the game was on the screen meant.
+SHOTS=$BUILD/bench-window
+mkdir -p "$SHOTS"
 trap 'rm -rf "$WORK"' EXIT
 HZ=$(getconf CLK_TCK)
 
 tap() { echo "at $1 down $2 $3"; echo "at $(($1 + 50)) up $2 $3"; }
-# Practice on the first course's third hole: the golf screen is up by 9 s.
+# Practice on the first course's third hole: the golf screen is up by 9 s of
+# the script's time, later in real time while the hole loads.
 practice() { tap 3100 120 309; tap 4000 86 228; tap 4200 190 300; tap 5500 190 300; }
 menu_item() { tap "$1" 215 308; tap $(($1 + 300)) 120 $((68 + 22 * $2)); }
 
@@ -30,10 +35,12 @@ demand_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1 + $2} 
 rss_kb() { awk -v f="$2" '$1 == f":" {print $2}' "/proc/$1/status"; }
 
 # measure NAME FROM_MS TO_MS: runs the script in $WORK/NAME.txt and samples
-# the game between the two times.
+# the game between the two times (and shots the screen at both).
 measure() {
   local name=$1 from=$2 to=$3
   local device=$WORK/device-$name
+  { echo "at $from shot $(realpath "$SHOTS")/$name-from.png"; echo "at $((to - 100)) shot $(realpath "$SHOTS")/$name-to.png"; } \
+    >>"$WORK/$name.txt"
   "$CEDEV" init --device "$device" >/dev/null
   TEEL_DEVICE=$device TEEL_SCRIPT=$WORK/$name.txt TEEL_SCALE=2 TEEL_HEADLESS= SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$PROGRAM" >"$WORK/$name.log" 2>&1 &
@@ -42,6 +49,11 @@ measure() {
   local t0 c0 d0 t1 c1 d1
   t0=$(date +%s%N); c0=$(cpu_ticks $pid); d0=$(demand_ns $pid)
   sleep "$(echo "($to - $from) / 1000" | bc -l)"
+  if ! kill -0 $pid 2>/dev/null; then
+    echo "$name: the game ended before it was sampled (see $WORK/$name.log)"
+    cat "$WORK/$name.log"
+    return
+  fi
   t1=$(date +%s%N); c1=$(cpu_ticks $pid); d1=$(demand_ns $pid)
   local rss hwm
   rss=$(rss_kb $pid VmRSS); hwm=$(rss_kb $pid VmHWM)
@@ -55,16 +67,20 @@ measure() {
 }
 
 echo "at 60000 quit" >"$WORK/title.txt"
-{ practice; menu_item 9000 6; echo "at 60000 quit"; } >"$WORK/score-card.txt"
-{ practice; menu_item 9000 8; echo "at 60000 quit"; } >"$WORK/pause.txt"
+{ practice; menu_item 20000 6; echo "at 60000 quit"; } >"$WORK/score-card.txt"
+{ practice; menu_item 20000 8; echo "at 60000 quit"; } >"$WORK/pause.txt"
 { practice; echo "at 60000 quit"; } >"$WORK/aiming.txt"
-# Arm the swing, start the meter, fix the power: the drive flies from about 11 s.
-{ practice; tap 9000 175 305; tap 9300 120 150; tap 10250 120 150; echo "at 60000 quit"; } >"$WORK/ball-in-flight.txt"
+# Arm the swing, start the meter, fix the power and the accuracy (the easy
+# swing): the golfer swings at about 25.4 s and the drive, some 70 yards,
+# flies from about 25.6 s to 26.4 s. The hole is loaded by 20 s even on a
+# busy machine (11 to 16 s here with both cores taken by other work).
+{ practice; tap 22000 175 305; tap 22300 120 150; tap 23650 120 150; tap 24950 120 150; echo "at 60000 quit"; } \
+  >"$WORK/ball-in-flight.txt"
 
 echo "$PROGRAM under Xvfb, scale 2, $(nproc) cores"
 measure title 3000 11000
 [ -n "${MEASURE_ONLY_TITLE:-}" ] && exit 0
-measure score-card 11000 19000
-measure pause 11000 19000
-measure aiming 10000 18000
-measure ball-in-flight 10800 13800
+measure score-card 22000 30000
+measure pause 22000 30000
+measure aiming 22000 30000
+measure ball-in-flight 25600 26400
