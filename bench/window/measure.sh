@@ -73,14 +73,17 @@ echo "at 60000 quit" >"$WORK/title.txt"
 # Arm the swing, start the meter, fix the power and the accuracy (the easy
 # swing): the golfer swings at about 25.4 s and the drive, some 70 yards,
 # flies from about 25.6 s to 26.4 s. The hole is loaded by 20 s even on a
-# busy machine (11 to 16 s here with both cores taken by other work).
+# busy machine (11 to 16 s here with both cores taken by other work). Taps
+# on real time land a frame or two late on a busy machine, so the span
+# sampled is the whole swing, from the meter to the ball at rest: every
+# frame of it is drawn anew, as in flight.
 { practice; tap 22000 175 305; tap 22300 120 150; tap 23650 120 150; tap 24950 120 150; echo "at 60000 quit"; } \
-  >"$WORK/ball-in-flight.txt"
+  >"$WORK/swing-and-flight.txt"
 
 echo "$PROGRAM under Xvfb, scale 2, $(nproc) cores"
-measure title 3000 11000
+[ -z "${MEASURE_SKIP_TITLE:-}" ] && measure title 3000 11000
 [ -n "${MEASURE_ONLY_TITLE:-}" ] && exit 0
 measure score-card 22000 30000
 measure pause 22000 30000
 measure aiming 22000 30000
-measure ball-in-flight 25600 26400
+measure swing-and-flight 22000 28000
