@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play serve serve-cluster bench fuzz fuzz-build fuzz-merge clean install-desktop
+.PHONY: all deps configure build asan test play serve serve-cluster bench bench-window fuzz fuzz-build fuzz-merge clean install-desktop
 
 all: build
 
@@ -80,6 +80,14 @@ install-desktop: build
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
 	    echo "== $$b"; "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true || exit 1; done
+
+# The game in its real window under Xvfb: processor use and resident memory
+# on the title, a still screen, the aiming screen and a ball in flight, and
+# the cost of each way a frame can reach the window.
+bench-window: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target teeline2 cedev game_data course_data bench_present
+	bash bench/window/measure.sh $(BUILD)
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/platform/sdl/bench_present --benchmark_min_time=0.5
 
 # Coverage-guided fuzzing with clang's libFuzzer: FUZZ_SECONDS (or FUZZ_RUNS
 # executions) per program, FUZZ_JOBS at a time, FUZZ_TARGETS a name filter.

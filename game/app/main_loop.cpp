@@ -3,15 +3,21 @@
 #include "game/services/screen_table.h"
 #include "game/services/text_entry.h"
 
+namespace {
+bool ScreenWaitsForInput(uint8_t screen) { return screen == kScreenPause || screen == kScreenDialog; }
+}  // namespace
+
 bool RunMainLoop() {
   while (ScreenTable.current != kScreenQuit) {
     ce::MSG msg;
     if (!ce::PeekMessageW(&msg, nullptr, 0, 0, ce::PM_REMOVE)) {
-      // The pause picture and the dialog backdrop only wait for messages.
-      if (ScreenTable.current != kScreenPause && ScreenTable.current != kScreenDialog) {
-        auto frame = ScreenTable.ops[ScreenTable.current].frame;
-        if (frame != nullptr) frame();
-      }
+      // The pause picture and the dialog backdrop only wait for messages;
+      // the animated screens draw their next frame (which paces itself).
+      auto frame = ScreenTable.ops[ScreenTable.current].frame;
+      if (ScreenWaitsForInput(ScreenTable.current) || frame == nullptr)
+        ce::WaitMessage();
+      else
+        frame();
       continue;
     }
     if (msg.message == ce::WM_QUIT) return false;

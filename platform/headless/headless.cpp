@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "platform/ce/clock.h"
-#include "platform/ce/text.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/script.h"
 
@@ -86,41 +85,9 @@ void Present(const uint16_t* picture) {
 bool NextEvent(host::Event* out) {
   while (S().next < S().events.size() && S().events[S().next].at <= g_now) {
     const ScriptEvent& e = S().events[S().next++];
-    *out = host::Event{};
-    switch (e.action) {
-      case Action::Down:
-        out->kind = host::EventKind::StylusDown;
-        break;
-      case Action::Up:
-        out->kind = host::EventKind::StylusUp;
-        break;
-      case Action::Move:
-        out->kind = host::EventKind::StylusMove;
-        break;
-      case Action::KeyDown:
-        out->kind = host::EventKind::KeyDown;
-        break;
-      case Action::KeyUp:
-        out->kind = host::EventKind::KeyUp;
-        break;
-      case Action::Text: {
-        out->kind = host::EventKind::Text;
-        out->text = Utf8ToWide(e.text);
-        break;
-      }
-      case Action::Quit:
-        out->kind = host::EventKind::Close;
-        break;
-      case Action::Shot:
-        Shot(e.text);
-        continue;
-      case Action::Answer:
-        continue;  // read by the next message box
-    }
-    out->x = e.x;
-    out->y = e.y;
-    out->vk = e.vk;
-    return true;
+    if (ToHostEvent(e, out)) return true;
+    if (e.action == Action::Shot) Shot(e.text);
+    // An answer is read by the next message box.
   }
   return false;
 }
@@ -171,6 +138,11 @@ void VirtualSleep(DWORD ms) {
   g_now += ms;
 }
 
+// A program with nothing to do polls again at once: idle() has already moved
+// the clock one step, as it did for every pass of a polling loop, so a
+// scripted run replays the same whether the program polls or waits.
+void IdleWait(DWORD) {}
+
 DWORD Now() { return g_now; }
 void SetTitle(const std::string&) {}
 void Raise() {}
@@ -183,7 +155,7 @@ void Shutdown() {
 }
 
 const host::Backend kBackend = {
-    "headless", Present, NextEvent, Wait, Idle, MessageBoxAnswer, Now, SetTitle, Raise, Shutdown,
+    "headless", Present, NextEvent, Wait, Idle, MessageBoxAnswer, Now, SetTitle, Raise, Shutdown, IdleWait,
 };
 }  // namespace
 

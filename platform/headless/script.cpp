@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include "platform/ce/msgbox.h"
+#include "platform/ce/text.h"
 #include "platform/ce/window/window.h"
 
 namespace ce::headless {
@@ -108,6 +109,33 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>* events, std:
   std::stable_sort(events->begin(), events->end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
   return true;
+}
+
+namespace {
+struct InputKind {
+  Action action;
+  host::EventKind kind;
+};
+constexpr InputKind kInputKinds[] = {
+    {Action::Down, host::EventKind::StylusDown}, {Action::Up, host::EventKind::StylusUp},
+    {Action::Move, host::EventKind::StylusMove}, {Action::KeyDown, host::EventKind::KeyDown},
+    {Action::KeyUp, host::EventKind::KeyUp},     {Action::Text, host::EventKind::Text},
+    {Action::Quit, host::EventKind::Close},
+};
+}  // namespace
+
+bool ToHostEvent(const ScriptEvent& e, host::Event* out) {
+  *out = host::Event{};
+  for (const InputKind& k : kInputKinds) {
+    if (k.action != e.action) continue;
+    out->kind = k.kind;
+    out->x = e.x;
+    out->y = e.y;
+    out->vk = e.vk;
+    if (e.action == Action::Text) out->text = Utf8ToWide(e.text);
+    return true;
+  }
+  return false;  // a shot or an answer
 }
 
 }  // namespace ce::headless

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "platform/ce/types.h"
+#include "platform/ce/window/host.h"
 
 namespace ce::headless {
 
@@ -38,6 +39,10 @@ struct ScriptEvent {
 // time keep their order). On a bad line returns false with
 // "script line N: why" in `error`.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>* events, std::string* error);
+
+// The input an event gives the program; false for a shot or an answer,
+// which the backend handles itself.
+bool ToHostEvent(const ScriptEvent& e, host::Event* out);
 
 // The virtual-key code of a key name of the script, or 0.
 int KeyCode(const std::string& name);

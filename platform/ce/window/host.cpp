@@ -47,29 +47,37 @@ const host::Backend* Backend() {
 namespace host {
 using namespace win;
 
+namespace {
+std::string ScriptFromEnvironment() {
+  const char* script = std::getenv("TEEL_SCRIPT");
+  if (!script || !*script) return "";
+  std::ifstream in(script, std::ios::binary);
+  if (!in) Fail(std::string("cannot read the script ") + script);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+}  // namespace
+
 void StartFromEnvironment() {
   if (Sys().backend) return;
   const char* h = std::getenv("TEEL_HEADLESS");
   std::string error;
   if (h && std::string(h) == "1") {
     HeadlessOptions o;
-    if (const char* script = std::getenv("TEEL_SCRIPT"); script && *script) {
-      std::ifstream in(script, std::ios::binary);
-      if (!in) Fail(std::string("cannot read the script ") + script);
-      std::ostringstream text;
-      text << in.rdbuf();
-      o.script = text.str();
-    }
+    o.script = ScriptFromEnvironment();
     if (const char* cap = std::getenv("TEEL_CAPTURE")) o.captureDir = cap;
     const Backend* b = headless::Create(o, &error);
     if (!b) Fail(error);
     Install(b);
     return;
   }
-  int scale = 2;
-  if (const char* s = std::getenv("TEEL_SCALE")) scale = std::atoi(s);
-  if (scale < 1 || scale > 8) scale = 2;
-  const Backend* b = sdl::Create(scale, &error);
+  // No scale asked for: the window opens as the user left it.
+  int scale = 0;
+  if (const char* s = std::getenv("TEEL_SCALE"); s && *s) scale = std::atoi(s);
+  if (scale < sdl::kMinScale || scale > sdl::kMaxScale) scale = 0;
+  // A script in a window drives it on real time (for measuring the window).
+  const Backend* b = sdl::Create(scale, &error, ScriptFromEnvironment());
   if (!b) Fail(error);
   Install(b);
 }

@@ -42,6 +42,11 @@ struct Backend {
   void (*setTitle)(const std::string& utf8);
   void (*raise)();
   void (*shutdown)();
+  // The program polled, found nothing (idle() said so) and has nothing to
+  // do until input comes or `ms` pass. A backend on real time sleeps here;
+  // the headless clock already moved on in idle(), so it returns at once.
+  // Null: returns at once.
+  void (*idleWait)(DWORD ms);
 };
 
 // Options of the headless backend.

@@ -219,19 +219,33 @@ BOOL PeekMessageW(MSG* msg, HWND filter, UINT lo, UINT hi, UINT flags) {
   return FALSE;
 }
 
-BOOL GetMessageW(MSG* msg, HWND filter, UINT lo, UINT hi) {
+namespace {
+// How long the program may wait for input: until the next timer, or briefly
+// while a close is pending (its grace period is counted in DeliverHostInput).
+DWORD WaitBound() {
   System& s = Sys();
+  DWORD wait = host::kWaitForever;
+  DWORD now = Now();
+  for (auto& t : s.timers) {
+    DWORD left = DWORD(t.due - now) >= 0x80000000u ? 0 : t.due - now;
+    wait = std::min(wait, left);
+  }
+  if (s.closeRequests) wait = std::min<DWORD>(wait, 100);
+  return wait;
+}
+}  // namespace
+
+BOOL GetMessageW(MSG* msg, HWND filter, UINT lo, UINT hi) {
   for (;;) {
     if (PeekMessageW(msg, filter, lo, hi, PM_REMOVE)) return msg->message != WM_QUIT;
-    DWORD wait = host::kWaitForever;
-    DWORD now = Now();
-    for (auto& t : s.timers) {
-      DWORD left = DWORD(t.due - now) >= 0x80000000u ? 0 : t.due - now;
-      wait = std::min(wait, left);
-    }
-    if (s.closeRequests) wait = std::min<DWORD>(wait, 100);
-    if (!Backend()->wait(wait)) EndOfInput();
+    if (!Backend()->wait(WaitBound())) EndOfInput();
   }
+}
+
+BOOL WaitMessage() {
+  const host::Backend* b = Backend();
+  if (b->idleWait) b->idleWait(WaitBound());
+  return TRUE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

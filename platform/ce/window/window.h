@@ -155,6 +155,10 @@ void PostQuitMessage(int exitCode);
 constexpr UINT PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001;
 BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+// Called after PeekMessageW found nothing: sleeps until input comes, a timer
+// falls due or the program must be closed. May return early; the caller
+// peeks again.
+BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
 

@@ -141,3 +141,34 @@ TEST_F(Messages, KeysReachTheFocusAndTheAsyncState) {
   EXPECT_EQ(CountOf(WM_KEYDOWN, top), 2);
   EXPECT_EQ(CountOf(WM_KEYUP, top), 1);
 }
+
+namespace {
+// The headless backend, except that waiting for input is recorded, as a
+// real window would sleep there.
+host::Backend g_waiting;
+std::vector<DWORD> g_idleWaits;
+void RecordIdleWait(DWORD ms) { g_idleWaits.push_back(ms); }
+}  // namespace
+
+TEST_F(Messages, WaitMessageSleepsUntilTheNextTimerAndLeavesTheHeadlessClockAlone) {
+  Start();
+  g_waiting = *host::Current();
+  g_waiting.idleWait = RecordIdleWait;
+  HWND top = MakeTop();
+  // The headless backend's own wait moves nothing: its clock steps in idle().
+  const DWORD before = host::Current()->now();
+  WaitMessage();
+  EXPECT_EQ(host::Current()->now(), before);
+  // With no timer the wait has no bound; a timer bounds it by its due time.
+  host::StartWith(&g_waiting);
+  top = MakeTop();
+  g_idleWaits.clear();
+  WaitMessage();
+  ASSERT_EQ(g_idleWaits.size(), 1u);
+  EXPECT_EQ(g_idleWaits[0], host::kWaitForever);
+  SetTimer(top, 1, 250, nullptr);
+  WaitMessage();
+  ASSERT_EQ(g_idleWaits.size(), 2u);
+  EXPECT_LE(g_idleWaits[1], 250u);
+  EXPECT_GE(g_idleWaits[1], 240u);
+}
