@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/golf/replay/replay_recorder.h"
 #include "game/golf/round/round_flow.h"
 #include "game/golf/round/shot_state.h"
 #include "game/media/picture/picture.h"
@@ -22,6 +23,7 @@
 #include "platform/ce/clock.h"
 
 GolfScreen Golf;
+ReplayRecorder GolfRecording;
 
 namespace {
 
@@ -91,14 +93,11 @@ void StartRound() {
   }
   // After a resume: the saved game's course, which the resume loaded.
   for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
-  if (resumed && midHole) {
-    ResumeHole(&r);
-  } else if (resumed) {
-    BeginHole(&r, r.game.hole);
-  } else {
-    StartRoundRecords(r);
-    BeginRound(&r);
-  }
+  if (!resumed) StartRoundRecords(r);
+  const ReplayStart start = resumed && midHole ? ReplayStart::kResumeHole
+                            : resumed          ? ReplayStart::kHoleAgain
+                                               : ReplayStart::kNewRound;
+  StartRecordedRound(&GolfRecording, &r, start);
 }
 
 // Skip mode: the shot runs to its end at once, nothing drawn.
