@@ -74,10 +74,10 @@ struct ReplayDate {
 struct ReplayFile {
   std::string courseShort, courseLong;  // UTF-8
   std::string coursePath;               // the handheld path of the course file
-  ReplayDate date;
+  ReplayDate date{2000, 1, 1, 0, 0};
   std::vector<ReplayPlayer> players;
-  ReplayStart start;
-  uint32_t firstTick;              // the tick before the first recorded frame
+  ReplayStart start = ReplayStart::kNewRound;
+  uint32_t firstTick = 0;           // the tick of the first recorded frame
   std::vector<uint8_t> roundStart;  // the round's state when it began (the round's own layout)
   std::vector<uint32_t> seeds;      // one per hole load, in order
   std::vector<ReplayOp> ops;

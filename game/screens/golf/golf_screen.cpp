@@ -14,6 +14,7 @@
 #include "game/screens/common/screen_display.h"
 #include "game/screens/golf/golf_ambience.h"
 #include "game/screens/golf/golf_card.h"
+#include "game/screens/golf/golf_playback.h"
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
@@ -140,7 +141,7 @@ void GolfEnter() {
   Golf.figure = GolferFigure{};
   PlugRoundCard();
   ResetAmbience();
-  StartRound();
+  if (!StartWatching()) StartRound();
   Golf.lastStepTick = ce::GetTickCount();
   Display.lastPresentTick = Golf.lastStepTick;
 }
@@ -148,6 +149,7 @@ void GolfEnter() {
 void GolfLeave() {
   if (!Golf.loaded) return;
   Golf.loaded = false;
+  StopWatching();
   ReleaseGameMenu();
   FreeScreenBlock(&Golf.block);
   FreeScreenBlock(&TextureBlock);
@@ -164,7 +166,9 @@ void GolfFrame() {
   if (ScreenTable.current != kScreenGolf) return;
   RoundState& r = Golf.round;
   const uint32_t now = ce::GetTickCount();
-  if (!Golf.prompt && !Golf.aboutShown) {
+  if (WatchingReplay()) {
+    StepWatching();
+  } else if (!Golf.prompt && !Golf.aboutShown) {
     if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
     RoundStep(&r, now);
     StepAmbience(now);

@@ -1,9 +1,14 @@
 // Replays of rounds played in the running game: the round recorded into
 // "lastround.rpl" plays again under `teeltool replay` with the same trace
-// lines, byte for byte, for a scripted person and a computer in match play,
-// and for a round saved, closed and resumed.
+// lines, byte for byte, for a scripted person and a computer in match play
+// (and again when watched on the golf screen), and for a round saved,
+// closed and resumed.
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +20,19 @@ namespace {
 
 class ReplayRun : public GameRunTest {
  protected:
+  // A picture's pixels in RGB 5-6-5.
+  static std::vector<uint16_t> ReadPng565(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<uint16_t> out;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+      out.push_back(static_cast<uint16_t>((rgb[i] >> 3) << 11 | (rgb[i + 1] >> 2) << 5 | rgb[i + 2] >> 3));
+    return out;
+  }
   // The round's own lines: what a replay must give again.
   static std::vector<std::string> RoundLines(const std::vector<std::string>& trace) {
     std::vector<std::string> lines;
@@ -42,7 +60,7 @@ class ReplayRun : public GameRunTest {
 const std::string kPersonAndComputer =
     Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(6900, 160, 268) + Tap(7200, 190, 300);
 
-TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLines) {
+TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLinesInTeeltoolAndOnTheGolfScreen) {
   const std::vector<std::string> played =
       RoundLines(Run(kPersonAndComputer + ScriptedHuman(9000, 600000) + "at 600500 quit\n"));
   ASSERT_EQ(Starting(played, "round end").size(), 1u);
@@ -50,6 +68,34 @@ TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLines) {
   std::vector<std::string> replayed;
   ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.front() + "\n" + replayed.back());
   EXPECT_EQ(replayed, played);
+
+  // The map: one path per shot on every hole, each player in a colour.
+  std::vector<std::string> maps;
+  ASSERT_EQ(Replay(LastRound(), &maps, "--map " + (dir / "map.png").string()), 0);
+  ASSERT_EQ(maps.size(), 9u);
+  for (int hole = 1; hole <= 9; ++hole) {
+    const size_t shots = Starting(played, "shot hole " + std::to_string(hole) + " ").size();
+    const std::string file = (dir / ("map-hole" + std::to_string(hole) + ".png")).string();
+    EXPECT_EQ(maps[static_cast<size_t>(hole - 1)],
+              "map hole " + std::to_string(hole) + ": " + std::to_string(shots) + " paths -> " + file);
+    const std::vector<uint16_t> pixels = ReadPng565(file);
+    for (uint16_t colour : {uint16_t{0xF800}, uint16_t{0x001F}})
+      EXPECT_NE(std::count(pixels.begin(), pixels.end(), colour), 0) << hole << " " << colour;
+  }
+
+  // Kept, then chosen from the title's "Replays" (the first row) and
+  // watched to its end.
+  std::filesystem::copy_file(LastRound(), device / "fs/Vareded/Lakeside-20261213-1.rpl");
+  const std::vector<std::string> trace = Run(Tap(3000, 40, 268) + Tap(4000, 120, 40) + "at 900000 quit\n");
+  EXPECT_EQ(Starting(trace, "replays shown: 1 kept").size(), 1u);
+  EXPECT_EQ(Starting(trace, "replay over"), std::vector<std::string>{"replay over"});
+  EXPECT_EQ(RoundLines(trace), played);
+  // A watched round writes no records and no recording of its own.
+  for (const std::string& line : trace) {
+    EXPECT_EQ(line.find(".sco"), std::string::npos) << line;
+    for (const char* record : {"UDHS", "UDLH", "UDST"}) EXPECT_EQ(line.find(record), std::string::npos) << line;
+  }
+  EXPECT_TRUE(Starting(trace, "file-write \\Vareded\\lastround").empty());
 }
 
 TEST_F(ReplayRun, ARoundSavedAndResumedReplaysFromWhereItWasResumed) {
