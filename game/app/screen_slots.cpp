@@ -4,6 +4,7 @@
 #include "game/screens/congrats/congrats_screen.h"
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/ranking/ranking_screen.h"
+#include "game/screens/replays/replays_screen.h"
 #include "game/screens/scoreboard/scoreboard_screen.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/title/title_screen.h"
@@ -24,11 +25,13 @@ constexpr ScreenOps kScreenOps[kScreenCount] = {
     /* 7 pause            */ kNoScreen,
     /* 8 dialog backdrop  */ kNoScreen,
     /* 9 quit             */ kNoScreen,
+    /* 10 replays         */ {ReplaysEnter, ReplaysLeave, ReplaysInput, ReplaysFrame},
 };
 
 constexpr ce::WNDPROC kScreenProcs[kScreenCount] = {
     StandardWndProc, StandardWndProc, TextEntryWndProc, StandardWndProc,       StandardWndProc,
     StandardWndProc, StandardWndProc, PauseWndProc,     DialogBackdropWndProc, StandardWndProc,
+    StandardWndProc,
 };
 
 }  // namespace

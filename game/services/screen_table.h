@@ -1,4 +1,4 @@
-// The ten numbered screens and SwitchScreen, the one call that changes the
+// The numbered screens and SwitchScreen, the one call that changes the
 // current screen (with a one-level push and return).
 #pragma once
 
@@ -18,8 +18,9 @@ enum ScreenNumber : uint8_t {
   kScreenPause = 7,
   kScreenDialog = 8,
   kScreenQuit = 9,
+  kScreenReplays = 10,  // the kept replays, from the title
 };
-inline constexpr int kScreenCount = 10;
+inline constexpr int kScreenCount = 11;
 // As a target: go back to the saved screen. As the saved screen: none.
 inline constexpr uint8_t kReturnScreen = 255;
 inline constexpr uint8_t kNoSavedScreen = 255;
@@ -52,7 +53,7 @@ struct ScreenTableState {
 // Exactly one screen is current in the one window.
 extern ScreenTableState ScreenTable;
 
-// The operations and window procedures of the ten screens, one row each.
+// The operations and window procedures of the screens, one row each.
 struct ScreenLists {
   const ScreenOps* ops;
   const ce::WNDPROC* wndProcs;

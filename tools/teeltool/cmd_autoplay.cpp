@@ -25,22 +25,6 @@ namespace {
 // more means the round is stuck.
 constexpr int kFrameLimit = 3000000;
 
-struct HostCourse {
-  std::vector<unsigned char> course, library;
-  TextureTable textures;  // the physics needs no pictures
-};
-
-bool LoadFromCourse(void* user, int number, Hole* h, Ball* b) {
-  HostCourse* c = static_cast<HostCourse*>(user);
-  if (!BuildHoleFromCourse(c->course.data(), c->course.size(), number, c->library.data(), c->library.size(),
-                           c->textures, h))
-    return false;
-  ResetBall(b);
-  SetHole(b, *h);
-  PlaceBall(b, TeePosition(*h));
-  return true;
-}
-
 bool ReadPars(const std::vector<unsigned char>& course, uint8_t pars[kRoundMaxHoles], int* holes) {
   uint32_t length = 0;
   uint8_t* chunk = ReadChunkMemory(course.data(), static_cast<uint32_t>(course.size()), kTagPars, &length);
@@ -65,11 +49,8 @@ int RunAutoplay(const teeltool::Args& args) {
   app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(1, 100000));
   int code = 0;
   if (!teeltool::Parse(app, args, &code)) return code;
-  static HostCourse host;
-  if (!teeltool::ReadHostFile(path, &host.course)) return teeltool::Fail("autoplay: cannot read " + path);
-  const std::string libraryPath = teeltool::FolderOf(path) + "odata.bno";
-  if (!teeltool::ReadHostFile(libraryPath, &host.library))
-    return teeltool::Fail("autoplay: cannot read the object library " + libraryPath);
+  static teeltool::HostCourse host;
+  if (!teeltool::ReadHostCourse(path, &host)) return 1;
   uint8_t pars[kRoundMaxHoles] = {};
   int holes = 0;
   if (!ReadPars(host.course, pars, &holes)) return teeltool::Fail("autoplay: " + path + " has no pars");
@@ -94,7 +75,7 @@ int RunAutoplay(const teeltool::Args& args) {
     static RoundState r;
     r = RoundState{};
     r.hole = &hole;
-    r.hooks.loadHole = LoadFromCourse;
+    r.hooks.loadHole = teeltool::LoadFromHostCourse;
     r.hooks.user = &host;
     SetUpRound(&r, setup, pars, holes);
     uint32_t now = 0;

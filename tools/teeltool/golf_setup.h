@@ -45,6 +45,42 @@ inline bool LoadHostHole(const std::string& coursePath, int number, uint32_t see
   return true;
 }
 
+// A course file and its object library in memory, for the round's hole
+// loads (hooks.user points to it).
+struct HostCourse {
+  std::vector<unsigned char> course, library;
+  TextureTable textures;  // the physics needs no pictures
+};
+
+// Reads the course file and the object library beside it. Prints the
+// reason and returns false on failure.
+inline bool ReadHostCourse(const std::string& coursePath, HostCourse* host) {
+  if (!ReadHostFile(coursePath, &host->course)) {
+    Fail("cannot read " + coursePath);
+    return false;
+  }
+  const std::string libraryPath = FolderOf(coursePath) + "odata.bno";
+  if (!ReadHostFile(libraryPath, &host->library)) {
+    Fail("cannot read the object library " + libraryPath);
+    return false;
+  }
+  return true;
+}
+
+// The round's hole load over a HostCourse, as the game loads a hole: built,
+// and the ball on the tee with its lie.
+inline bool LoadFromHostCourse(void* user, int number, Hole* h, Ball* b) {
+  HostCourse* c = static_cast<HostCourse*>(user);
+  if (!BuildHoleFromCourse(c->course.data(), c->course.size(), number, c->library.data(), c->library.size(),
+                           c->textures, h))
+    return false;
+  ResetBall(b);
+  SetHole(b, *h);
+  PlaceBall(b, TeePosition(*h));
+  UpdateLie(b);
+  return true;
+}
+
 // "X,Y,Z" (or "X,Z"): exactly n finite numbers separated by commas.
 inline bool ParseNumbers(const std::string& text, size_t n, std::vector<float>* out) {
   out->clear();

@@ -8,10 +8,8 @@
 #include "game/golf/hole/hole_build.h"
 #include "game/records/courses/course_identity.h"
 #include "game/records/folder/game_folder.h"
-#include "platform/ce/clock.h"
 #include "platform/ce/file.h"
 #include "platform/ce/handle.h"
-#include "platform/ce/random.h"
 
 namespace {
 
@@ -45,8 +43,6 @@ HoleLoadFailure Build(int number, const TextureTable& textures, Hole* h) {
   std::vector<uint8_t> library;
   HoleLoadFailure failure = HoleLoadFailure::kNoObjectLibrary;
   if (ReadLibrary(&library)) {
-    // The wind of every hole is new: seeded from the clock, as the round expects.
-    ce::SeedRandom(ce::GetTickCount());
     const bool built = BuildHole(number, HoleSource{chunk, length, library.data(), library.size(), &textures}, h);
     failure = built ? HoleLoadFailure::kNone : HoleLoadFailure::kBadHole;
   }

@@ -1,6 +1,7 @@
 // The game's hole load: reads the hole's chunk from the current course file
-// and the object library from the game folder, seeds the random source with
-// the tick count, builds the hole and puts the ball on the tee. A failure
+// and the object library from the game folder, builds the hole (its wind is
+// drawn from the random source, which the round seeds before the load) and
+// puts the ball on the tee. A failure
 // comes back as a value; the golf screen shows it.
 #pragma once
 

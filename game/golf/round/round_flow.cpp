@@ -10,6 +10,7 @@
 #include "game/golf/round/strokes.h"
 #include "game/golf/round/turn_order.h"
 #include "game/golf/swing/default_aim.h"
+#include "platform/ce/random.h"
 
 namespace {
 
@@ -131,12 +132,26 @@ void SetUpRound(RoundState* r, const RoundSetup& setup, const uint8_t* pars, int
   }
 }
 
+namespace {
+
+// The hole's seed first (its wind is drawn from it), then the load.
+bool LoadSeeded(RoundState* r, int number) {
+  if (r->hooks.holeSeed != nullptr) {
+    const uint32_t seed = r->hooks.holeSeed(r->hooks.user);
+    if (r->watch.seed != nullptr) r->watch.seed(r->watch.user, seed);
+    ce::SeedRandom(seed);
+  }
+  return r->hooks.loadHole != nullptr && r->hooks.loadHole(r->hooks.user, number, r->hole, &r->ball);
+}
+
+}  // namespace
+
 bool BeginHole(RoundState* r, int number) {
   GameState& g = r->game;
   g.hole = static_cast<uint8_t>(number);
   g.currentPlayer = -1;
   r->loadFailed = true;
-  if (r->hooks.loadHole == nullptr || !r->hooks.loadHole(r->hooks.user, number, r->hole, &r->ball)) {
+  if (!LoadSeeded(r, number)) {
     EnterShotState(r, ShotState::Aiming);
     return false;
   }
@@ -163,7 +178,7 @@ bool ResumeHole(RoundState* r) {
   const int current = g.currentPlayer;
   g.currentPlayer = -1;
   r->loadFailed = true;
-  if (r->hooks.loadHole == nullptr || !r->hooks.loadHole(r->hooks.user, g.hole, r->hole, &r->ball)) {
+  if (!LoadSeeded(r, g.hole)) {
     EnterShotState(r, ShotState::Aiming);
     return false;
   }
@@ -279,8 +294,19 @@ void NextTurn(RoundState* r) {
 }
 
 bool MulliganAccepted(RoundState* r) {
-  if (!TakeMulligan(&r->game)) return false;
-  r->game.currentPlayer = 0;
-  StartTurn(r);
-  return true;
+  if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kMulligan, false, 0);
+  const bool taken = TakeMulligan(&r->game);
+  if (taken) {
+    r->game.currentPlayer = 0;
+    StartTurn(r);
+  }
+  if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
+  return taken;
+}
+
+bool RetryHole(RoundState* r) {
+  if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kRetryHole, false, 0);
+  const bool loaded = BeginHole(r, r->game.hole);
+  if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
+  return loaded;
 }

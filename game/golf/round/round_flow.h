@@ -30,6 +30,8 @@ void EndShot(RoundState* r);
 void NextTurn(RoundState* r);
 // The mulligan prompt answered yes.
 bool MulliganAccepted(RoundState* r);
+// A hole that failed to load, tried again.
+bool RetryHole(RoundState* r);
 // The hole's par (3 when unknown).
 int HolePar(const GameState& g, int number);
 // Writes the round-end trace line.

@@ -4,7 +4,9 @@
 #include "game/golf/hole/hole.h"
 #include "game/golf/round/shot_state.h"
 
-bool RoundSwingInput(RoundState* r, bool down, uint32_t now) {
+namespace {
+
+bool TakeSwingInput(RoundState* r, bool down, uint32_t now) {
   GameState& g = r->game;
   if (g.currentPlayer < 0 || g.roundOver) return false;
   PlayerRecord& p = g.players[g.currentPlayer];
@@ -41,4 +43,13 @@ bool RoundSwingInput(RoundState* r, bool down, uint32_t now) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool RoundSwingInput(RoundState* r, bool down, uint32_t now) {
+  if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kSwing, down, now);
+  const bool taken = TakeSwingInput(r, down, now);
+  if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
+  return taken;
 }

@@ -28,6 +28,28 @@ struct RoundHooks {
   void (*holeResult)(void* user, RoundState* r, int player, bool last);
   // Every player finished the hole; final when the round is over.
   void (*holeFinished)(void* user, RoundState* r, bool final);
+  // The seed of the random source for a hole load (its wind is drawn from
+  // it); null keeps the source as it is.
+  uint32_t (*holeSeed)(void* user);
+  void* user;
+};
+
+// What reaches the round from outside besides its frames.
+enum class RoundInput : uint8_t {
+  kStep = 0,       // RoundStep: a frame
+  kSwing = 1,      // RoundSwingInput
+  kMulligan = 2,   // MulliganAccepted
+  kRetryHole = 3,  // a hole load tried again
+};
+
+// Watches everything that reaches the round, for a recording: `before`
+// comes before each frame step or input (with the frame count the round is
+// at), `after` when it has been taken, `seed` with each hole's seed. Any
+// slot may be null.
+struct RoundWatch {
+  void (*before)(void* user, const RoundState& r, RoundInput input, bool down, uint32_t now);
+  void (*after)(void* user, const RoundState& r);
+  void (*seed)(void* user, uint32_t seed);
   void* user;
 };
 
@@ -47,6 +69,7 @@ struct RoundState {
   Hole* hole;  // not owned: large, and reused hole after hole
   Ball ball;
   RoundHooks hooks;
+  RoundWatch watch;
   uint32_t swingScheme;  // the game's setting (kSchemeEasy ...)
   float calibratedSpeed;
 

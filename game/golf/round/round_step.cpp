@@ -210,6 +210,8 @@ void StepSwinging(RoundState* r, uint32_t now) {
   }
 }
 
+void StepShot(RoundState* r, uint32_t now);
+
 }  // namespace
 
 int SwingPicture(const RoundState& r) {
@@ -218,6 +220,14 @@ int SwingPicture(const RoundState& r) {
 }
 
 void RoundStep(RoundState* r, uint32_t now) {
+  if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kStep, false, now);
+  StepShot(r, now);
+  if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
+}
+
+namespace {
+
+void StepShot(RoundState* r, uint32_t now) {
   ++r->frames;
   switch (r->game.shot) {
     case ShotState::Aiming:
@@ -246,3 +256,5 @@ void RoundStep(RoundState* r, uint32_t now) {
       break;  // the prompts wait for the player's answer
   }
 }
+
+}  // namespace

@@ -4,7 +4,6 @@
 #include "game/golf/ball/clubs.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/golf/golf_state.h"
-#include "platform/ce/random.h"
 
 namespace {
 
@@ -16,9 +15,19 @@ struct Ambience {
   bool started;
   int frames;
   bool birdFromBlock;  // alternates "bird1.wav" and the program's resource
+  uint32_t draws;      // the ambience's own random sequence
 };
 
 Ambience Amb;
+
+// The ambience draws from a sequence of its own: the round's random source
+// decides the ball's lies and a computer's errors, and a draw here on every
+// aiming frame would make them hang on how long a golfer aims, so that a
+// recorded round could not be played again exactly.
+int AmbientRandom() {
+  Amb.draws = Amb.draws * 214013u + 2531011u;
+  return static_cast<int>((Amb.draws >> 16) & 0x7FFF);
+}
 
 }  // namespace
 
@@ -43,6 +52,6 @@ void StepAmbience(uint32_t now) {
   // Three quiet resources with their pauses, or nothing (chosen again on
   // the next frame).
   static const uint32_t kPauses[3] = {8600, 6600, 7200};
-  const int choice = ce::Random() % 4;
+  const int choice = AmbientRandom() % 4;
   if (choice < 3) Amb.nextSound = now + kPauses[choice];
 }

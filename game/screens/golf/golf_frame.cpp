@@ -3,6 +3,7 @@
 
 #include "game/screens/golf/golf_hud.h"
 #include "game/screens/golf/golf_panel.h"
+#include "game/screens/golf/golf_playback.h"
 #include "game/screens/golf/golf_prompt.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
@@ -18,4 +19,5 @@ void DrawGolfFrame(uint16_t* dest) {
   DrawBanners(dest);
   DrawGameMenu(dest);
   DrawPrompt(dest);
+  if (WatchingReplay()) DrawWatching(dest);
 }

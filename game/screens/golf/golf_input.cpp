@@ -11,6 +11,7 @@
 #include "game/golf/swing/default_aim.h"
 #include "game/render/math/view_state.h"
 #include "game/screens/golf/golf_layout.h"
+#include "game/screens/golf/golf_playback.h"
 #include "game/screens/golf/golf_prompt.h"
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/golf/golf_state.h"
@@ -182,6 +183,10 @@ void GolfInput(StylusPos point, int32_t fromWindow, ce::UINT message) {
   RoundState& r = Golf.round;
   const uint32_t now = ce::GetTickCount();
 
+  if (WatchingReplay()) {
+    WatchingInput(x, y, down);
+    return;
+  }
   if (Golf.aboutShown) {
     if (down && In(x, y, kAboutBoxArea)) Golf.aboutShown = false;
     return;

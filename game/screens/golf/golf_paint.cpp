@@ -78,3 +78,11 @@ void DrawRawAt(uint16_t* dest, int x, int y, const uint8_t* raw, size_t bytes) {
                 static_cast<size_t>(right - left) * 2);
   }
 }
+
+void DrawCross(uint16_t* dest, int left, int top, int right, int bottom) {
+  constexpr uint16_t kBack = 0x8000, kLine = 0xFFFF;
+  FillBox(dest, left, top, right, bottom, kBack);
+  FrameBox(dest, left, top, right, bottom, kLine);
+  PlotLine(dest, left + 5, top + 5, right - 6, bottom - 6, kLine);
+  PlotLine(dest, left + 5, bottom - 6, right - 6, top + 5, kLine);
+}

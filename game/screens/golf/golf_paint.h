@@ -10,6 +10,8 @@ void FillBox(uint16_t* dest, int left, int top, int right, int bottom, uint16_t 
 void ShadeBox(uint16_t* dest, int left, int top, int right, int bottom);
 void FrameBox(uint16_t* dest, int left, int top, int right, int bottom, uint16_t colour);
 void PlotLine(uint16_t* dest, int x0, int y0, int x1, int y1, uint16_t colour);
+// A closing cross: a framed box with an X.
+void DrawCross(uint16_t* dest, int left, int top, int right, int bottom);
 // Text in the default font with its left end and top at (x, y); returns
 // the x after it.
 int Text(uint16_t* dest, int x, int y, uint16_t colour, const char* text);

@@ -86,5 +86,5 @@ void DrawPrompt(uint16_t* dest) {
 void RetryHoleLoad() {
   RoundState& r = Golf.round;
   ce::Trace("hole %d: load tried again", r.game.hole);
-  BeginHole(&r, r.game.hole);
+  RetryHole(&r);
 }

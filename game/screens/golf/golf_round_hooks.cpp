@@ -5,6 +5,7 @@
 
 #include "game/golf/round/round_result.h"
 #include "game/golf/round/round_save.h"
+#include "game/records/replay/replay_shelf.h"
 #include "game/records/resume/round_players.h"
 #include "game/records/resume/saved_game.h"
 #include "game/records/scorelink/round_handover.h"
@@ -15,6 +16,7 @@
 #include "game/screens/golf/golf_hole_load.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/services/turn_title.h"
+#include "platform/ce/clock.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ bool Load(void*, int number, Hole* h, Ball* b) {
   Golf.mapValid = false;
   return LoadHoleShowingFailure(number, Golf.textures, h, b);
 }
+
+// Every hole's wind is new: the random source starts from the clock.
+uint32_t HoleSeed(void*) { return ce::GetTickCount(); }
 
 void Sound(void*, const char* name) {
   // "res:N" names the program's own WAVE resources; it carries none of
@@ -86,6 +91,9 @@ void HoleFinished(void*, RoundState* r, bool final) {
     HandOverStatistics(*r);
   }
   Golf.scoreboardDue = !final;
+  // The recording so far, kept at each hole's end and the round's end.
+  UpdateReplayTotals(&GolfRecording, *r);
+  WriteLastRound(GolfRecording.file);
 }
 
 }  // namespace
@@ -93,6 +101,7 @@ void HoleFinished(void*, RoundState* r, bool final) {
 RoundHooks GolfRoundHooks() {
   RoundHooks h{};
   h.loadHole = Load;
+  h.holeSeed = HoleSeed;
   h.sound = Sound;
   h.turnStarted = TurnStarted;
   h.shotDistance = ShotDistance;
@@ -118,7 +127,9 @@ void StartRoundRecords(const RoundState& r) {
 bool SaveRound(const RoundState& r) {
   SavedRound s{};
   SaveRoundState(r, &s);
-  return SaveGame(0, s) == 1;
+  if (SaveGame(0, s) != 1) return false;
+  RecordGameSaved(&GolfRecording, r);
+  return true;
 }
 
 bool ResumeRound(RoundState* r, bool* midHole) {

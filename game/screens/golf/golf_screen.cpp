@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/golf/replay/replay_recorder.h"
 #include "game/golf/round/round_flow.h"
 #include "game/golf/round/shot_state.h"
 #include "game/media/picture/picture.h"
@@ -13,6 +14,7 @@
 #include "game/screens/common/screen_display.h"
 #include "game/screens/golf/golf_ambience.h"
 #include "game/screens/golf/golf_card.h"
+#include "game/screens/golf/golf_playback.h"
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
@@ -22,6 +24,7 @@
 #include "platform/ce/clock.h"
 
 GolfScreen Golf;
+ReplayRecorder GolfRecording;
 
 namespace {
 
@@ -91,14 +94,11 @@ void StartRound() {
   }
   // After a resume: the saved game's course, which the resume loaded.
   for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
-  if (resumed && midHole) {
-    ResumeHole(&r);
-  } else if (resumed) {
-    BeginHole(&r, r.game.hole);
-  } else {
-    StartRoundRecords(r);
-    BeginRound(&r);
-  }
+  if (!resumed) StartRoundRecords(r);
+  const ReplayStart start = resumed && midHole ? ReplayStart::kResumeHole
+                            : resumed          ? ReplayStart::kHoleAgain
+                                               : ReplayStart::kNewRound;
+  StartRecordedRound(&GolfRecording, &r, start);
 }
 
 // Skip mode: the shot runs to its end at once, nothing drawn.
@@ -141,7 +141,7 @@ void GolfEnter() {
   Golf.figure = GolferFigure{};
   PlugRoundCard();
   ResetAmbience();
-  StartRound();
+  if (!StartWatching()) StartRound();
   Golf.lastStepTick = ce::GetTickCount();
   Display.lastPresentTick = Golf.lastStepTick;
 }
@@ -149,6 +149,7 @@ void GolfEnter() {
 void GolfLeave() {
   if (!Golf.loaded) return;
   Golf.loaded = false;
+  StopWatching();
   ReleaseGameMenu();
   FreeScreenBlock(&Golf.block);
   FreeScreenBlock(&TextureBlock);
@@ -165,7 +166,9 @@ void GolfFrame() {
   if (ScreenTable.current != kScreenGolf) return;
   RoundState& r = Golf.round;
   const uint32_t now = ce::GetTickCount();
-  if (!Golf.prompt && !Golf.aboutShown) {
+  if (WatchingReplay()) {
+    StepWatching();
+  } else if (!Golf.prompt && !Golf.aboutShown) {
     if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
     RoundStep(&r, now);
     StepAmbience(now);

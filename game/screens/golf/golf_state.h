@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/golf/hole/hole.h"
+#include "game/golf/replay/replay_recorder.h"
 #include "game/golf/round/round_state.h"
 #include "game/render/draw/overhead_map.h"
 #include "game/render/raster/render_context.h"
@@ -89,6 +90,8 @@ struct GolfScreen {
 
 // A screen's operations take no argument: the table calls them bare.
 extern GolfScreen Golf;
+// The recording of the round in play ("lastround.rpl").
+extern ReplayRecorder GolfRecording;
 
 // The 3D view: viewport, render context and the course picture's buffer.
 void SetUpGolfView();

@@ -4,6 +4,7 @@
 
 #include "game/media/font/bitmap_font.h"
 #include "game/records/courses/course_identity.h"
+#include "game/records/replay/replay_shelf.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/common/screen_display.h"
 #include "game/screens/controls/sprite_button.h"
@@ -28,6 +29,9 @@ constexpr int kTabBottom = 28;
 constexpr int kCardTabRight = 119;
 constexpr int kHighTabLeft = 120;
 constexpr int kHighTabRight = 239;
+// "Save Replay", under the card once the round is over.
+constexpr int kSaveLeft = 62, kSaveTop = 298, kSaveRight = 150, kSaveBottom = 318;
+constexpr uint16_t kYellow = 0xFFE0;
 
 struct ScoreboardState {
   ScreenBlock block;
@@ -41,6 +45,7 @@ struct ScoreboardState {
   uint8_t par[kCardHoles];
   uint8_t strokes[kCardHoles];  // the shown player's, refilled every frame
   RoundCard round;              // the working copy of the round, read every frame
+  bool replaySaved;             // "Save Replay" kept the round
 };
 
 ScoreboardState Board = {};
@@ -88,6 +93,17 @@ void Close() {
   }
 }
 
+bool OnSaveReplay(int x, int y) {
+  return Board.round.roundOver && x >= kSaveLeft && x < kSaveRight && y >= kSaveTop && y < kSaveBottom;
+}
+
+void SaveReplay() {
+  if (Board.replaySaved) return;
+  const std::u16string name = KeepLastRound();
+  Board.replaySaved = !name.empty();
+  ce::Trace("replay %s%s", Board.replaySaved ? "kept as " : "not kept", ce::WideToUtf8(name).c_str());
+}
+
 void DrawCard(uint16_t* dest) {
   const int p = Board.player;
   const bool shown = p < Board.round.players;
@@ -127,6 +143,9 @@ void DrawBoard(uint16_t* dest) {
     DrawCard(dest);
   else
     DrawHighScoreTables(dest, 4, 20);
+  if (Board.round.roundOver && Media.defaultFont != nullptr)
+    DrawString(Media.defaultFont, dest, kSaveLeft + 4, kSaveTop + 4, Board.replaySaved ? kYellow : kWhite,
+               Board.replaySaved ? "Replay kept" : "Save Replay");
 }
 
 }  // namespace
@@ -175,6 +194,8 @@ void ScoreboardInput(StylusPos point, int32_t, ce::UINT message) {
   } else if (message == ce::WM_LBUTTONUP) {
     if (HitTest(&Board.ok, x, y)) {
       Close();
+    } else if (OnSaveReplay(x, y)) {
+      SaveReplay();
     } else if (card && HitTest(&Board.left, x, y)) {
       ShowPlayer(Board.player - 1);
     } else if (card && HitTest(&Board.right, x, y)) {

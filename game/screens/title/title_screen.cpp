@@ -32,6 +32,8 @@ constexpr ButtonPlace kButtonPlaces[kTitleButtons] = {
 
 // The corner left of the buttons that opens the rankings.
 constexpr int kRankingsLeft = 0, kRankingsTop = 280, kRankingsRight = 86, kRankingsBottom = 303;
+// Above it, the corner that opens the kept replays.
+constexpr int kReplaysTop = 257;
 
 constexpr uint16_t kBlack = 0x0000;
 constexpr uint16_t kWhite = 0xFFFF;
@@ -49,6 +51,7 @@ struct TitleState {
   const Picture* feel;
   SpriteButton button[kTitleButtons];
   bool rankingsPressed;  // the stylus went down on "Rankings" and is still down
+  bool replaysPressed;   // the same for "Replays"
   TitleAnimation animation;
 };
 
@@ -57,11 +60,14 @@ TitleState Title = {};
 void ReleaseAll() {
   for (SpriteButton& b : Title.button) SetPressed(&b, false);
   Title.rankingsPressed = false;
+  Title.replaysPressed = false;
 }
 
 bool OnRankings(int x, int y) {
   return x >= kRankingsLeft && x < kRankingsRight && y >= kRankingsTop && y < kRankingsBottom;
 }
+
+bool OnReplays(int x, int y) { return x >= kRankingsLeft && x < kRankingsRight && y >= kReplaysTop && y < kRankingsTop; }
 
 int HitButton(int x, int y) {
   for (int i = 0; i < kTitleButtons; ++i)
@@ -96,6 +102,7 @@ void Release(int x, int y) {
     default:
       ReleaseAll();
       if (OnRankings(x, y)) SwitchScreen(kScreenRanking, kSwitchPlain);
+      if (OnReplays(x, y)) SwitchScreen(kScreenReplays, kSwitchPlain);
   }
 }
 
@@ -123,6 +130,8 @@ void DrawTitle(uint16_t* dest) {
   if (Media.defaultFont != nullptr)
     DrawString(Media.defaultFont, dest, 4, kRankingsTop + 6, Title.rankingsPressed ? kPressedYellow : kWhite,
                "Rankings");
+  if (Media.defaultFont != nullptr)
+    DrawString(Media.defaultFont, dest, 4, kReplaysTop + 6, Title.replaysPressed ? kPressedYellow : kWhite, "Replays");
 }
 
 }  // namespace
@@ -168,6 +177,9 @@ void TitleInput(StylusPos point, int32_t, ce::UINT message) {
     } else if (OnRankings(point.x, point.y)) {  // pressed like a button: it ticks and lights up
       PlayScreenSound("tick_8.wav", 0, false);
       Title.rankingsPressed = true;
+    } else if (OnReplays(point.x, point.y)) {
+      PlayScreenSound("tick_8.wav", 0, false);
+      Title.replaysPressed = true;
     }
   } else if (message == ce::WM_LBUTTONUP) {
     Release(point.x, point.y);

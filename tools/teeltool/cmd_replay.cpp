@@ -1,0 +1,204 @@
+// teeltool replay FILE [--course COURSE.crs] [--trace] [--map OUT.png]
+// Plays a recorded round (lastround.rpl or a kept replay) through the
+// game's own round logic without a screen: --trace prints the shot, rest,
+// hole-out and round-end lines the game printed when it was played; --map
+// draws every shot's path (flight and roll, one colour per player) over
+// each hole's overhead map, one picture per hole (OUT-hole3.png ...). The
+// course file is looked for beside the replay (the game folder keeps both)
+// unless --course names it.
+
+#include <CLI/CLI.hpp>
+#include <strings.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/golf/hole/hole_build.h"
+#include "game/golf/round/shot_state.h"
+#include "game/render/draw/overhead_map.h"
+#include "game/golf/replay/replay_player.h"
+#include "game/golf/round/round_flow.h"
+#include "platform/ce/trace.h"
+#include "tools/common/png/png_writer.h"
+#include "tools/teeltool/command.h"
+#include "tools/teeltool/golf_setup.h"
+
+namespace {
+
+// Player 0-3: red, blue, yellow, magenta.
+constexpr uint16_t kPathColours[kRoundPlayers] = {0xF800, 0x001F, 0xFFE0, 0xF81F};
+constexpr int kMapWidth = 240, kMapHeight = 320;
+
+struct ShotPath {
+  int player;
+  std::vector<Vec3> points;
+};
+
+// The paths of the hole in play, drawn when the next hole loads and at the end.
+struct MapWork {
+  std::string out;
+  teeltool::HostCourse* host;
+  int hole;  // 0 before the first load
+  std::vector<ShotPath> paths;
+  bool inFlight;
+  bool failed;
+};
+
+MapWork Map;
+
+std::string HoleFile(const std::string& out, int hole) {
+  const size_t dot = out.rfind('.');
+  const std::string stem = dot == std::string::npos ? out : out.substr(0, dot);
+  return stem + "-hole" + std::to_string(hole) + ".png";
+}
+
+void Plot(OverheadMap* m, int x0, int y0, int x1, int y1, uint16_t colour) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  // A line is at most width + height pixels long.
+  for (int i = 0; i <= m->width + m->height + 2; ++i) {
+    if (x0 >= 0 && x0 < m->width && y0 >= 0 && y0 < m->height) m->pixels[static_cast<size_t>(y0 * m->width + x0)] = colour;
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+void DrawHoleMap(Hole* hole) {
+  // A recording written at a hole's end ends as the next hole loads: that
+  // hole has no shot to draw.
+  if (Map.hole == 0 || Map.failed || Map.paths.empty()) return;
+  static Viewport vp = ViewportNew();
+  ViewportConfigure(&vp, kMapWidth, kMapHeight, 1.0f);
+  ViewportSetCentre(&vp, 0, 0);
+  std::vector<uint16_t> target(static_cast<size_t>(kMapWidth) * kMapHeight, 0);
+  static RenderContext ctx;
+  ContextInit(&ctx, &Map.host->textures, &vp);
+  ContextSetTarget(&ctx, target.data(), kMapWidth, kMapHeight, 16);
+  ContextAllocZBuffer(&ctx);
+  ContextSetMode(&ctx, kModeTextured, kFlagsLit);
+  ContextSetSpriteMode(&ctx, kSpriteDepth);
+  OverheadMap map;
+  if (!MakeOverheadMap(&ctx, &hole->terrain, kMapWidth, kMapHeight, &map)) {
+    Map.failed = !teeltool::Fail("replay: hole " + std::to_string(Map.hole) + " has no overhead map");
+    return;
+  }
+  // As the golf screen's small map places the ball: the terrain's box
+  // stretched over the picture.
+  const Vec3 mn = hole->terrain.boxMin, mx = hole->terrain.boxMax;
+  auto toMap = [&](Vec3 p, int* px, int* py) {
+    const float fx = mx.x > mn.x ? (p.x - mn.x) / (mx.x - mn.x) : 0.5f;
+    const float fz = mx.z > mn.z ? (p.z - mn.z) / (mx.z - mn.z) : 0.5f;
+    *px = static_cast<int>(fx * static_cast<float>(map.width));
+    *py = static_cast<int>(fz * static_cast<float>(map.height));
+  };
+  for (const ShotPath& path : Map.paths) {
+    const uint16_t colour = kPathColours[path.player & 3];
+    for (size_t i = 1; i < path.points.size(); ++i) {
+      int x0, y0, x1, y1;
+      toMap(path.points[i - 1], &x0, &y0);
+      toMap(path.points[i], &x1, &y1);
+      Plot(&map, x0, y0, x1, y1, colour);
+    }
+  }
+  const std::string file = HoleFile(Map.out, Map.hole);
+  std::string err;
+  if (!tools::WritePngRgb565(file, map.pixels.data(), map.width, map.height, &err)) {
+    Map.failed = !teeltool::Fail("replay: " + err);
+    return;
+  }
+  std::printf("map hole %d: %zu paths -> %s\n", Map.hole, Map.paths.size(), file.c_str());
+}
+
+// Every step of a shot in flight or rolling adds to its path; the rest
+// point ends it.
+void NoteStep(void*, const RoundState& r) {
+  const bool moving = r.game.shot == ShotState::Flight && r.launched && r.impact && r.game.currentPlayer >= 0;
+  if (moving && !Map.inFlight) Map.paths.push_back(ShotPath{r.game.currentPlayer, {r.ball.launchPosition}});
+  if (moving || Map.inFlight) Map.paths.back().points.push_back(r.ball.position);
+  Map.inFlight = moving;
+}
+
+bool LoadAndMap(void* user, int number, Hole* h, Ball* b) {
+  DrawHoleMap(h);
+  Map.hole = number;
+  Map.paths.clear();
+  Map.inFlight = false;
+  return teeltool::LoadFromHostCourse(user, number, h, b);
+}
+
+// The course file beside the replay: the file name of its handheld path,
+// found ignoring case as the handheld does.
+std::string CourseBeside(const std::string& replayPath, const std::string& handheldPath) {
+  const size_t cut = handheldPath.find_last_of("\\/");
+  const std::string name = cut == std::string::npos ? handheldPath : handheldPath.substr(cut + 1);
+  const std::string folder = teeltool::FolderOf(replayPath);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    const std::string found = entry.path().filename().string();
+    if (strcasecmp(found.c_str(), name.c_str()) == 0) return folder + found;
+  }
+  return folder + name;
+}
+
+int RunReplay(const teeltool::Args& args) {
+  std::string path, coursePath;
+  bool trace = false;
+  CLI::App app{"plays a recorded round again", "teeltool replay"};
+  app.add_option("file", path, "replay file (.rpl)")->required();
+  app.add_option("--course", coursePath, "course file (default: beside the replay)");
+  app.add_flag("--trace", trace, "print the shot, rest, hole-out and round-end lines");
+  app.add_option("--map", Map.out, "draw every shot's path over each hole's overhead map (OUT-holeN.png)");
+  int code = 0;
+  if (!teeltool::Parse(app, args, &code)) return code;
+
+  std::vector<unsigned char> bytes;
+  if (!teeltool::ReadHostFile(path, &bytes)) return teeltool::Fail("replay: cannot read " + path);
+  static ReplayFile file;
+  const ReplayError error = DecodeReplay(bytes.data(), bytes.size(), &file);
+  if (error != kReplayOk) return teeltool::Fail("replay: " + path + ": " + ReplayErrorText(error));
+  if (coursePath.empty()) coursePath = CourseBeside(path, file.coursePath);
+
+  static teeltool::HostCourse host;
+  if (!teeltool::ReadHostCourse(coursePath, &host)) return 1;
+  const bool drawMap = !Map.out.empty();
+  static std::vector<unsigned char> textureBytes;
+  if (drawMap) {
+    // The map's pictures: the texture set beside the course, as the game has it.
+    const std::string texturePath = teeltool::FolderOf(coursePath) + "texture.raw";
+    if (!teeltool::ReadHostFile(texturePath, &textureBytes) ||
+        !TextureReadSet(&host.textures, textureBytes.data(), textureBytes.size(), true))
+      return teeltool::Fail("replay: cannot read the textures " + texturePath);
+    Map.host = &host;
+  }
+
+  if (trace) ce::SetTraceFile("/dev/stdout");
+  static Hole hole;
+  static RoundState r;
+  r = RoundState{};
+  r.hole = &hole;
+  RoundHooks hooks{};
+  hooks.loadHole = drawMap ? LoadAndMap : teeltool::LoadFromHostCourse;
+  hooks.user = &host;
+  static ReplayPlayback playback;
+  bool ok = StartPlayback(&playback, file, hooks, &r);
+  if (drawMap) r.watch.after = NoteStep;
+  // Each frame plays at least one op, so the ops bound the loop.
+  while (ok && !PlaybackDone(playback)) {
+    PlayFrame(&playback, &r);
+  }
+  std::fflush(stdout);
+  ce::SetTraceFile("");
+  if (playback.failed) return teeltool::Fail("replay: " + path + ": " + playback.why);
+  if (drawMap) DrawHoleMap(&hole);
+  if (Map.failed) return 1;
+  return 0;
+}
+
+}  // namespace
+
+TEELTOOL_COMMAND("replay", "replay FILE [--course COURSE] [--trace] [--map OUT.png]", RunReplay);
