@@ -33,6 +33,13 @@ function(teel_add_subdirs)
   endforeach()
 endfunction()
 
+# The main of every test program: skipped cases make it exit 77, which
+# CTest reports as a skipped test (tests/support/test_main.cpp).
+add_library(teel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+target_include_directories(teel_test_main PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(teel_test_main PUBLIC GTest::gtest)
+set(TEEL_SKIPPED_EXIT 77)
+
 # teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
 # One GoogleTest executable, registered with CTest as one test. Tests run
 # with the working folder set to the build folder of the test, and get
@@ -42,7 +49,8 @@ endfunction()
 function(teel_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} teel_test_main GTest::gtest GTest::gmock Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
@@ -51,7 +59,7 @@ function(teel_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} SKIP_RETURN_CODE ${TEEL_SKIPPED_EXIT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
