@@ -70,8 +70,9 @@ endfunction()
 # A fuzz target defines LLVMFuzzerTestOneInput. With TEEL_LIBFUZZER it is a
 # libFuzzer binary (make fuzz; the target fuzz_all builds every one);
 # otherwise it links our small driver, which runs every seed and then RUNS
-# deterministic mutations of them, and is registered as a test, so
-# `make test` runs it under the sanitizers too. The seeds, and the minimised
+# deterministic mutations of them, and is registered as a test (unless
+# TEEL_FUZZ_TESTS is off: `make test` runs them in the sanitizer build, where
+# a read past a buffer is caught, and not again in the normal one). The seeds, and the minimised
 # corpus a campaign left in corpus_<name>/ beside the CMakeLists.txt, are
 # copied next to the binary as seeds_<name>/. FLAGS (e.g. -max_len=N) go to
 # the libFuzzer runs of fuzz/campaign.sh through <name>.flags.
@@ -101,7 +102,7 @@ function(teel_add_fuzz name)
     add_dependencies(fuzz_all ${name})
     list(JOIN F_FLAGS " " flags)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags "${flags}\n")
-  else()
+  elseif(TEEL_FUZZ_TESTS)
     add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     add_test(NAME ${name} COMMAND ${name} --runs ${F_RUNS} ${seed_dir})
@@ -110,13 +111,18 @@ function(teel_add_fuzz name)
 endfunction()
 
 # teel_add_bench(NAME SOURCES b.cpp LIBS l): a Google Benchmark program,
-# built in the normal build only and run by `make bench`, never by tests.
+# built in the normal build only, by `make bench`, and never run by tests.
 function(teel_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT benchmark_FOUND OR TEEL_SANITIZE OR TEEL_LIBFUZZER)
     return()
   endif()
-  add_executable(${name} ${B_SOURCES})
+  # Built by the target bench_all (`make bench`), not by every build.
+  add_executable(${name} EXCLUDE_FROM_ALL ${B_SOURCES})
+  if(NOT TARGET bench_all)
+    add_custom_target(bench_all)
+  endif()
+  add_dependencies(bench_all ${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
