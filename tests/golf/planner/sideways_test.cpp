@@ -101,4 +101,22 @@ TEST(PlannerSideways, TheStraightLineIfItsGroundIsGoodElseTheRoute) {
   }
 }
 
+TEST(PlannerSideways, ThePrecisionRowsAndTheLongestIronLikeClub) {
+  EXPECT_EQ(PlannerRowAt(0).halvings, 4);
+  EXPECT_EQ(PlannerRowAt(0).bisections, 4);
+  EXPECT_EQ(PlannerRowAt(0).corrections, 3);
+  EXPECT_EQ(PlannerRowAt(1).halvings, 12);
+  EXPECT_EQ(PlannerRowAt(1).bisections, 12);
+  EXPECT_EQ(PlannerRowAt(1).corrections, 8);
+  // From the tee (a 99 % draw) 215 yards out: the 2 wood reaches 217.8, the
+  // 3 wood only 207.9.
+  FieldSpec f = Field({{"fair", -500, 500, 500, -1000}});
+  f.route = {{0, 0, 0}, {0, 0, -215}};
+  Hole h;
+  ASSERT_TRUE(LoadField(f, &h));
+  Ball b = BallOn(h, {0, 0, 0});
+  ASSERT_EQ(b.lie, kLieTee);
+  EXPECT_EQ(PlanComputerShot(b, h, 1.0f, false).club, 1);
+}
+
 }  // namespace

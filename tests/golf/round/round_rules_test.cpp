@@ -264,4 +264,58 @@ TEST(RoundRules, AComputerPlansFinelyOnlyWhenAPersonLeadsTheRound) {
   }
 }
 
+TEST(RoundRules, TheScoreAgainstParIsSignedAndEvenIsPlusZero) {
+  const struct {
+    int score;
+    const char* text;
+  } cases[] = {{0, "+0"}, {-1, "-1"}, {-12, "-12"}, {1, "+1"}, {7, "+7"}};
+  for (const auto& c : cases) {
+    char out[8] = "x";
+    FormatAgainstPar(c.score, out, sizeof out);
+    EXPECT_STREQ(out, c.text);
+  }
+  char none[1] = {'x'};
+  FormatAgainstPar(3, none, 0);
+  EXPECT_EQ(none[0], 'x');
+}
+
+// Strength class 0 plays every picture, 1 leaves out the fourth, 2 plays
+// pictures 0, 1, 4, 5, 6.
+TEST(RoundRules, TheSwingPicturesOfEachStrengthClass) {
+  const int sequences[3][8] = {{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 4, 5, 6, 7, -1}, {0, 1, 4, 5, 6, -1, -1, -1}};
+  RoundState r{};
+  for (int c = 0; c < 3; ++c) {
+    r.strengthClass = c;
+    for (int i = 0; i < 8; ++i) {
+      r.animPicture = i;
+      EXPECT_EQ(SwingPicture(r), sequences[c][i]) << "class " << c << " picture " << i;
+    }
+    r.animPicture = 8;
+    EXPECT_EQ(SwingPicture(r), -1);
+  }
+}
+
+// The turn's default club puts the club panel on its group and index, and
+// a remembered view of 1-3 or 7 is kept, any other is view 1.
+TEST(RoundRules, ATurnOpensTheClubPanelOnTheDefaultClubsGroup) {
+  Round g(Field({{"fair", -500, 500, 500, -280}, {"green", -500, -280, 500, -1000}}), 4, {kKindHuman});
+  const struct {
+    float z;  // ball on the line to the cup at (0, 0, -300)
+    uint8_t view, viewAfter;
+  } cases[] = {{0, 2, 2}, {-200, 7, 7}, {-240, 5, 1}, {-290, 3, 3}};
+  for (const auto& c : cases) {
+    g.Player(0).ball = {0, 0, c.z};
+    g.Player(0).cameraMode = c.view;
+    StartTurn(&g.r);
+    const int club = g.r.club;
+    const int group = club <= 4 ? 0 : club <= 13 ? 1 : club == kPutter ? 2 : 3;
+    EXPECT_EQ(g.r.clubGroup, group) << c.z;
+    const int index = group == 0 ? club : group == 1 ? club - 5 : group == 3 ? club - 14 : 0;
+    EXPECT_EQ(g.r.groupIndex[group], index) << c.z;
+    EXPECT_EQ(g.r.game.cameraMode, c.viewAfter) << c.z;
+    EXPECT_EQ(g.r.spin, 0);
+  }
+  EXPECT_EQ(g.r.club, kPutter) << "on the green";
+}
+
 }  // namespace

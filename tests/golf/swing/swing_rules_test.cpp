@@ -181,4 +181,30 @@ TEST(HumanLaunch, TheFourthSpinButtonLaunchesLowAtAThirdOfTheLoft) {
   EXPECT_NEAR(b.velocity.y, v * std::sin(14.5f * 3.14159265f / 180), 1e-4);
 }
 
+TEST(SwingMeterRule, TheAccuracyWindowsOfEachControlLevel) {
+  const float windows[5][2] = {{10, 30}, {10, 30}, {20, 20}, {35, 15}, {40, 10}};
+  for (uint32_t level = 0; level < 5; ++level) {
+    float inner = 0, outer = 0;
+    MeterWindows(level, &inner, &outer);
+    EXPECT_EQ(inner, windows[level][0]) << level;
+    EXPECT_EQ(outer, windows[level][1]) << level;
+  }
+}
+
+// On the power mark: f = (power - 0.1) / 0.9; pacing = slow - (slow - fast)
+// f^2, slow and fast the calibrated speed times the power level's row
+// (40, 40), (17, 10), (20, 10), (20, 5).
+TEST(SwingMeterRule, ThePowerMarkSetsThePacingOfThePowerLevel) {
+  const float rows[4][2] = {{40, 40}, {17, 10}, {20, 10}, {20, 5}};
+  for (uint32_t level = 0; level < 4; ++level) {
+    SwingMeter m;
+    StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, level, 100, 1000});
+    for (int i = 0; i < 12; ++i) MeterTick(&m);
+    SwingTap(&m, true);
+    const float power = std::max(0.1f, (m.powerMark - 90) / 180), f = (power - 0.1f) / 0.9f;
+    const float slow = 1000 * rows[level][0], fast = 1000 * rows[level][1];
+    EXPECT_NEAR(m.pacing, slow - (slow - fast) * f * f, 0.5f) << level;
+  }
+}
+
 }  // namespace
