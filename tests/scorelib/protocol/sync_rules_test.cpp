@@ -68,6 +68,11 @@ TEST(SyncRules, AFailedReadConsumesNothing) {
   EXPECT_EQ(b[1], 2);
   EXPECT_EQ(in.BytesLeft(), 3u);
   EXPECT_FALSE(in.Bytes(b, 4)) << "more than the digits hold";
+  // The reader's length bounds it, not the text: valid digits beyond it
+  // are not read.
+  const std::string longer = "01020304";
+  HexReader bounded(Bytes(longer), 6);
+  EXPECT_FALSE(bounded.Bytes(b, 4));
   // An odd digit at the end holds no byte.
   HexReader odd(Bytes("010"), 3);
   EXPECT_EQ(odd.BytesLeft(), 1u);
@@ -90,6 +95,9 @@ TEST(SyncRules, AnInfoCountMustBeMetByItsEntries) {
   EXPECT_FALSE(ParseInfoAnswer(Bytes("O"), 1, &list));
   const std::string none = "OK00000000";
   EXPECT_TRUE(ParseInfoAnswer(Bytes(none), none.size(), &list));
+  // A huge count is refused before anything is made for it.
+  const std::string huge = "OKffffff7f" "0700000001000000";
+  EXPECT_FALSE(ParseInfoAnswer(Bytes(huge), huge.size(), &list));
 }
 
 TEST(SyncRules, ReceivedItemsMustHaveTheSectionsSizeAndAllTheirBytes) {
@@ -109,6 +117,8 @@ TEST(SyncRules, ReceivedItemsMustHaveTheSectionsSizeAndAllTheirBytes) {
   const std::string none = "OK0000000009000000";
   EXPECT_TRUE(ParseReceiveAnswer(Bytes(none), none.size(), 3, &got)) << "no items, any size";
   EXPECT_FALSE(ParseReceiveAnswer(Bytes("OK000000"), 8, 3, &got)) << "no item size";
+  const std::string huge = "OKffffff7f03000000" "0900000005000000aabbcc";
+  EXPECT_FALSE(ParseReceiveAnswer(Bytes(huge), huge.size(), 3, &got)) << "a huge count";
   EXPECT_TRUE(AnswerStartsWith({'O', 'K', 'x'}, "OK"));
   EXPECT_FALSE(AnswerStartsWith({'O'}, "OK"));
   EXPECT_FALSE(AnswerStartsWith({'O', 'X'}, "OK"));
