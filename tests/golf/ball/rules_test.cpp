@@ -498,9 +498,10 @@ TEST_F(HighAir, ABallFallingStraightDownWithSideSpinStaysOnItsVertical) {
   b.sideSpin = 0.3f;
   b.launchPosition = {3, 0, -40};
   Step(&b);
+  Step(&b);  // the curve offset of one step moves the ball in the next
   EXPECT_EQ(b.position.x, 3.0f);
   EXPECT_EQ(b.position.z, -40.0f);
-  EXPECT_NEAR(b.position.y, 9.0f, 1e-6);
+  EXPECT_NEAR(b.position.y, 10 - 1 - 0.99f, 1e-5);
   Ball still{};
   ResetBall(&still);
   still.position = still.previousPosition = {1, 2, 3};
