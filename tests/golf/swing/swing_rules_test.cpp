@@ -9,6 +9,7 @@
 
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/lie_table.h"
+#include "game/golf/swing/aim.h"
 #include "game/golf/swing/launch_shot.h"
 #include "game/golf/swing/swing_meter.h"
 #include "platform/ce/random.h"
@@ -204,6 +205,22 @@ TEST(SwingMeterRule, ThePowerMarkSetsThePacingOfThePowerLevel) {
     const float power = std::max(0.1f, (m.powerMark - 90) / 180), f = (power - 0.1f) / 0.9f;
     const float slow = 1000 * rows[level][0], fast = 1000 * rows[level][1];
     EXPECT_NEAR(m.pacing, slow - (slow - fast) * f * f, 0.5f) << level;
+  }
+}
+
+// A tap on the overview map scales linearly into the terrain's x and z
+// ranges; a map of no width or height aims at its middle.
+TEST(HumanLaunch, AMapTapScalesIntoTheTerrain) {
+  const Vec3 lo{-100, 0, -300}, hi{100, 0, 100};
+  const struct {
+    int x, y, right, bottom;
+    float wantX, wantZ;
+  } cases[] = {{60, 120, 110, 220, 0, -100}, {10, 20, 110, 220, -100, -300}, {110, 220, 110, 220, 100, 100},
+               {35, 70, 110, 220, -50, -200},  {10, 20, 10, 20, 0, -100}};
+  for (const auto& c : cases) {
+    const Vec3 p = AimFromMapTap(c.x, c.y, 10, 20, c.right, c.bottom, lo, hi);
+    EXPECT_NEAR(p.x, c.wantX, 1e-4) << c.x << "," << c.y;
+    EXPECT_NEAR(p.z, c.wantZ, 1e-4) << c.x << "," << c.y;
   }
 }
 
