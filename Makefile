@@ -8,15 +8,17 @@ JOBS       ?= $(shell nproc)
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build asan test play serve serve-cluster bench bench-window fuzz fuzz-build fuzz-merge clean install-desktop
+.PHONY: all deps configure build asan test check play serve serve-cluster bench bench-window fuzz fuzz-build fuzz-merge clean install-desktop mutate
 
 all: build
 
 deps:
 	@bash tools/deps.sh
 
+# The fuzz programs' seed runs are tests of the sanitizer build only (a read
+# past a buffer is what they are for); `make bench` builds the benchmarks.
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEEL_FUZZ_TESTS=OFF
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTEEL_SANITIZE=ON
@@ -42,6 +44,26 @@ test: build asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j $(JOBS)
+
+# Mutation testing (tools/mutate/mutate.py): one constant, comparison or
+# arithmetic operator at a time in FILES (files or folders), rebuilding and
+# running only the test programs TESTS, in a scratch copy under
+# $(MUTATE_WORK). MUTATE_SAMPLE tries that many mutants drawn at random,
+# MUTATE_SECONDS bounds the run; survivors are listed with file:line.
+MUTATE_WORK    ?= build-mutate
+MUTATE_SAMPLE  ?= 0
+MUTATE_SECONDS ?= 3600
+mutate: deps
+	@test -n "$(FILES)" -a -n "$(TESTS)" || { echo "usage: make mutate FILES='game/golf/ball' TESTS='test_golf_ball'"; exit 2; }
+	python3 tools/mutate/mutate.py --work $(MUTATE_WORK) --files $(FILES) --tests $(TESTS) \
+	    --sample $(MUTATE_SAMPLE) --max-seconds $(MUTATE_SECONDS) --jobs $(JOBS)
+
+# The edit-test loop: the normal build and its tests, without the sanitizer
+# build. CHECK_ARGS go to ctest (e.g. CHECK_ARGS='-R golf').
+CHECK_ARGS ?=
+check: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CHECK_ARGS)
 
 # Installs the game on a fresh device folder and starts it in a window.
 play: build
@@ -78,6 +100,7 @@ install-desktop: build
 	@bash tools/cedev/install_desktop.sh $(BUILD) $(DEVICE) $(DESKTOP)
 
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target bench_all
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do \
 	    echo "== $$b"; "$$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true || exit 1; done
 

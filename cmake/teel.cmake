@@ -33,6 +33,13 @@ function(teel_add_subdirs)
   endforeach()
 endfunction()
 
+# The main of every test program: skipped cases make it exit 77, which
+# CTest reports as a skipped test (tests/support/test_main.cpp).
+add_library(teel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+target_include_directories(teel_test_main PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(teel_test_main PUBLIC GTest::gtest)
+set(TEEL_SKIPPED_EXIT 77)
+
 # teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
 # One GoogleTest executable, registered with CTest as one test. Tests run
 # with the working folder set to the build folder of the test, and get
@@ -42,7 +49,8 @@ endfunction()
 function(teel_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} teel_test_main GTest::gtest GTest::gmock Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
@@ -51,7 +59,7 @@ function(teel_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} SKIP_RETURN_CODE ${TEEL_SKIPPED_EXIT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
@@ -62,8 +70,9 @@ endfunction()
 # A fuzz target defines LLVMFuzzerTestOneInput. With TEEL_LIBFUZZER it is a
 # libFuzzer binary (make fuzz; the target fuzz_all builds every one);
 # otherwise it links our small driver, which runs every seed and then RUNS
-# deterministic mutations of them, and is registered as a test, so
-# `make test` runs it under the sanitizers too. The seeds, and the minimised
+# deterministic mutations of them, and is registered as a test (unless
+# TEEL_FUZZ_TESTS is off: `make test` runs them in the sanitizer build, where
+# a read past a buffer is caught, and not again in the normal one). The seeds, and the minimised
 # corpus a campaign left in corpus_<name>/ beside the CMakeLists.txt, are
 # copied next to the binary as seeds_<name>/. FLAGS (e.g. -max_len=N) go to
 # the libFuzzer runs of fuzz/campaign.sh through <name>.flags.
@@ -93,7 +102,7 @@ function(teel_add_fuzz name)
     add_dependencies(fuzz_all ${name})
     list(JOIN F_FLAGS " " flags)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags "${flags}\n")
-  else()
+  elseif(TEEL_FUZZ_TESTS)
     add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     add_test(NAME ${name} COMMAND ${name} --runs ${F_RUNS} ${seed_dir})
@@ -102,13 +111,18 @@ function(teel_add_fuzz name)
 endfunction()
 
 # teel_add_bench(NAME SOURCES b.cpp LIBS l): a Google Benchmark program,
-# built in the normal build only and run by `make bench`, never by tests.
+# built in the normal build only, by `make bench`, and never run by tests.
 function(teel_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT benchmark_FOUND OR TEEL_SANITIZE OR TEEL_LIBFUZZER)
     return()
   endif()
-  add_executable(${name} ${B_SOURCES})
+  # Built by the target bench_all (`make bench`), not by every build.
+  add_executable(${name} EXCLUDE_FROM_ALL ${B_SOURCES})
+  if(NOT TARGET bench_all)
+    add_custom_target(bench_all)
+  endif()
+  add_dependencies(bench_all ${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,6 +1,7 @@
 // The real-world test data that lies beside the repository (TEEL_TESTDATA,
 // found by cmake/teel.cmake). A clone made away from it skips the tests
-// that need it; where the folder is there, a missing file fails them.
+// that need it (fails them under CI=true); where the folder is there, a
+// missing file fails them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/support/skip.h"
 
 namespace teel_test {
 
@@ -36,7 +39,7 @@ inline testing::AssertionResult ReadSharedTestData(const std::string& name, std:
 }  // namespace teel_test
 
 // First line of a test (or its fixture's SetUp) that needs the shared data.
-#define TEEL_SKIP_WITHOUT_SHARED_TESTDATA()                                                    \
-  if (!teel_test::HaveSharedTestData())                                                        \
-  GTEST_SKIP() << "shared test data folder " << teel_test::SharedTestDataDir() << " not found" \
-               << " (it lies beside the repository)"
+#define TEEL_SKIP_WITHOUT_SHARED_TESTDATA()                                                                    \
+  if (!teel_test::HaveSharedTestData())                                                                        \
+  TEEL_SKIP_OUTSIDE_CI("shared test data folder " << teel_test::SharedTestDataDir() << " not found" \
+                                                  << " (it lies beside the repository)")

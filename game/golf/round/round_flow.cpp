@@ -69,7 +69,9 @@ void Statistics(RoundState* r) {
     ++p.drives;
     p.lastDrive = static_cast<float>(yards);
     if (p.lastDrive > p.longestDrive) p.longestDrive = p.lastDrive;
-    if (lie == kLieFair) p.holeFlags[h] |= kHoleFairwayHit;
+    // A drive into water is dropped beside the hazard, often on the
+    // fairway; it did not find the fairway.
+    if (lie == kLieFair && !lost) p.holeFlags[h] |= kHoleFairwayHit;
   }
   if (lie == kLieGreen && !(p.flags & kPlayerOnGreen)) {
     if (p.strokes < HolePar(r->game, r->game.hole)) p.holeFlags[h] |= kHoleGreenInRegulation;

@@ -16,9 +16,10 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/free_port.h"
 #include "tests/scorelib/support/fake_score_server.h"
 
-#include "tests/platform/support/shell_command.h"
+#include "tests/support/shell_command.h"
 
 namespace fs = std::filesystem;
 using tallyo_test::FakeScoreServer;
@@ -27,18 +28,6 @@ namespace {
 
 using Output = teel_test::ShellOutput;
 using teel_test::Shell;
-
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return ntohs(a.sin_port);
-}
 
 const auto kOld = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
 const auto kNew = fs::file_time_type::clock::now() - std::chrono::hours(24);
@@ -61,7 +50,7 @@ class CradleTest : public ::testing::Test {
       return std::string("OK0000000000000000");
     });
     score_.Start();
-    ftpPort_ = FreePort();
+    ftpPort_ = teel_test::FreePort();
     DeskReg("set 'Software\\Apps\\ORVANE Tallyo' ScoreServer sz " + score_.Url(""));
     DeskReg("set 'Software\\Apps\\ORVANE Tallyo' FtpServer sz 127.0.0.1:" + std::to_string(ftpPort_));
     // A played round waiting on the handheld.

@@ -14,24 +14,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/platform/support/shell_command.h"
+#include "tests/support/free_port.h"
+#include "tests/support/shell_command.h"
 
 namespace fs = std::filesystem;
 using teel_test::Shell;
 
 namespace {
-
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return ntohs(a.sin_port);
-}
 
 bool Accepts(int port) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -49,8 +38,8 @@ class ScoreServerCradle : public ::testing::Test {
   void SetUp() override {
     char pattern[] = "/tmp/cradle-server-XXXXXX";
     dir_ = mkdtemp(pattern);
-    http_ = FreePort();
-    ftp_ = FreePort();
+    http_ = teel_test::FreePort();
+    ftp_ = teel_test::FreePort();
     std::string data = dir_ + "/server-data";
     ASSERT_EQ(Shell("bash " + std::string(FILL_FTP_AREA) + " " + TEEL_BINARY_DIR + " " + data + "/ftp").code, 0);
     server_ = fork();

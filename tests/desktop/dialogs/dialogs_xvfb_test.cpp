@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/platform/support/shell_command.h"
+#include "tests/support/shell_command.h"
 
 namespace {
 

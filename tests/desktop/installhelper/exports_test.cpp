@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/shell_command.h"
 #include "tests/desktop/installhelper/previous_version_fixture.h"
 
 namespace {
@@ -29,11 +30,7 @@ InstallRun RunInstaller(const CradledHandheld& h, const std::string& options, co
                         " 2>/dev/null";
   auto start = std::chrono::steady_clock::now();
   InstallRun run;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    ::pclose(pipe);
-  }
+  run.output = teel_test::Shell("(" + command + ")").out;
   run.milliseconds = static_cast<long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   run.trace = ReadFile(h.root() + "/trace.txt");

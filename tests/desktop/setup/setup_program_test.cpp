@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/skip.h"
 #include "platform/ce/registry.h"
 #include "tests/desktop/setup_support/cradled_handheld.h"
 #include "tests/scorelib/support/fake_score_server.h"
@@ -81,7 +82,7 @@ TEST(SetupProgram, CancelWritesNothingAndCreateAccountOpensTheSignUpPage) {
 namespace {
 
 TEST(SetupProgram, DialogShowsAsAWindowUnderX) {
-  if (setup_test::Shell("command -v xvfb-run") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (setup_test::Shell("command -v xvfb-run") != 0) TEEL_SKIP_OUTSIDE_CI("xvfb-run is not installed");
   CradledHandheld handheld(false);
   std::string shot = handheld.root() + "/window.png";
   std::string script = "at 300 text lefty\nat 700 shot " + shot + "\nat 900 quit\n";

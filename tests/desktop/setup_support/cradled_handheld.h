@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/shell_command.h"
 #include "platform/ce/device.h"
 #include "platform/desktop/desktop_folder.h"
 
@@ -23,8 +24,7 @@ inline std::string Cedev() { return BuildPath("tools/cedev/cedev"); }
 
 // Runs a command line through the shell; its exit code.
 inline int Shell(const std::string& command) {
-  int status = std::system((command + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return teel_test::Shell(command).code;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -6,22 +6,22 @@
 #include <sys/wait.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/shell_command.h"
 
 namespace {
 
 TEST(Autoplay, FourComputersFinishEveryRoundAndEachGetsItsLine) {
   const std::string command = std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool autoplay " + TEEL_BINARY_DIR +
                               "/data/lakeside.crs --players 4 --rounds 3 --seed 5";
-  FILE* out = ::popen(command.c_str(), "r");
-  ASSERT_NE(out, nullptr);
+  const teel_test::ShellOutput run = teel_test::Shell("(" + command + " 2>/dev/null)");
+  EXPECT_EQ(run.code, 0);
   std::vector<std::string> lines;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, out) != nullptr) lines.emplace_back(buffer);
-  const int status = ::pclose(out);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::istringstream out(run.out);
+  for (std::string l; std::getline(out, l);) lines.push_back(l + "\n");
   ASSERT_EQ(lines.size(), 13u);
   const std::regex line(R"(^round [1-3] player [0-3] strokes( [1-9]| 10){9} total \d+ par 36\n$)");
   for (size_t i = 0; i < 12; ++i) EXPECT_TRUE(std::regex_match(lines[i], line)) << lines[i];

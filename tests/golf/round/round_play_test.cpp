@@ -64,10 +64,11 @@ TEST(RoundPlay, BallsThatNeverReachTheCupStillFinishTheRoundByPickingUp) {
   for (int p = 0; p < 2; ++p) {
     int total = 0;
     for (int h = 0; h < 3; ++h) {
+      // No ball ever rests on this hole's ground, so everyone picks up at
+      // five over par.
       const int s = f.r.game.players[p].holeStrokes[h];
-      EXPECT_GE(s, 1);
-      EXPECT_LE(s, PickUpStrokes(pars[h]));
-      EXPECT_EQ(f.r.game.players[p].pickedUp[h] != 0, s == PickUpStrokes(pars[h]) && f.r.game.players[p].pickedUp[h]);
+      EXPECT_EQ(s, pars[h] + 5) << "player " << p << " hole " << h;
+      EXPECT_NE(f.r.game.players[p].pickedUp[h], 0) << "player " << p << " hole " << h;
       total += s;
     }
     EXPECT_EQ(f.r.game.players[p].totalStrokes, total);

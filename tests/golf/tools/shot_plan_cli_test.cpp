@@ -7,19 +7,15 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/shell_command.h"
+
 namespace {
 
 // Runs teeltool with the arguments; stdout (and stderr) and the exit code.
 std::string Teeltool(const std::string& args, int* code) {
-  const std::string cmd = std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool " + args + " 2>&1";
-  std::FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int status = p ? pclose(p) : -1;
-  *code = status == -1 ? -1 : WEXITSTATUS(status);
-  return out;
+  const teel_test::ShellOutput r = teel_test::Shell(std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool " + args);
+  *code = r.code;
+  return r.out;
 }
 
 const std::string kMeadow = std::string(TEEL_BINARY_DIR) + "/data/meadowbrook.crs";

@@ -214,12 +214,40 @@ TEST_F(Mixer, WorkerClosesTheDeviceAfterTheLastSoundAndPlayingReopensIt) {
   EXPECT_EQ(longest, 5000u);
 }
 
-TEST_F(Mixer, ResourceWavesPlayOrAreIgnored) {
-  PlayResourceWave(137);  // not a program sound: nothing
-  PlayResourceWave(169);
-  PlayResourceWave(122);  // stops the cheer, plays the chime
+std::vector<uint8_t> RecordedWav() {
+  std::ifstream in(WavPath(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Loudest 16-bit sample of the recording between `from` and `to` seconds
+// before its end.
+int LoudestBeforeEnd(const std::vector<uint8_t>& wav, double from, double to) {
+  const uint32_t rate = wav[24] | wav[25] << 8 | wav[26] << 16 | static_cast<uint32_t>(wav[27]) << 24;
+  const size_t samples = (wav.size() - 44) / 2;
+  const size_t a = samples - static_cast<size_t>(from * rate), b = samples - static_cast<size_t>(to * rate);
+  int loudest = 0;
+  for (size_t i = a; i < b; ++i) loudest = std::max(loudest, std::abs(int{static_cast<int16_t>(wav[44 + 2 * i] | wav[45 + 2 * i] << 8)}));
+  return loudest;
+}
+
+TEST_F(Mixer, ResourceWavesPlayUntilReplacedOrStoppedAndUnknownOnesAreIgnored) {
+  StopAllSounds();
+  const std::vector<uint8_t> before = RecordedWav();
+  PlayResourceWave(137);  // not a program sound: nothing opens, nothing is heard
+  g_tick += 200;
   StopResourceWave();
+  EXPECT_EQ(RecordedWav(), before);
+
+  PlayResourceWave(169);  // the cheer for 0.2 s ...
+  g_tick += 200;
+  PlayResourceWave(122);  // ... cut off by the chime for 0.1 s
+  g_tick += 100;
   StopResourceWave();
+  StopResourceWave();  // a second stop is harmless
+  const std::vector<uint8_t> after = RecordedWav();
+  ASSERT_GT(after.size(), before.size());
+  EXPECT_GT(LoudestBeforeEnd(after, 0.27, 0.12), 1000) << "the cheer is heard";
+  EXPECT_GT(LoudestBeforeEnd(after, 0.09, 0.01), 1000) << "the chime is heard";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/shell_command.h"
+
 namespace {
 struct Result {
   int code;
@@ -14,14 +16,8 @@ struct Result {
 };
 
 Result Cedev(const std::string& args) {
-  std::string cmd = std::string(CEDEV) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  Result r{-1, ""};
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) r.out += buf;
-  int status = p ? pclose(p) : -1;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  const teel_test::ShellOutput s = teel_test::Shell(std::string(CEDEV) + " " + args);
+  return Result{s.code, s.out};
 }
 
 class CedevTest : public ::testing::Test {

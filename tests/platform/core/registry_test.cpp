@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +56,8 @@ TEST_F(RegistryTest, ValuesKeepTypeAndSizeAndIgnoreCase) {
 }
 
 // A reader in another process sees either the old value or the new one,
-// whole, while a writer keeps replacing it.
+// whole, while a writer keeps replacing it. The reader goes on until it has
+// seen the value change many times, so reads and writes did overlap.
 TEST_F(RegistryTest, ReadersNeverSeeHalfAValue) {
   HKEY k;
   ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Shared", 0, nullptr, 0, 0, nullptr, &k, nullptr), ERROR_SUCCESS);
@@ -63,14 +65,16 @@ TEST_F(RegistryTest, ReadersNeverSeeHalfAValue) {
   RegSetValueExW(k, u"v", 0, REG_BINARY, a.data(), static_cast<DWORD>(a.size()));
   pid_t child = fork();
   if (child == 0) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1000000; ++i) {  // until the reader stops it
       const auto& v = i % 2 ? a : b;
       RegSetValueExW(k, u"v", 0, REG_BINARY, v.data(), static_cast<DWORD>(v.size()));
     }
     _exit(0);
   }
-  int bad = 0;
-  for (int i = 0; i < 300; ++i) {
+  constexpr int kChangesWanted = 40;
+  int bad = 0, changes = 0;
+  std::vector<BYTE> last = a;
+  for (int i = 0; i < 200000 && changes < kChangesWanted; ++i) {
     std::vector<BYTE> buf(5000);
     DWORD size = static_cast<DWORD>(buf.size());
     if (RegQueryValueExW(k, u"v", nullptr, nullptr, buf.data(), &size) != ERROR_SUCCESS) {
@@ -79,9 +83,12 @@ TEST_F(RegistryTest, ReadersNeverSeeHalfAValue) {
     }
     buf.resize(size);
     if (!(buf == a || buf == b)) ++bad;
+    if (buf != last) ++changes, last = buf;
   }
+  kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_EQ(bad, 0);
+  EXPECT_GE(changes, kChangesWanted) << "the reads did not overlap the writes";
   RegCloseKey(k);
 }

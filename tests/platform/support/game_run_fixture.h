@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shell_command.h"
+
 class GameRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,8 +26,7 @@ class GameRunTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   static int RunCommand(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return teel_test::ShellStatus(command);
   }
 
   // Runs the game under the script (pictures named in it land in the test's

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/shell_command.h"
 #include "game/records/folder/game_folder.h"
 #include "game/records/scorelink/round_handover.h"
 #include "game/records/scorelink/round_statistics.h"
@@ -143,13 +144,10 @@ TEST_F(ScoreHandoverTest, TallyoNamesTheGameItemsAfterAHandOver) {
   SetFloat(40, 12.75f);
   ASSERT_EQ(SubmitRoundStatistics(statistics_), 1);
 
-  std::string items;
-  FILE* pipe = ::popen(
-      (std::string(TEEL_BINARY_DIR) + "/tools/tallyo/tallyo --device '" + root_ + "' items 112 2>&1").c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) items += line;
-  EXPECT_EQ(::pclose(pipe), 0) << items;
+  const teel_test::ShellOutput run =
+      teel_test::Shell(std::string(TEEL_BINARY_DIR) + "/tools/tallyo/tallyo --device '" + root_ + "' items 112");
+  const std::string& items = run.out;
+  EXPECT_EQ(run.code, 0) << items;
   EXPECT_NE(items.find("section 0x0070: 7 items of 30 bytes"), std::string::npos) << items;
   EXPECT_NE(items.find("round total = 72"), std::string::npos) << items;
   EXPECT_NE(items.find("statistic 1 (x1000) = 12000"), std::string::npos) << items;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/golf/round/game_state.h"
+#include "tests/support/shell_command.h"
 #include "game/records/scores/round_records.h"
 #include "tests/records/support/saved_round_fixture.h"
 
@@ -17,13 +18,8 @@ class RecordsToolsTest : public SavedRoundTest {
  protected:
   // Output and exit code of a command line.
   static std::pair<std::string, int> Run(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return {out, -1};
-    std::array<char, 512> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    const int status = ::pclose(pipe);
-    return {out, WEXITSTATUS(status)};
+    const teel_test::ShellOutput r = teel_test::Shell(command);
+    return {r.out, r.code};
   }
   std::string Teeltool(const std::string& file) {
     return std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool records show '" + root_ + "/fs/" + file + "'";

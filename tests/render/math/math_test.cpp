@@ -63,11 +63,14 @@ TEST(CameraRecord, MoveShiftsAllThreePointsAlongTheAxes) {
   ExpectVec(c.right, Vec3{1, 0, 0});
 }
 
-TEST(CameraRecord, EyeOnTargetKeepsStaleAxes) {
+TEST(CameraRecord, EyeOnTargetGivesZeroAxesNotNaN) {
   Camera c = CameraDefault();
   c.target = c.eye;
   CameraRebuild(&c);
-  ExpectVec(c.back, Vec3{0, 0, 0});  // normalising zero leaves zero; nothing fails
+  // Normalising zero leaves zero, so every axis built from it is zero too.
+  ExpectVec(c.back, Vec3{0, 0, 0});
+  ExpectVec(c.right, Vec3{0, 0, 0});
+  ExpectVec(c.up, Vec3{0, 0, 0});
 }
 
 TEST(TransformOps, ComposeAppliesFirstThenSecond) {

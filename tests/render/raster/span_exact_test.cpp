@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <random>
+#include <string>
 
 #include "game/render/raster/fillers.h"
 #include "game/render/raster/simd_level.h"
@@ -188,5 +189,15 @@ TEST_P(SpanExact, PolygonsDrawnInABatchComeOutAsDrawnOneByOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, SpanExact, ::testing::ValuesIn(Levels()),
                          [](const ::testing::TestParamInfo<SimdLevel>& i) { return std::string(LevelName(i.param)); });
+
+// The levels above this processor's are not instantiated; they are named
+// here, as a skip, so a runner without them cannot pass for one that has
+// tested every filler.
+TEST(SpanExactLevels, EveryLevelThisProcessorLacksIsNamed) {
+  std::string lacking;
+  for (SimdLevel l : {SimdLevel::kSse2, SimdLevel::kAvx2, SimdLevel::kAvx512})
+    if (l > DetectedSimdLevel()) lacking += std::string(" ") + LevelName(l);
+  if (!lacking.empty()) GTEST_SKIP() << "fillers not tested, the processor lacks:" << lacking;
+}
 
 }  // namespace

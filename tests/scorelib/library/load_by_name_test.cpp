@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/ce/module.h"
 #include "scorelib/tallyo_ce.h"
 #include "tests/scorelib/support/temp_device.h"
+#include "tests/support/shell_command.h"
 
 namespace {
 
@@ -28,8 +30,15 @@ TEST(Library, LoadsByNameAndBindsEveryExport) {
       u"SetAccountInformation", u"CreateDefaultDatabase",
   };
   for (const char16_t* name : names) EXPECT_NE(ce::GetProcAddressW(lib, name), nullptr);
-  // Internal names stay inside.
-  EXPECT_EQ(ce::GetProcAddressA(lib, "_ZN6tallyo11SyncSectionEtRKNS_9TransportE"), nullptr);
+  // Internal names stay inside: the sync procedure is in the library's
+  // symbol table, yet binding it by name fails, as binding an export by the
+  // same call succeeds.
+  const std::string internal = "_ZN6tallyo11SyncSectionEtRKNS_9TransportE";
+  const teel_test::ShellOutput symbols = teel_test::Shell(std::string("nm --defined-only ") + TALLYO_LIBRARY_FILE);
+  ASSERT_EQ(symbols.code, 0) << symbols.out;
+  ASSERT_NE(symbols.out.find(" " + internal + "\n"), std::string::npos) << "the internal name is not in the library";
+  EXPECT_EQ(ce::GetProcAddressA(lib, internal.c_str()), nullptr);
+  EXPECT_NE(ce::GetProcAddressA(lib, "TallyoSync"), nullptr);
 
   auto open = reinterpret_cast<decltype(&TallyoOpenDatabase)>(ce::GetProcAddressW(lib, u"TallyoOpenDatabase"));
   auto close = reinterpret_cast<decltype(&TallyoCloseDatabase)>(ce::GetProcAddressW(lib, u"TallyoCloseDatabase"));

@@ -1,6 +1,7 @@
 // The sign-up and leaderboard pages as a person uses them, in headless
 // chromium: sign up through the form, the account check then says OK, and
 // after a sync the leaderboard shows the account's round and rank.
+#include "tests/support/skip.h"
 #include "tests/server/support/headless_chromium.h"
 #include "tests/server/support/server_fixture.h"
 
@@ -11,9 +12,9 @@ class WebPages : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     std::string error;
-    if (!browser_.Start(profile_.path, &error)) GTEST_SKIP() << "browser test skipped: " << error;
+    if (!browser_.Start(profile_.path, &error)) TEEL_SKIP_OUTSIDE_CI("browser test skipped: " << error);
   }
   void Fill(const std::string& id, const std::string& value) {
     browser_.Evaluate("document.getElementById(" + JsonString(id) + ").value = " + JsonString(value));

@@ -7,7 +7,10 @@
 
 #include <fstream>
 
+#include "tests/support/skip.h"
+#include "tests/support/shell_command.h"
 #include "server/loadgen/server_process.h"
+#include "tests/support/free_port.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace server_test {
@@ -15,34 +18,19 @@ namespace {
 
 const std::string kServer = std::string(TEEL_BINARY_DIR) + "/server/program/tallyo-server";
 
-int FreePort() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t length = sizeof addr;
-  getsockname(s, reinterpret_cast<sockaddr*>(&addr), &length);
-  close(s);
-  return ntohs(addr.sin_port);
-}
-
 int Curl(const std::string& args, std::string* output) {
-  FILE* p = popen(("env -u ftp_proxy -u all_proxy timeout 20 curl -s " + args + " 2>&1").c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-  int status = p ? pclose(p) : -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const teel_test::ShellOutput r = teel_test::Shell("env -u ftp_proxy -u all_proxy timeout 20 curl -s " + args);
+  output->append(r.out);
+  return r.code;
 }
 
 TEST(FtpArea, TheCompanionsFilesAreServedReadOnly) {
-  if (access("/usr/bin/curl", X_OK) != 0) GTEST_SKIP() << "curl is not installed";
+  if (access("/usr/bin/curl", X_OK) != 0) TEEL_SKIP_OUTSIDE_CI("curl is not installed");
   TempDir data;
   std::filesystem::create_directories(data.path + "/ftp/ARM");
   std::ofstream(data.path + "/ftp/TallyoPC.exe") << "program bytes";
   std::ofstream(data.path + "/ftp/ARM/TallyoCE.dll") << std::string(5000, 'L');
-  int port = FreePort();
+  int port = teel_test::FreePort();
   server::ServerProcess process;
   std::string error;
   ASSERT_TRUE(process.Start(kServer, {"--data", data.path, "--port", "0", "--ftp-port", std::to_string(port)}, &error))

@@ -30,7 +30,7 @@ class Answers : public ServerTest {
   void Configure(server::ServerOptions* o) override { o->limits.max_body = 256 * 1024; }
   void SetUp() override {
     ServerTest::SetUp();
-    if (!IsSkipped()) AddAccount("ann", kPassword);
+    if (!IsSkipped() && !HasFatalFailure()) AddAccount("ann", kPassword);
   }
 };
 

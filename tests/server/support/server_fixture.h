@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/skip.h"
 #include "scorelib/sync/hex.h"
 #include "server/accounts/password_hash.h"
 #include "server/app/score_http_server.h"
@@ -87,7 +88,7 @@ class ServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (WantsPostgres()) {
-      if (const char* why = getenv("TEEL_NO_POSTGRES")) GTEST_SKIP() << "PostgreSQL suite skipped: " << why;
+      if (const char* why = getenv("TEEL_NO_POSTGRES")) TEEL_SKIP_OUTSIDE_CI("PostgreSQL suite skipped: " << why);
       options_.database = FreshPostgresDatabase();
       ASSERT_FALSE(options_.database.empty()) << "cannot create a database in the throw-away cluster";
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 
+#include "tests/support/shell_command.h"
 #include "platform/ce/device.h"
 #include "platform/ce/registry.h"
 #include "scorelib/tallyo_ce.h"
@@ -22,12 +23,9 @@ std::string Tool(const char* name) { return std::string(TEEL_BINARY_DIR) + "/too
 
 // Runs a device tool; the output is kept for the failure message.
 int RunTool(const std::string& command, std::string* output) {
-  std::string full = "env -u http_proxy -u HTTP_PROXY -u all_proxy timeout 60 " + command + " 2>&1";
-  FILE* p = popen(full.c_str(), "r");
-  char buf[512];
-  while (p && std::fgets(buf, sizeof buf, p)) *output += buf;
-  int status = p ? pclose(p) : -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const teel_test::ShellOutput r = teel_test::Shell("env -u http_proxy -u HTTP_PROXY -u all_proxy timeout 60 " + command);
+  *output += r.out;
+  return r.code;
 }
 
 void EnsureLibraryInstalled() {

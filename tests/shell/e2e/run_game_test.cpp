@@ -13,14 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/shell_command.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-int RunCommand(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunCommand(const std::string& command) { return teel_test::ShellStatus(command); }
 
 std::vector<std::string> Lines(const fs::path& file) {
   std::vector<std::string> lines;

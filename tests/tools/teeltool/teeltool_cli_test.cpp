@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/support/shell_command.h"
+#include "tests/support/shell_command.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 // Runs a shell command for a test and keeps its exit code and everything it
-// printed (standard output and errors together).
+// printed (standard output and errors together). The one way tests start
+// programs; a command killed by a signal gives code -1.
 #pragma once
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace teel_test {
@@ -24,6 +26,13 @@ inline ShellOutput Shell(const std::string& command) {
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// The exit code alone, the command's own output going where the test's goes
+// (a game run's trace is in its files, not in what it prints).
+inline int ShellStatus(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace teel_test
