@@ -1,7 +1,8 @@
 // The real-world test data that lies beside the repository (TEEL_TESTDATA,
 // found by cmake/teel.cmake). A clone made away from it skips the tests
-// that need it (fails them under CI=true); where the folder is there, a
-// missing file fails them.
+// that need it, visibly, in CI too: `make test` cannot install that folder,
+// and a clean clone on its own is a run CI makes. Where the folder is
+// there, a missing file fails them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/skip.h"
+#include "tests/support/skip.h"  // the skipped-exit code the test main uses
 
 namespace teel_test {
 
@@ -41,5 +42,5 @@ inline testing::AssertionResult ReadSharedTestData(const std::string& name, std:
 // First line of a test (or its fixture's SetUp) that needs the shared data.
 #define TEEL_SKIP_WITHOUT_SHARED_TESTDATA()                                                                    \
   if (!teel_test::HaveSharedTestData())                                                                        \
-  TEEL_SKIP_OUTSIDE_CI("shared test data folder " << teel_test::SharedTestDataDir() << " not found" \
-                                                  << " (it lies beside the repository)")
+  GTEST_SKIP() << "shared test data folder " << teel_test::SharedTestDataDir() << " not found" \
+               << " (it lies beside the repository)"
