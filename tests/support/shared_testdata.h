@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/skip.h"  // the skipped-exit code the test main uses
-
 namespace teel_test {
 
 inline std::string SharedTestDataDir() { return std::filesystem::path(TEEL_TESTDATA).lexically_normal().string(); }
