@@ -148,8 +148,8 @@ TEST_F(GolfRound, TheRoundEndsWithTheNamesThenThePictureThenTheFinalCard) {
   EXPECT_EQ(pictures, 1);
 }
 
-TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoesOn) {
-  // The first course's hole 2 is missing from its file (its chunk renamed).
+// Takes hole 2 out of the first course's file (its chunk renamed).
+void LoseHoleTwo(const fs::path& device) {
   const fs::path course = device / "fs" / "Vareded" / "lakeside.crs";
   std::string bytes;
   {
@@ -160,6 +160,10 @@ TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoe
   ASSERT_NE(tag, std::string::npos);
   bytes[tag + 1] = 'X';
   std::ofstream(course, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoesOn) {
+  LoseHoleTwo(device);
 
   const std::string answers = "at 1000 answer retry\nat 1001 answer ignore\n";
   const std::vector<std::string> trace =
@@ -172,6 +176,14 @@ TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoe
   EXPECT_TRUE(Starting(trace, "shot hole 2 ").empty());
   EXPECT_EQ(Starting(trace, "holeout hole 3 player 0 ").size(), 1u);
   EXPECT_EQ(Starting(trace, "round end").size(), 1u);
+}
+
+TEST_F(GolfRound, AbortInTheBoxOfAHoleThatWillNotLoadEndsTheGame) {
+  LoseHoleTwo(device);
+  const std::vector<std::string> trace =
+      Run("at 1000 answer abort\n" + PracticeOn(0, {2}) + "at 9000 shot later.png\nat 20000 quit\n");
+  EXPECT_EQ(trace.back(), "msgbox \"Exception Error\" \"Can't Load Hole [2]\" -> abort");
+  EXPECT_FALSE(fs::exists(dir / "later.png"));  // the game had ended by then
 }
 
 TEST_F(GolfRound, TapsAnywhereAtAnyTimeNeverCrashOrHangTheRound) {
