@@ -10,16 +10,28 @@
 
 namespace asset {
 
+namespace {
+
+// A green (centre, half-width, half-depth) with the flag in its cup at
+// `cupX`, the cup, pole and flag drawn `scale` times their title size.
+void GreenWithFlag(Image& img, const Palette& p, double gx, double gy, double grx, double gry, double cupX,
+                   double scale) {
+  FillEllipse(img, gx, gy, grx, gry, p["green"]);
+  const double cupY = gy + 1, top = cupY - 31 * scale;
+  FillEllipse(img, cupX, cupY, 3 * scale, 1.5 * scale, p["ink"]);
+  DrawLine(img, cupX, cupY, cupX, top, 1.4, p["white"]);
+  FillPolygon(img, {cupX, top, cupX + 16 * scale, top + 5 * scale, cupX, top + 10 * scale}, p["flag"]);
+}
+
+}  // namespace
+
 Image ArtTitle(const Def&, ArtContext& ctx, int w, int h) {
   const Palette& p = ctx.palette;
   Image img(w, h);
   Landscape(img, ctx, 172);
   // A green with its flag on the right, a fairway leading to it.
   FillPolygon(img, {40, 320, 200, 320, 196, 200, 176, 190}, WithAlpha(p["fairway"], 200));
-  FillEllipse(img, 186, 196, 34, 9, p["green"]);
-  FillEllipse(img, 192, 197, 3, 1.5, p["ink"]);
-  DrawLine(img, 192, 197, 192, 166, 1.4, p["white"]);
-  FillPolygon(img, {192, 166, 208, 171, 192, 176}, p["flag"]);
+  GreenWithFlag(img, p, 186, 196, 34, 9, 192, 1.0);
   // Ground shade behind the buttons and the version text.
   for (int y = 262; y < h; ++y)
     FillRect(img, 0, y, w, 1, WithAlpha(p["band_bottom"], static_cast<uint8_t>(std::min(230, (y - 262) * 9))));
@@ -160,6 +172,27 @@ Image ArtCongratulations(const Def&, ArtContext& ctx, int w, int h) {
   }
   Band(img, ctx, 290, 320);
   CentredText(img, *ctx.bold, 11, 120, 300, "Tap the screen to continue", p["white"]);
+  return img;
+}
+
+// The picture that closes the end of a round, after the players' names: the
+// last green with the flag still in, and a word of thanks.
+// It is shown over black, so its edges fade into black.
+Image ArtRoundEnd(const Def&, ArtContext& ctx, int w, int h) {
+  const Palette& p = ctx.palette;
+  Image img(w, h);
+  Landscape(img, ctx, 190);
+  FillPolygon(img, {20, 320, 220, 320, 150, 214, 90, 214}, WithAlpha(p["fairway"], 210));
+  GreenWithFlag(img, p, 120, 214, 70, 16, 132, 1.6);
+  for (int y = 0; y < 40; ++y) {
+    const uint8_t a = static_cast<uint8_t>(255 - y * 6);
+    FillRect(img, 0, y, w, 1, WithAlpha(p["#000000"], a));
+    FillRect(img, 0, h - 1 - y, w, 1, WithAlpha(p["#000000"], a));
+  }
+  CentredText(img, *ctx.bold, 24, 122, 72, "Well Played!", p["ink"]);
+  CentredText(img, *ctx.bold, 24, 120, 70, "Well Played!", p["gold"]);
+  CentredText(img, *ctx.bold, 11, 120, 106, "The round is over.", p["white"]);
+  CentredText(img, *ctx.regular, 10, 120, 250, "Tap to see the card", p["white"]);
   return img;
 }
 

@@ -16,6 +16,7 @@ Image ArtSelect(const Def&, ArtContext&, int, int);
 Image ArtScoreCard(const Def&, ArtContext&, int, int);
 Image ArtHighScores(const Def&, ArtContext&, int, int);
 Image ArtCongratulations(const Def&, ArtContext&, int, int);
+Image ArtRoundEnd(const Def&, ArtContext&, int, int);
 Image ArtRankingBack(const Def&, ArtContext&, int, int);
 
 namespace {
@@ -287,6 +288,7 @@ ArtFn FindArt(const std::string& name) {
               {"scorecard", ArtScoreCard},
               {"highscores", ArtHighScores},
               {"congratulations", ArtCongratulations},
+              {"roundend", ArtRoundEnd},
               {"rankingback", ArtRankingBack},
               {"logo", Logo},
               {"banner", Banner},

@@ -200,6 +200,10 @@ inline constexpr GameMember kGameMembers[] = {
     {"teeline2dat\\sboard\\sboard.blk", "right2.lle"},
     // teeline2dat\congraturation\congraturation.blk
     {"teeline2dat\\congraturation\\congraturation.blk", "congry.raw"},
+    {"teeline2dat\\congraturation\\congraturation.blk", "namesok1.lle"},
+    {"teeline2dat\\congraturation\\congraturation.blk", "namesok2.lle"},
+    {"teeline2dat\\congraturation\\congraturation.blk", "roundend.lle"},
+    {"teeline2dat\\congraturation\\congraturation.blk", "fanfare.wav"},
     // teeline2dat\irs\irs.blk
     {"teeline2dat\\irs\\irs.blk", "irs_back.raw"},
     {"teeline2dat\\irs\\irs.blk", "itemline.lle"},

@@ -236,13 +236,30 @@ void Putt(Samples& s) {
       [](double) { return 2000.0; });
 }
 
+// The close of the players' names at the end of a round: a short rising
+// fanfare, two voices a third apart, ending on a held chord.
+void Fanfare(Samples& s) {
+  const struct {
+    double at, held;
+    const char* low;
+    const char* high;
+  } kNotes[] = {{0.0, 0.12, "C5", "E5"}, {0.15, 0.12, "E5", "G5"}, {0.3, 0.12, "G5", "C6"}, {0.45, 0.6, "C5", "E5"}};
+  const Envelope brass{0.01, 0.08, 0.75, 0.15};
+  for (const auto& n : kNotes) {
+    AddNote(s, n.at, n.held, NoteFrequency(n.low), 0.35, Wave::kSaw, brass);
+    AddNote(s, n.at, n.held, NoteFrequency(n.high), 0.3, Wave::kSquare, brass);
+  }
+  AddNote(s, 0.45, 0.6, NoteFrequency("G5"), 0.25, Wave::kTriangle, brass);
+}
+
 }  // namespace
 
 bool MakeSound(const Def& d, ArtContext& ctx, Bytes* out, std::string* error) {
   using Plain = void (*)(Samples&);
   static const std::map<std::string, Plain> kRecipes = {{"click", Click},   {"swoosh", Swoosh}, {"wind", Wind},
                                                         {"bounce", Bounce}, {"bird", Bird},     {"cup", Cup},
-                                                        {"splash", Splash}, {"wow", Wow},       {"putt", Putt}};
+                                                        {"splash", Splash}, {"wow", Wow},       {"putt", Putt},
+                                                        {"fanfare", Fanfare}};
   Samples s;
   std::string recipe = d.Opt("recipe");
   if (recipe == "tune") {

@@ -41,6 +41,9 @@ void Input(ReplayPlayback* p, const ReplayOp& op, RoundState* r, PlaybackFrame* 
     case ReplayInputKind::kRetryHole:
       RetryHole(r);
       break;
+    case ReplayInputKind::kSkipHole:
+      SkipHole(r);
+      break;
     case ReplayInputKind::kGameSaved:
       out->gameSaved = true;
       break;

@@ -37,7 +37,8 @@ void NoteSettings(ReplayRecorder* rec, const RoundState& r) {
 void Before(void* user, const RoundState& r, RoundInput input, bool down, uint32_t now) {
   ReplayRecorder* rec = static_cast<ReplayRecorder*>(user);
   NoteSettings(rec, r);
-  if (input == RoundInput::kMulligan || input == RoundInput::kRetryHole) now = rec->lastTick;
+  if (input == RoundInput::kMulligan || input == RoundInput::kRetryHole || input == RoundInput::kSkipHole)
+    now = rec->lastTick;
   Tick(rec, now);
   const int32_t delta = static_cast<int32_t>(now - rec->lastTick);
   std::vector<ReplayOp>& ops = rec->file.ops;
@@ -59,8 +60,9 @@ void Before(void* user, const RoundState& r, RoundInput input, bool down, uint32
   op.kind = ReplayOpKind::kInput;
   op.frame = r.frames;
   op.input = input == RoundInput::kSwing      ? ReplayInputKind::kSwing
-             : input == RoundInput::kMulligan ? ReplayInputKind::kMulligan
-                                              : ReplayInputKind::kRetryHole;
+             : input == RoundInput::kMulligan  ? ReplayInputKind::kMulligan
+             : input == RoundInput::kRetryHole ? ReplayInputKind::kRetryHole
+                                               : ReplayInputKind::kSkipHole;
   op.down = down ? 1 : 0;
   op.delta = delta;
   ops.push_back(op);

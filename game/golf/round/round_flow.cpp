@@ -263,6 +263,10 @@ void EndShot(RoundState* r) {
   NextTurn(r);
 }
 
+namespace {
+void MoveOn(RoundState* r);
+}  // namespace
+
 void NextTurn(RoundState* r) {
   GameState& g = r->game;
   const int next = NextPlayer(&g, CupPosition(*r->hole));
@@ -273,6 +277,14 @@ void NextTurn(RoundState* r) {
   }
   // The hole is over.
   if (g.scoringMode == kMatchPlay) TallyMatchHole(&g, g.hole);
+  MoveOn(r);
+}
+
+namespace {
+
+// After a hole, played or skipped: the next hole, or the end of the round.
+void MoveOn(RoundState* r) {
+  GameState& g = r->game;
   bool over = false;
   int nextHole = 0;
   if (g.practice) {
@@ -295,6 +307,8 @@ void NextTurn(RoundState* r) {
   BeginHole(r, nextHole);
 }
 
+}  // namespace
+
 bool MulliganAccepted(RoundState* r) {
   if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kMulligan, false, 0);
   const bool taken = TakeMulligan(&r->game);
@@ -311,4 +325,13 @@ bool RetryHole(RoundState* r) {
   const bool loaded = BeginHole(r, r->game.hole);
   if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
   return loaded;
+}
+
+bool SkipHole(RoundState* r) {
+  if (!r->loadFailed || r->game.roundOver) return false;
+  if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kSkipHole, false, 0);
+  // Nobody played it: no strokes, no match result, nothing for the records.
+  MoveOn(r);
+  if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
+  return true;
 }

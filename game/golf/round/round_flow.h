@@ -32,6 +32,10 @@ void NextTurn(RoundState* r);
 bool MulliganAccepted(RoundState* r);
 // A hole that failed to load, tried again.
 bool RetryHole(RoundState* r);
+// Leaves a hole that could not be loaded unplayed (no one scores on it) and
+// goes on with the next one, or ends the round after the last. False when
+// no hole load has failed.
+bool SkipHole(RoundState* r);
 // The hole's par (3 when unknown).
 int HolePar(const GameState& g, int number);
 // Writes the round-end trace line.

@@ -40,6 +40,7 @@ enum class RoundInput : uint8_t {
   kSwing = 1,      // RoundSwingInput
   kMulligan = 2,   // MulliganAccepted
   kRetryHole = 3,  // a hole load tried again
+  kSkipHole = 4,   // a hole that did not load left unplayed
 };
 
 // Watches everything that reaches the round, for a recording: `before`

@@ -1,6 +1,8 @@
 #include "game/media/picture/gdi_bitmap.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "game/media/picture/windows_bitmap.h"
 #include "platform/ce/resource.h"
@@ -69,6 +71,49 @@ bool LoadBitmapResources(GdiBitmap* b, const char16_t* image, const char16_t* ma
     return false;
   }
   return Take(b, FromResource(image), m);
+}
+
+bool LoadPictureBitmap(GdiBitmap* b, const Picture* picture, uint16_t background) {
+  if (picture == nullptr) {
+    ReleaseBitmap(b);
+    return false;
+  }
+  // Drawn as the screens draw it, then widened to 24 bits; a picture larger
+  // than the screen keeps its top-left screenful.
+  const int width = std::min(PictureWidth(picture), kScreenWidth);
+  const int height = std::min(PictureHeight(picture), kScreenHeight);
+  if (width <= 0 || height <= 0) {
+    ReleaseBitmap(b);
+    return false;
+  }
+  std::vector<uint16_t> screen(kScreenPixels, background);
+  DrawPicture(screen.data(), 0, 0, picture);
+  ce::BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(ce::BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = ce::BI_RGB;
+  void* bits = nullptr;
+  ce::HBITMAP image = ce::CreateDIBSection(nullptr, &info, ce::DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (image != nullptr && bits == nullptr) {
+    ce::DeleteObject(image);
+    image = nullptr;
+  }
+  if (image != nullptr) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    for (int y = 0; y < height; ++y) {
+      uint8_t* row = static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * stride;
+      for (int x = 0; x < width; ++x) {
+        const PixelChannels c = SplitPixel(screen[y * kScreenWidth + x]);
+        row[3 * x] = static_cast<uint8_t>(c.b * 255 / 31);
+        row[3 * x + 1] = static_cast<uint8_t>(c.g * 255 / 63);
+        row[3 * x + 2] = static_cast<uint8_t>(c.r * 255 / 31);
+      }
+    }
+  }
+  return Take(b, image, nullptr);
 }
 
 bool LoadBitmapFiles(GdiBitmap* b, const uint8_t* image, size_t imageSize, const uint8_t* mask, size_t maskSize) {

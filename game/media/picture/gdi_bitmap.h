@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/media/picture/picture.h"
 #include "platform/ce/gdi/gdi.h"
 
 struct GdiBitmap {
@@ -26,6 +27,10 @@ struct GdiBitmap {
 bool LoadBitmapResources(GdiBitmap* b, const char16_t* image, const char16_t* mask);
 // From Windows bitmap files held in memory (mask optional: null, 0).
 bool LoadBitmapFiles(GdiBitmap* b, const uint8_t* image, size_t imageSize, const uint8_t* mask, size_t maskSize);
+// A ".lle" picture of a data block, its transparent pixels filled with
+// `background` (RGB565). False for a null picture or when the bitmap cannot
+// be made.
+bool LoadPictureBitmap(GdiBitmap* b, const Picture* picture, uint16_t background);
 // An empty bitmap compatible with `reference`.
 bool CreateEmptyBitmap(GdiBitmap* b, ce::HDC reference, int width, int height);
 // A bitmap of exactly the text's extent in `font`, filled with the background

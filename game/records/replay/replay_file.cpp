@@ -207,7 +207,7 @@ ReplayError DecodeReplay(const uint8_t* data, size_t size, ReplayFile* out) {
         op.input = static_cast<ReplayInputKind>(input);
         op.down = r.U8();
         op.delta = r.I32();
-        if (input < 1 || input > static_cast<uint8_t>(ReplayInputKind::kGameSaved) || op.down > 1) r.Fail();
+        if (input < 1 || input > static_cast<uint8_t>(ReplayInputKind::kSkipHole) || op.down > 1) r.Fail();
         break;
       }
       default:

@@ -48,6 +48,7 @@ enum class ReplayInputKind : uint8_t {
   kMulligan = 2,    // the mulligan prompt answered yes
   kRetryHole = 3,   // a tap after a hole failed to load
   kGameSaved = 4,   // the round was saved (only the banner shows it)
+  kSkipHole = 5,    // a hole that did not load left unplayed
 };
 
 enum class ReplayOpKind : uint8_t {

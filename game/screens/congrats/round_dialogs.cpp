@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/media/sound/sound_mixer.h"
+#include "game/screens/congrats/round_pictures.h"
 #include "game/services/app_state.h"
 #include "platform/ce/msgbox.h"
+#include "platform/ce/resource.h"
 #include "platform/ce/trace.h"
 
 namespace {
@@ -13,13 +15,38 @@ constexpr int kFirstNameHeight = 25;
 constexpr int kOtherNameHeight = 20;
 constexpr int kNamesTop = 60;
 constexpr int kNameGap = 14;
-constexpr unsigned kCheerSound = 142;
-const ce::RECT kButtonPlace = {80, 250, 160, 278};
+// Where the scoreboard that follows has its OK: one place to tap through
+// the end of a round. The picture button's top-left corner (it takes its
+// picture's size), and the plain button's rectangle.
+const ce::RECT kPictureButtonCorner = {14, 288, 0, 0};
+const ce::RECT kButtonPlace = {14, 288, 110, 318};
 
 struct NamesDialog {
   GdiBitmap names[kNamesShown];
   int count;
+  const ImageListSource* pictures;
+  bool fanfare;  // the button's sound was started
 };
+
+// The button under the names: the image list's two looks, or a plain push
+// button when the list lacks them.
+bool MakeCloseButton(ce::HWND dialog, const ImageListSource* pictures) {
+  if (pictures != nullptr) {
+    const uintptr_t looks[] = {kNamesButtonPicture, kNamesButtonPressedPicture, 0};
+    ImageButton* b = CreateImageButton(App.instance, dialog, kPictureButtonCorner, kNamesCloseButton, nullptr, nullptr,
+                                       nullptr, kButtonTwoState | kButtonPicturesById | kButtonFlat | kButtonNoFrame,
+                                       pictures, looks);
+    if (b != nullptr) {
+      ce::ShowWindow(b->window, ce::SW_HIDE);  // until the timer shows it
+      return true;
+    }
+  }
+  return ce::CreateWindowExW(0, u"BUTTON", u"OK", ce::WS_CHILD | ce::BS_DEFPUSHBUTTON, kButtonPlace.left,
+                             kButtonPlace.top, kButtonPlace.right - kButtonPlace.left,
+                             kButtonPlace.bottom - kButtonPlace.top, dialog,
+                             reinterpret_cast<ce::HMENU>(intptr_t(kNamesCloseButton)), App.instance,
+                             nullptr) != nullptr;
+}
 
 struct PictureDialog {
   GdiBitmap* picture;
@@ -71,11 +98,8 @@ ce::INT_PTR NamesProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::
   switch (message) {
     case ce::WM_INITDIALOG: {
       ce::SetWindowLongW(dialog, ce::DWL_USER, lParam);
-      ce::HWND button = ce::CreateWindowExW(
-          0, u"BUTTON", u"OK", ce::WS_CHILD | ce::BS_DEFPUSHBUTTON, kButtonPlace.left, kButtonPlace.top,
-          kButtonPlace.right - kButtonPlace.left, kButtonPlace.bottom - kButtonPlace.top, dialog,
-          reinterpret_cast<ce::HMENU>(intptr_t(kNamesCloseButton)), App.instance, nullptr);
-      if (button == nullptr) ce::EndDialog(dialog, ce::IDCANCEL);  // nothing could ever close it
+      const auto* d = reinterpret_cast<const NamesDialog*>(lParam);
+      if (!MakeCloseButton(dialog, d->pictures)) ce::EndDialog(dialog, ce::IDCANCEL);  // nothing could close it
       ce::SetTimer(dialog, kShowButtonTimer, kShowButtonMs, nullptr);
       return 1;
     }
@@ -94,7 +118,11 @@ ce::INT_PTR NamesProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::
       return 1;
     case ce::WM_COMMAND:
       if (ce::LOWORD(wParam) == kNamesCloseButton) {
-        if (SoundOption()) PlayResourceWave(kCheerSound);
+        auto* d = reinterpret_cast<NamesDialog*>(ce::GetWindowLongW(dialog, ce::DWL_USER));
+        if (SoundOption()) {
+          PlayResourceWave(kFanfareWave);
+          d->fanfare = ce::FindResourceW(nullptr, ce::MAKEINTRESOURCEW(kFanfareWave), u"WAVE") != nullptr;
+        }
         ce::EndDialog(dialog, ce::IDOK);
       } else if (ce::LOWORD(wParam) == ce::IDCANCEL) {
         ce::EndDialog(dialog, ce::IDCANCEL);  // the program is being closed
@@ -144,9 +172,10 @@ ce::INT_PTR PictureProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce
 
 }  // namespace
 
-void ShowNamesDialog(ce::HWND owner, const ce::WCHAR* const names[], int count) {
+bool ShowNamesDialog(ce::HWND owner, const ce::WCHAR* const names[], int count, const ImageListSource* pictures) {
   NamesDialog d = {};
   d.count = std::clamp(count, 0, kNamesShown);
+  d.pictures = pictures;
   ce::HDC screen = ce::GetDC(nullptr);
   for (int i = 0; i < d.count; ++i) {
     ce::HFONT font = NameFont(i == 0 ? kFirstNameHeight : kOtherNameHeight);
@@ -157,8 +186,10 @@ void ShowNamesDialog(ce::HWND owner, const ce::WCHAR* const names[], int count) 
   ce::ReleaseDC(nullptr, screen);
   const ce::INT_PTR answer =
       ce::DialogBoxIndirectParamW(App.instance, &kWholeScreen, owner, NamesProc, reinterpret_cast<ce::LPARAM>(&d));
-  ce::Trace("names dialog closed: %d names%s", d.count, answer == ce::IDOK ? "" : ", cancelled");
+  ce::Trace("names dialog closed: %d names%s%s", d.count, answer == ce::IDOK ? "" : ", cancelled",
+            d.fanfare ? ", fanfare" : "");
   for (GdiBitmap& name : d.names) ReleaseBitmap(&name);
+  return answer == ce::IDOK;
 }
 
 void ShowPictureDialog(ce::HWND owner, GdiBitmap* picture) {

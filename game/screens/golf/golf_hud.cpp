@@ -44,7 +44,6 @@ void DrawHeadUp(uint16_t* dest) {
   if (r.loadFailed) {
     std::snprintf(text, sizeof text, "Can't Load Hole [%d]", g.hole);
     Banner(dest, 140, 0xF800, text);
-    Banner(dest, 162, 0xFFFF, "Tap to try again");
     return;
   }
   if (Golf.hole.route.empty()) return;

@@ -213,11 +213,8 @@ void GolfInput(StylusPos point, int32_t fromWindow, ce::UINT message) {
     HandleMenuAnswer(GameMenuInput(x, y, message));
     return;
   }
-  // A hole that failed to load: a tap tries it again.
-  if (r.loadFailed && !r.game.roundOver) {
-    if (!down) RetryHoleLoad();
-    return;
-  }
+  // A hole that failed to load waits for the box's answer, not for taps.
+  if (r.loadFailed && !r.game.roundOver) return;
   // The meter and the shot take the stylus while they run.
   if (r.game.shot == ShotState::Swinging || r.game.shot == ShotState::Flight) {
     RoundSwingInput(&r, down, now);

@@ -7,6 +7,7 @@
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/services/screen_table.h"
+#include "platform/ce/msgbox.h"
 #include "platform/ce/trace.h"
 
 namespace {
@@ -83,8 +84,16 @@ void DrawPrompt(uint16_t* dest) {
   TextCentred(dest, kNoLeft + kButtonWidth / 2, kButtonTop + 4, 0xFFFF, " No ");
 }
 
-void RetryHoleLoad() {
+void AnswerFailedLoad() {
   RoundState& r = Golf.round;
-  ce::Trace("hole %d: load tried again", r.game.hole);
-  RetryHole(&r);
+  const int answer = Golf.loadAnswer;
+  Golf.loadAnswer = 0;
+  if (!r.loadFailed || r.game.roundOver || answer == ce::IDABORT) return;
+  if (answer == ce::IDRETRY) {
+    ce::Trace("hole %d: load tried again", r.game.hole);
+    RetryHole(&r);
+  } else if (answer != 0) {
+    ce::Trace("hole %d: load ignored, hole left unplayed", r.game.hole);
+    SkipHole(&r);
+  }
 }

@@ -1,5 +1,5 @@
 // The golf screen's " Yes / No " prompts (mulligan, save, main menu, exit)
-// and the retry of a hole that failed to load.
+// and the answer to the box of a hole that failed to load.
 #pragma once
 
 #include <cstdint>
@@ -9,4 +9,7 @@
 void OpenPrompt(ShotState prompt);
 void PromptInput(int x, int y, bool down);
 void DrawPrompt(uint16_t* dest);
-void RetryHoleLoad();
+// Retry loads the hole again (a new box if it fails again); ignore leaves
+// the hole unplayed and goes on; abort has posted the quit, which ends the
+// program at the main loop.
+void AnswerFailedLoad();

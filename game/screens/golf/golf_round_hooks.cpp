@@ -25,7 +25,7 @@ constexpr int kEffectChannel = 1;
 bool Load(void*, int number, Hole* h, Ball* b) {
   Golf.viewValid = false;
   Golf.mapValid = false;
-  return LoadHoleShowingFailure(number, Golf.textures, h, b);
+  return LoadHoleShowingFailure(number, Golf.textures, h, b, &Golf.loadAnswer);
 }
 
 // Every hole's wind is new: the random source starts from the clock.

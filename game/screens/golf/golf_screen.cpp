@@ -15,6 +15,8 @@
 #include "game/screens/golf/golf_ambience.h"
 #include "game/screens/golf/golf_card.h"
 #include "game/screens/golf/golf_playback.h"
+#include "game/screens/golf/golf_prompt.h"
+#include "game/screens/golf/golf_round_end.h"
 #include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/golf/golf_view.h"
@@ -112,6 +114,7 @@ void FollowRound() {
   RoundState& r = Golf.round;
   if (r.game.roundOver && !Golf.roundEndShown) {
     Golf.roundEndShown = true;
+    ShowRoundEndDialogs(r);
     SwitchScreen(kScreenScoreboard, kSwitchPlain);
   } else if (Golf.scoreboardDue) {
     // Every player has finished the hole: the card, over the round.
@@ -136,6 +139,7 @@ void GolfEnter() {
   Golf.viewValid = Golf.mapValid = false;
   Golf.aboutShown = Golf.prompt = Golf.roundEndShown = Golf.scoreboardDue = false;
   Golf.savedMessageFrames = 0;
+  Golf.loadAnswer = 0;
   Golf.idleFrames = 0;
   Golf.round = RoundState{};
   Golf.figure = GolferFigure{};
@@ -171,6 +175,7 @@ void GolfFrame() {
   } else if (!Golf.prompt && !Golf.aboutShown) {
     if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
     RoundStep(&r, now);
+    AnswerFailedLoad();
     StepAmbience(now);
     StepGolferFigure(&Golf.figure, &r, Golf.textures, CourseViewMode(), now);
     if (Golf.savedMessageFrames > 0) --Golf.savedMessageFrames;

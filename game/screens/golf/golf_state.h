@@ -86,6 +86,7 @@ struct GolfScreen {
   uint32_t savedMessageFrames;  // "Game Saved"
   bool roundEndShown;
   bool scoreboardDue;  // a hole is over: show the card
+  int loadAnswer;      // the load-failure box's answer, acted on after the step that loaded
 };
 
 // A screen's operations take no argument: the table calls them bare.

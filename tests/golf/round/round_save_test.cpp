@@ -201,13 +201,16 @@ TEST(RoundResult, OnlyARoundOverEveryHoleOfItsCourseIsARoundForTheRecords) {
     uint8_t practice;
     uint32_t flags;
     uint8_t holeCount;
+    int unplayed;  // a hole (1-9) nobody scored on, 0 for none
     bool counts;
   };
   const Case cases[] = {
-      {0, 0, 9, true},                   // the whole course
-      {1, 0, 1, false},                  // one practice hole
-      {1, 0, 9, false},                  // every hole, but as practice
-      {0, kRoundCustomHoles, 3, false},  // three holes of nine
+      {0, 0, 9, 0, true},                   // the whole course
+      {1, 0, 1, 0, false},                  // one practice hole
+      {1, 0, 9, 0, false},                  // every hole, but as practice
+      {0, kRoundCustomHoles, 3, 0, false},  // three holes of nine
+      {0, 0, 9, 9, false},                  // the last hole would not load
+      {0, 0, 9, 1, false},                  // nor the first
   };
   for (const Case& c : cases) {
     GameState g{};
@@ -215,7 +218,13 @@ TEST(RoundResult, OnlyARoundOverEveryHoleOfItsCourseIsARoundForTheRecords) {
     g.practice = c.practice;
     g.flags = c.flags;
     g.holeCount = c.holeCount;
-    EXPECT_EQ(CountsAsRound(g), c.counts) << int(c.practice) << " " << c.flags << " " << int(c.holeCount);
+    g.players[1].flags = kPlayerAbsent;
+    for (int h = 0; h < 9; ++h) {
+      g.players[0].holeStrokes[h] = h + 1 == c.unplayed ? 0 : 4;
+      g.players[1].holeStrokes[h] = 4;  // an absent slot scores nothing
+    }
+    EXPECT_EQ(CountsAsRound(g), c.counts) << int(c.practice) << " " << c.flags << " " << int(c.holeCount) << " "
+                                          << c.unplayed;
   }
 }
 

@@ -36,10 +36,10 @@ void CountNamesOnTimer(ce::HWND window, ce::UINT, ce::UINT_PTR id, ce::DWORD) {
 
 TEST_F(RoundDialogs, TheNamesStayUntilTheButtonThatComesLaterIsPressed) {
   // The first press falls where the button will be, before it is shown.
-  Start("at 500 down 120 264\nat 550 up 120 264\nat 2000 down 120 264\nat 2050 up 120 264\n");
+  Start("at 500 down 60 300\nat 550 up 60 300\nat 2000 down 60 300\nat 2050 up 60 300\n");
   Owner = MakeTop();
   ce::SetTimer(Owner, 7, 300, CountNamesOnTimer);
-  ShowNamesDialog(Owner, kNames, 5);
+  EXPECT_TRUE(ShowNamesDialog(Owner, kNames, 5, nullptr));
   EXPECT_GE(ce::headless::VirtualNow(), 2050u);
   EXPECT_GT(WhiteNames, 50);  // the names, white on black
   EXPECT_NE(Trace().find("names dialog closed: 4 names\n"), std::string::npos) << Trace();
@@ -60,7 +60,7 @@ TEST_F(RoundDialogs, ThePictureClosesAfterThreeSecondsOrAtAPress) {
 TEST_F(RoundDialogs, ClosingTheWindowEndsTheDialogShown) {
   Start("at 100 quit\n");
   Owner = MakeTop();
-  ShowNamesDialog(Owner, kNames, 2);
+  EXPECT_FALSE(ShowNamesDialog(Owner, kNames, 2, nullptr));
   EXPECT_LT(ce::headless::VirtualNow(), 1000u);
   EXPECT_NE(Trace().find("names dialog closed: 2 names, cancelled"), std::string::npos) << Trace();
 }

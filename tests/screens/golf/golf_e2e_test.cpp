@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/platform/support/game_run_fixture.h"
+#include "tests/platform/support/png_read.h"
 #include "tests/screens/golf/scripted_human.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,87 @@ TEST_F(GolfRound, APracticeListOfHolesThreeAndSevenPlaysThoseTwoAndEnds) {
   for (const std::string& line : Starting(trace, "shot hole "))
     EXPECT_TRUE(line.rfind("shot hole 3 ", 0) == 0 || line.rfind("shot hole 7 ", 0) == 0) << line;
   EXPECT_EQ(Starting(trace, "round end").size(), 1u);
+}
+
+// Index of the first line starting with `prefix`, or the line count.
+size_t FirstAt(const std::vector<std::string>& trace, const std::string& prefix) {
+  size_t i = 0;
+  while (i < trace.size() && trace[i].rfind(prefix, 0) != 0) ++i;
+  return i;
+}
+
+TEST_F(GolfRound, TheRoundEndsWithTheNamesThenThePictureThenTheFinalCard) {
+  // The button under the names comes after a moment where the card's OK
+  // will be, which the scripted human taps every cycle; the picture after
+  // them closes at its next tap (or after three seconds). The screen is
+  // kept just after each of those taps.
+  std::string script = PracticeOn(0, {1});
+  for (int t = 8000; t + 6000 <= 150000; t += 6000)
+    script += ScriptedHuman(t, t + 6000) + "at " + std::to_string(t + 200) + " shot end-" + std::to_string(t) + ".png\n";
+  const std::vector<std::string> trace = Run(script + "at 150500 quit\n");
+  const std::vector<size_t> order = {FirstAt(trace, "round end"),
+                                     FirstAt(trace, "names dialog shown: 1 names"),
+                                     FirstAt(trace, "names dialog closed: 1 names, fanfare"),
+                                     FirstAt(trace, "picture dialog shown: picture 112"),
+                                     FirstAt(trace, "picture dialog closed"),
+                                     FirstAt(trace, "screen 3 -> 5 mode 0")};
+  for (size_t k = 0; k < order.size(); ++k) {
+    ASSERT_LT(order[k], trace.size()) << "step " << k;
+    if (k > 0) {
+      EXPECT_LT(order[k - 1], order[k]) << "step " << k;
+    }
+  }
+  EXPECT_EQ(trace[order[4]], "picture dialog closed");  // not cancelled
+  // One of the kept screens is the picture from the data file: black at the
+  // top where it fades out, and filled in the middle (not a black dialog).
+  int pictures = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    PngImage shown;
+    if (entry.path().filename().string().rfind("end-", 0) != 0 || !ReadPng(entry.path().string(), &shown)) continue;
+    int black = 0;
+    for (int y = 60; y < 260; ++y)
+      for (int x = 0; x < shown.width; ++x) black += shown.Pixel(x, y) == 0;
+    pictures += shown.Pixel(120, 0) == 0 && black < 100;
+  }
+  EXPECT_EQ(pictures, 1);
+}
+
+// Takes hole 2 out of the first course's file (its chunk renamed).
+void LoseHoleTwo(const fs::path& device) {
+  const fs::path course = device / "fs" / "Vareded" / "lakeside.crs";
+  std::string bytes;
+  {
+    std::ifstream in(course, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const size_t tag = bytes.find("HL02");
+  ASSERT_NE(tag, std::string::npos);
+  bytes[tag + 1] = 'X';
+  std::ofstream(course, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoesOn) {
+  LoseHoleTwo(device);
+
+  const std::string answers = "at 1000 answer retry\nat 1001 answer ignore\n";
+  const std::vector<std::string> trace =
+      Run(answers + PracticeOn(0, {2, 3}) + ScriptedHuman(8000, 150000) + "at 150500 quit\n");
+  const std::string box = "msgbox \"Exception Error\" \"Can't Load Hole [2]\" -> ";
+  EXPECT_EQ(Starting(trace, box + "retry").size(), 1u);
+  EXPECT_EQ(Starting(trace, box + "ignore").size(), 1u);
+  EXPECT_LT(FirstAt(trace, box + "retry"), FirstAt(trace, "hole 2: load tried again"));
+  EXPECT_LT(FirstAt(trace, box + "ignore"), FirstAt(trace, "hole 2: load ignored, hole left unplayed"));
+  EXPECT_TRUE(Starting(trace, "shot hole 2 ").empty());
+  EXPECT_EQ(Starting(trace, "holeout hole 3 player 0 ").size(), 1u);
+  EXPECT_EQ(Starting(trace, "round end").size(), 1u);
+}
+
+TEST_F(GolfRound, AbortInTheBoxOfAHoleThatWillNotLoadEndsTheGame) {
+  LoseHoleTwo(device);
+  const std::vector<std::string> trace =
+      Run("at 1000 answer abort\n" + PracticeOn(0, {2}) + "at 9000 shot later.png\nat 20000 quit\n");
+  EXPECT_EQ(trace.back(), "msgbox \"Exception Error\" \"Can't Load Hole [2]\" -> abort");
+  EXPECT_FALSE(fs::exists(dir / "later.png"));  // the game had ended by then
 }
 
 TEST_F(GolfRound, TapsAnywhereAtAnyTimeNeverCrashOrHangTheRound) {

@@ -139,13 +139,18 @@ TEST_F(RoundMenus, APracticeHolePlayedOutShowsTheCardThenTheCongratulationThenTh
   int at = 16000;
   for (int shot = 1; shot < 11; ++shot, at += 5000)
     shots += Tap(at, 175, 305) + Tap(at + 300, 120, 150) + Tap(at + 900, 120, 150) + Tap(at + 2000, 120, 150);
+  // The names' button where the card's OK will be, the picture that closes
+  // itself, the card, the congratulation.
+  at += 500;
   const Lines trace =
-      Run(kPracticeHole + shots + Shot(at, "card.png") + Tap(at + 200, 44, 307) + Shot(at + 600, "congratulation.png") +
-          Tap(at + 800, 120, 160) + Shot(at + 2500, "title.png") + "at " + std::to_string(at + 3000) + " quit\n");
+      Run(kPracticeHole + shots + Tap(at, 44, 307) + Shot(at + 3500, "card.png") + Tap(at + 3700, 44, 307) +
+          Shot(at + 4100, "congratulation.png") + Tap(at + 4300, 120, 160) + Shot(at + 6000, "title.png") + "at " +
+          std::to_string(at + 6500) + " quit\n");
 
   EXPECT_EQ(Starting(trace, "screen "),
             (Lines{"screen 0 -> 0 mode 0", "screen 0 -> 1 mode 0", "screen 1 -> 3 mode 0", "screen 3 -> 7 mode 1",
-                   "screen 7 -> 3 mode 1", "screen 3 -> 5 mode 0", "screen 5 -> 6 mode 0", "screen 6 -> 0 mode 0"}));
+                   "screen 7 -> 3 mode 1", "screen 3 -> 8 mode 1", "screen 8 -> 3 mode 1", "screen 3 -> 5 mode 0",
+                   "screen 5 -> 6 mode 0", "screen 6 -> 0 mode 0"}));
   ASSERT_EQ(Starting(trace, "holeout hole 3").size(), 1u);
   auto first = [&](const std::string& prefix) {
     for (size_t i = 0; i < trace.size(); ++i)
