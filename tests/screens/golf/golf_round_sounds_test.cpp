@@ -25,21 +25,23 @@ const std::string& WavPath() {
 const auto* const kEnvironment =
     testing::AddGlobalTestEnvironment(new HeadlessSoundEnvironment(WavPath(), VirtualTick, nullptr));
 
-TEST(GolfRoundSounds, AResourceNameIsHeardAsTheProgramsOwnSoundAndOtherNumbersAreSilent) {
+TEST(GolfRoundSounds, ResourceNamesPlayTheProgramsOwnSoundsWhileSoundIsOnAndOtherNamesStaySilent) {
   constexpr unsigned kSilent = 0;
   const struct Case {
     const char* name;
+    bool soundOn;    // the player's sound option
     unsigned heard;  // the resource heard, or kSilent
   } cases[] = {
-      {"res:122", 122},       // the perfect swing's chime
-      {"res:169", 169},       // the cheer for a birdie or an eagle
-      {"res:137", kSilent},   // asked for, but not among the program's sounds
-      {"res:122x", kSilent},  // not a number
-      {"res:", kSilent},
+      {"res:122", true, 122},       // the perfect swing's chime
+      {"res:169", true, 169},       // the cheer for a birdie or an eagle
+      {"res:122", false, kSilent},  // the sound option covers these too
+      {"res:137", true, kSilent},   // asked for, but not among the program's sounds
+      {"res:122x", true, kSilent},  // not a number
+      {"res:", true, kSilent},
   };
-  SetSoundOption(true);
   const RoundHooks hooks = GolfRoundHooks();
   for (const Case& c : cases) {
+    SetSoundOption(c.soundOn);
     uint32_t rate = 0;
     const std::vector<int16_t> before = RecordedSamples(WavPath(), &rate);
     hooks.sound(hooks.user, c.name);
