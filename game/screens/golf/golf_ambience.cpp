@@ -54,7 +54,8 @@ void StepAmbience(uint32_t now) {
     return;
   }
   // Three quiet resources with their pauses, or nothing (chosen again on
-  // the next frame).
+  // the next frame). The program carries none of the three, so only their
+  // pauses are kept.
   static const uint32_t kPauses[3] = {8600, 6600, 7200};
   const int choice = AmbientRandom() % 4;
   if (choice < 3) Amb.nextSound = now + kPauses[choice];
