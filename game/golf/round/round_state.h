@@ -19,6 +19,8 @@ struct RoundHooks {
   // Loads hole `number` into h and puts the ball on its tee; false when
   // the hole cannot be loaded (the loader has told the player).
   bool (*loadHole)(void* user, int number, Hole* h, Ball* b);
+  // Plays a sound: a sound block member by file name, or "res:N" for the
+  // program's own WAVE resource N.
   void (*sound)(void* user, const char* name);
   // A new turn began (the window title names the player).
   void (*turnStarted)(void* user, RoundState* r);

@@ -2,6 +2,7 @@
 #include "game/screens/golf/golf_ambience.h"
 
 #include "game/golf/ball/clubs.h"
+#include "game/media/sound/sound_mixer.h"
 #include "game/screens/common/screen_block.h"
 #include "game/screens/golf/golf_state.h"
 
@@ -9,12 +10,13 @@ namespace {
 
 constexpr int kAmbientChannel = 2;
 constexpr int kBirdFrames = 450;
+constexpr unsigned kSecondBirdWave = 168;  // the program's own WAVE resource
 
 struct Ambience {
   uint32_t nextSound;  // tick of the next wind or quiet choice
   bool started;
   int frames;
-  bool birdFromBlock;  // alternates "bird1.wav" and the program's resource
+  bool birdFromBlock;  // alternates "bird1.wav" and the second bird's resource
   uint32_t draws;      // the ambience's own random sequence
 };
 
@@ -38,8 +40,10 @@ void StepAmbience(uint32_t now) {
   if (r.game.currentPlayer < 0 || r.game.shot != ShotState::Aiming || r.club == kPutter) return;
   if (++Amb.frames % kBirdFrames == 0) {
     Amb.birdFromBlock = !Amb.birdFromBlock;
-    // The other bird is a WAVE resource the program does not carry.
-    if (Amb.birdFromBlock) PlayScreenSound("bird1.wav", kAmbientChannel, false);
+    if (Amb.birdFromBlock)
+      PlayScreenSound("bird1.wav", kAmbientChannel, false);
+    else
+      PlayResourceWave(kSecondBirdWave);
   }
   if (Amb.started && static_cast<int32_t>(now - Amb.nextSound) < 0) return;
   Amb.started = true;
@@ -50,7 +54,8 @@ void StepAmbience(uint32_t now) {
     return;
   }
   // Three quiet resources with their pauses, or nothing (chosen again on
-  // the next frame).
+  // the next frame). The program carries none of the three, so only their
+  // pauses are kept.
   static const uint32_t kPauses[3] = {8600, 6600, 7200};
   const int choice = AmbientRandom() % 4;
   if (choice < 3) Amb.nextSound = now + kPauses[choice];

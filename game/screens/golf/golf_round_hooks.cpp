@@ -1,9 +1,11 @@
 // The golf screen's side of the round's hooks.
 #include "game/screens/golf/golf_round_hooks.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "game/golf/round/round_result.h"
+#include "game/media/sound/sound_mixer.h"
 #include "game/golf/round/round_save.h"
 #include "game/records/replay/replay_shelf.h"
 #include "game/records/resume/round_players.h"
@@ -31,11 +33,19 @@ bool Load(void*, int number, Hole* h, Ball* b) {
 // Every hole's wind is new: the random source starts from the clock.
 uint32_t HoleSeed(void*) { return ce::GetTickCount(); }
 
+// "res:N" names the program's own WAVE resource N, played with the one-shot
+// player (a number the program lacks plays nothing); any other name is a
+// sound of the sound block.
 void Sound(void*, const char* name) {
-  // "res:N" names the program's own WAVE resources; it carries none of
-  // them, so nothing is heard.
-  if (std::strncmp(name, "res:", 4) == 0) return;
-  PlayScreenSound(name, kEffectChannel, false);
+  constexpr char kResourcePrefix[] = "res:";
+  constexpr size_t kPrefixLength = sizeof kResourcePrefix - 1;
+  if (std::strncmp(name, kResourcePrefix, kPrefixLength) != 0) {
+    PlayScreenSound(name, kEffectChannel, false);
+    return;
+  }
+  char* end = nullptr;
+  const unsigned long id = std::strtoul(name + kPrefixLength, &end, 10);
+  if (end != name + kPrefixLength && *end == '\0' && id <= 0xFFFF) PlayResourceWave(static_cast<unsigned>(id));
 }
 
 void TurnStarted(void*, RoundState* r) {

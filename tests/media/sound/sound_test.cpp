@@ -16,6 +16,7 @@
 
 #include "game/media/sound/sound_mixer.h"
 #include "platform/ce/clock.h"
+#include "tests/platform/support/headless_sound_environment.h"
 
 namespace {
 
@@ -31,22 +32,11 @@ void VirtualSleep(ce::DWORD ms) {
 }
 
 const std::string& WavPath() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("teel-sound-" + std::to_string(::getpid()) + ".wav")).string();
+  static const std::string path = HeadlessWavPath("teel-sound");
   return path;
 }
-
-class Environment : public testing::Environment {
- public:
-  void SetUp() override {
-    ::setenv("TEEL_HEADLESS", "1", 1);
-    ::setenv("TEEL_WAV", WavPath().c_str(), 1);
-    ce::SetTickSource(VirtualTick);
-    ce::SetSleeper(VirtualSleep);
-  }
-  void TearDown() override { std::filesystem::remove(WavPath()); }
-};
-const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new Environment);
+const auto* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new HeadlessSoundEnvironment(WavPath(), VirtualTick, VirtualSleep));
 
 std::vector<uint8_t> Wave(uint32_t rate, uint16_t bits, uint32_t bytes, uint8_t value) {
   std::vector<uint8_t> w;

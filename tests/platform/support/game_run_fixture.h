@@ -30,7 +30,8 @@ class GameRunTest : public ::testing::Test {
   }
 
   // Runs the game under the script (pictures named in it land in the test's
-  // folder, every frame in frames/ when `capture`).
+  // folder, every frame in frames/ when `capture`, the sound in `wav` when
+  // a test names a file there).
   std::vector<std::string> Run(std::string script, bool capture = false) {
     const std::string shot = " shot ";
     for (size_t at = script.find(shot); at != std::string::npos; at = script.find(shot, at + shot.size()))
@@ -42,7 +43,8 @@ class GameRunTest : public ::testing::Test {
     std::filesystem::remove(dir / "trace.txt");  // the trace file is appended to
     EXPECT_EQ(RunCommand(cedev + " run --device " + device.string() + " --headless --script " +
                          (dir / "script.txt").string() + " --trace " + (dir / "trace.txt").string() +
-                         (capture ? " --capture " + (dir / "frames").string() : std::string()) + " teeline2"),
+                         (capture ? " --capture " + (dir / "frames").string() : std::string()) +
+                         (wav.empty() ? std::string() : " --wav " + wav.string()) + " teeline2"),
               0);
     std::vector<std::string> lines;
     std::ifstream in(dir / "trace.txt");
@@ -59,4 +61,5 @@ class GameRunTest : public ::testing::Test {
   const std::string cedev = std::string(TEEL_BINARY_DIR) + "/tools/cedev/cedev";
   std::filesystem::path dir;
   std::filesystem::path device;
+  std::filesystem::path wav;
 };
