@@ -7,9 +7,9 @@
 
 #include "game/golf/ball/clubs.h"
 #include "game/golf/round/match_state.h"
-#include "game/records/setup/round_setup.h"
 #include "game/golf/swing/default_aim.h"
 #include "game/media/picture/picture.h"
+#include "game/records/setup/round_setup.h"
 #include "game/screens/golf/golf_hud.h"
 #include "game/screens/golf/golf_paint.h"
 #include "game/screens/golf/golf_state.h"
