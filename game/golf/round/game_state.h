@@ -32,12 +32,18 @@ inline constexpr uint8_t kHoleStrokeBits = 15;
 // out picks up: the hole scores par + kPickUpOver. Keeps every hole finite
 // and every score within the flag byte's four stroke bits.
 inline constexpr int kPickUpOver = 5;
+// A person in a round played out (kRoundPlayOut) plays on up to the most
+// strokes the hole's flag byte stores; the hole then ends with that count.
+inline constexpr int kMostHoleStrokes = kHoleStrokeBits;
 
 // GameState::flags
 inline constexpr uint32_t kRoundNetwork = 1;      // a player of a network kind takes part
 inline constexpr uint32_t kRoundCustomHoles = 2;  // holeCount overrides the course's
 inline constexpr uint32_t kRoundNetworkWind = 4;
 inline constexpr uint32_t kRoundShotInProgress = 8;
+// People play every hole out: no pick-up at par + kPickUpOver (the options
+// dialog's "Pick up at par + 5" unticked). Computers always pick up.
+inline constexpr uint32_t kRoundPlayOut = 16;
 
 struct PlayerRecord {
   uint8_t holeDone;  // 1 once the player has finished the current hole

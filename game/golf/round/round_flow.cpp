@@ -44,7 +44,11 @@ void HoleOut(RoundState* r, bool pickedUp) {
   p.holeStrokes[h] = static_cast<uint8_t>(p.strokes);
   p.holeFlags[h] = static_cast<uint8_t>((p.holeFlags[h] & ~kHoleStrokeBits) | (p.strokes & kHoleStrokeBits));
   p.pickedUp[h] = pickedUp ? 1 : 0;
-  const HoleScoreName name = pickedUp ? PickUpName(p.strokes) : ScoringName(p.strokes, par);
+  // A person playing holes out ends one at the most strokes, not at a pick-up.
+  const bool playedOut = HoleStrokeLimit(g, p, par) != PickUpStrokes(par);
+  const HoleScoreName name = !pickedUp   ? ScoringName(p.strokes, par)
+                             : playedOut ? HoleOverName(p.strokes)
+                                         : PickUpName(p.strokes);
   if (name.fanfare) Sound(r, "res:169");
   if (name.cheer) Sound(r, "wow.wav");
   SetText(g.holeOutText, sizeof g.holeOutText / sizeof g.holeOutText[0], name.text);
@@ -254,9 +258,9 @@ void EndShot(RoundState* r) {
     HoleOut(r, false);
     return;
   }
-  const int par = HolePar(r->game, r->game.hole);
-  if (MustPickUp(p, par)) {
-    p.strokes = static_cast<uint16_t>(PickUpStrokes(par));
+  const int most = HoleStrokeLimit(r->game, p, HolePar(r->game, r->game.hole));
+  if (ReachedStrokeLimit(p, most)) {
+    p.strokes = static_cast<uint16_t>(most);
     HoleOut(r, true);
     return;
   }
@@ -276,7 +280,10 @@ void NextTurn(RoundState* r) {
     return;
   }
   // The hole is over.
-  if (g.scoringMode == kMatchPlay) TallyMatchHole(&g, g.hole);
+  if (g.scoringMode == kMatchPlay) {
+    TallyMatchHole(&g, g.hole);
+    TraceMatchHole(*r);
+  }
   MoveOn(r);
 }
 
@@ -300,6 +307,7 @@ void MoveOn(RoundState* r) {
     g.roundOver = 1;
     g.currentPlayer = -1;
     TraceRoundEnd(*r);
+    if (g.scoringMode == kMatchPlay) TraceMatchResult(*r);
     if (r->hooks.holeFinished != nullptr) r->hooks.holeFinished(r->hooks.user, r, true);
     return;
   }

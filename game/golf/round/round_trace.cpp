@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/golf/round/match_state.h"
 #include "game/golf/round/round_flow.h"
 #include "platform/ce/text.h"
 #include "platform/ce/trace.h"
@@ -49,4 +50,31 @@ void TraceRoundEnd(const RoundState& r) {
     line += " player " + std::to_string(i) + " \"" + Name(p) + "\" total " + std::to_string(p.totalStrokes);
   }
   ce::Trace("%s", line.c_str());
+}
+
+void TraceMatchHole(const RoundState& r) {
+  if (!ce::TraceEnabled()) return;
+  const GameState& g = r.game;
+  const int winner = HoleWinner(g, g.hole);
+  std::string line = "match hole " + std::to_string(g.hole) +
+                     (winner >= 0 ? " won by player " + std::to_string(winner) : std::string(" halved"));
+  const MatchScore m = RoundMatch(g);
+  char standing[16];
+  for (int i = 0; i < m.players; ++i) {
+    MatchStanding(m, i, standing, sizeof standing);
+    line += std::string(i ? "," : ":") + " player " + std::to_string(i) + " \"" + Name(g.players[i]) + "\" " + standing;
+  }
+  ce::Trace("%s", line.c_str());
+}
+
+void TraceMatchResult(const RoundState& r) {
+  if (!ce::TraceEnabled()) return;
+  const MatchScore m = RoundMatch(r.game);
+  const int winner = MatchWinner(m);
+  char result[16];
+  MatchResult(m, result, sizeof result);
+  if (winner >= 0)
+    ce::Trace("match result player %d \"%s\" %s", winner, Name(r.game.players[winner]).c_str(), result);
+  else
+    ce::Trace("match result %s", winner == kMatchHalved ? "halved" : "open");
 }

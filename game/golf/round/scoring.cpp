@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "game/golf/round/match_state.h"
+
 HoleScoreName ScoringName(int strokes, int par) {
   HoleScoreName n{};
   const int diff = strokes - par;
@@ -36,20 +38,13 @@ HoleScoreName PickUpName(int strokes) {
   return n;
 }
 
+HoleScoreName HoleOverName(int strokes) {
+  HoleScoreName n{};
+  std::snprintf(n.text, sizeof n.text, "HOLE OVER (%d)", strokes);
+  return n;
+}
+
 void TallyMatchHole(GameState* g, int holeNumber) {
-  if (holeNumber < 1 || holeNumber > kRoundMaxHoles) return;
-  int best = 1 << 30, winner = -1, count = 0;
-  for (int i = 0; i < kRoundPlayers; ++i) {
-    const PlayerRecord& p = g->players[i];
-    if (p.flags & kPlayerAbsent) continue;
-    const int s = p.holeStrokes[holeNumber - 1];
-    if (s < best) {
-      best = s;
-      winner = i;
-      count = 1;
-    } else if (s == best) {
-      ++count;
-    }
-  }
-  if (winner >= 0 && count == 1) ++g->players[winner].matchHolesWon;
+  const int winner = HoleWinner(*g, holeNumber);
+  if (winner >= 0) ++g->players[winner].matchHolesWon;
 }

@@ -13,6 +13,9 @@ struct HoleScoreName {
 HoleScoreName ScoringName(int strokes, int par);
 // The name of a player who picked up: "PICKED UP (%d)".
 HoleScoreName PickUpName(int strokes);
-// Match play: the player with the fewest strokes on the finished hole wins
-// it outright; a shared lowest score halves it.
+// The name of a person who played a hole out to the most strokes a hole
+// is played for without holing: "HOLE OVER (%d)".
+HoleScoreName HoleOverName(int strokes);
+// Match play: counts the finished hole for the player who won it outright
+// (HoleWinner, match_state.h); a halved hole counts for nobody.
 void TallyMatchHole(GameState* g, int holeNumber);

@@ -26,6 +26,13 @@ bool TakeMulligan(GameState* g) {
 
 int PickUpStrokes(int par) { return par + kPickUpOver; }
 
-bool MustPickUp(const PlayerRecord& p, int par) {
-  return !(p.flags & kPlayerHoledOut) && p.strokes >= PickUpStrokes(par);
+bool MustPickUp(const PlayerRecord& p, int par) { return ReachedStrokeLimit(p, PickUpStrokes(par)); }
+
+int HoleStrokeLimit(const GameState& g, const PlayerRecord& p, int par) {
+  const bool person = (p.flags & kPlayerKindMask) != kKindComputer;
+  return person && (g.flags & kRoundPlayOut) ? kMostHoleStrokes : PickUpStrokes(par);
+}
+
+bool ReachedStrokeLimit(const PlayerRecord& p, int limit) {
+  return !(p.flags & kPlayerHoledOut) && p.strokes >= limit;
 }

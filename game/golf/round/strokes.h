@@ -15,3 +15,9 @@ bool TakeMulligan(GameState* g);
 int PickUpStrokes(int par);
 // True when the player has reached that many without holing out.
 bool MustPickUp(const PlayerRecord& p, int par);
+// The most strokes this player plays on a hole of par `par` in this round:
+// PickUpStrokes, or kMostHoleStrokes for a person when the round is played
+// out (kRoundPlayOut).
+int HoleStrokeLimit(const GameState& g, const PlayerRecord& p, int par);
+// True when the player has reached `limit` strokes without holing out.
+bool ReachedStrokeLimit(const PlayerRecord& p, int limit);

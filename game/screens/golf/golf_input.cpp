@@ -13,6 +13,7 @@
 #include "game/screens/golf/golf_layout.h"
 #include "game/screens/golf/golf_playback.h"
 #include "game/screens/golf/golf_prompt.h"
+#include "game/screens/golf/golf_round_hooks.h"
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/menu/game_menu.h"
@@ -170,6 +171,7 @@ void HandleMenuAnswer(const MenuAnswer& a) {
     default:
       break;
   }
+  ApplyPickUpOption(&r.game);  // the options dialog may have been applied
   if (!GameMenuIsOpen()) SetPressed(&Golf.buttons.menu, false);
 }
 

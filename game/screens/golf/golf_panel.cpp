@@ -1,12 +1,15 @@
 // Drawing the control panel and the swing panel.
 #include "game/screens/golf/golf_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "game/golf/ball/clubs.h"
+#include "game/golf/round/match_state.h"
 #include "game/golf/swing/default_aim.h"
 #include "game/media/picture/picture.h"
+#include "game/records/setup/round_setup.h"
 #include "game/screens/golf/golf_hud.h"
 #include "game/screens/golf/golf_paint.h"
 #include "game/screens/golf/golf_state.h"
@@ -98,10 +101,14 @@ void DrawControlPanel(uint16_t* dest) {
   int end = Text(dest, 37, 295, 0xFF00, text);
   std::snprintf(text, sizeof text, " / %dy,  Par %d", static_cast<int>(HoleLength(Golf.hole)), g.par[g.hole - 1]);
   Text(dest, end, 295, 0xFFFF, text);
-  FormatAgainstPar(ScoreAgainstPar(p), text, sizeof text);
-  Text(dest, 39, 306, 0xFFFF, text);
+  // Match play shows how the match stands for the player instead.
+  if (g.scoringMode == kMatchPlay)
+    MatchStanding(RoundMatch(g), g.currentPlayer, text, sizeof text);
+  else
+    FormatAgainstPar(ScoreAgainstPar(p), text, sizeof text);
+  end = Text(dest, 39, 306, 0xFFFF, text);
   std::snprintf(text, sizeof text, "Shot %d", p.strokes + 1);
-  end = Text(dest, 70, 306, 0xFF00, text);
+  end = Text(dest, std::max(70, end + 4), 306, 0xFF00, text);
   Narrow(p.name, text, sizeof text);
   Text(dest, end + 5, 306, 0x07E0, text);
   CompactClubLabel(r.club, text, sizeof text);

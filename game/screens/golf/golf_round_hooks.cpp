@@ -17,6 +17,7 @@
 #include "game/screens/common/screen_block.h"
 #include "game/screens/golf/golf_hole_load.h"
 #include "game/screens/golf/golf_state.h"
+#include "game/screens/options/game_options.h"
 #include "game/services/turn_title.h"
 #include "platform/ce/clock.h"
 
@@ -147,4 +148,11 @@ bool ResumeRound(RoundState* r, bool* midHole) {
   if (LoadGame(0, &s) != 1) return false;
   *midHole = RestoreRoundState(s, CurrentRoundPlayers.pars, &CurrentRoundPlayers, r);
   return true;
+}
+
+void ApplyPickUpOption(GameState* g) {
+  if (PickUpIsOn())
+    g->flags &= ~kRoundPlayOut;
+  else
+    g->flags |= kRoundPlayOut;
 }

@@ -14,3 +14,6 @@ bool SaveRound(const RoundState& r);
 // then changed. *midHole is set when the current hole goes on as it was
 // (ResumeHole), cleared when it starts again from the tee (BeginHole).
 bool ResumeRound(RoundState* r, bool* midHole);
+// The options dialog's pick-up choice, handed to the round: set when the
+// round starts or resumes and whenever the dialog is applied.
+void ApplyPickUpOption(GameState* g);

@@ -97,6 +97,7 @@ void StartRound() {
   // After a resume: the saved game's course, which the resume loaded.
   for (int i = 0; i < 63 && CurrentCourse.longName[i] != 0; ++i) r.game.courseName[i] = CurrentCourse.longName[i];
   if (!resumed) StartRoundRecords(r);
+  ApplyPickUpOption(&r.game);
   const ReplayStart start = resumed && midHole ? ReplayStart::kResumeHole
                             : resumed          ? ReplayStart::kHoleAgain
                                                : ReplayStart::kNewRound;

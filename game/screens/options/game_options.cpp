@@ -5,6 +5,7 @@
 namespace {
 
 bool SwingHelpOff = false;
+bool PickUp = true;
 
 }  // namespace
 
@@ -14,3 +15,6 @@ void SetSoundOff(bool off) { SetSoundOption(!off); }
 
 bool SwingHelpIsOff() { return SwingHelpOff; }
 void SetSwingHelpOff(bool off) { SwingHelpOff = off; }
+
+bool PickUpIsOn() { return PickUp; }
+void SetPickUp(bool on) { PickUp = on; }

@@ -32,6 +32,7 @@ struct OptionControl {
 constexpr OptionControl kControls[] = {
     {u"BUTTON", u"Sound", ce::BS_AUTOCHECKBOX | ce::WS_TABSTOP, 5, 6, 80, 10, kOptionSoundBox},
     {u"BUTTON", u"Swing Help", ce::BS_AUTOCHECKBOX | ce::WS_TABSTOP, 5, 19, 80, 10, kOptionSwingHelpBox},
+    {u"BUTTON", u"Pick up at par + 5", ce::BS_AUTOCHECKBOX | ce::WS_TABSTOP, 5, 32, 100, 10, kOptionPickUpBox},
     {u"BUTTON", u"Apply", ce::BS_DEFPUSHBUTTON | ce::WS_TABSTOP, 61, 146, 35, 13, ce::IDOK},
     {u"BUTTON", u"Cancel", ce::BS_PUSHBUTTON | ce::WS_TABSTOP, 98, 146, 35, 13, ce::IDCANCEL},
 };
@@ -59,6 +60,7 @@ ce::INT_PTR OptionsDialogProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wPar
       CreateControls(dialog);
       Tick(dialog, kOptionSoundBox, !SoundIsOff());
       Tick(dialog, kOptionSwingHelpBox, !SwingHelpIsOff());
+      Tick(dialog, kOptionPickUpBox, PickUpIsOn());
       return 1;
     }
     case ce::WM_COMMAND: {
@@ -66,6 +68,7 @@ ce::INT_PTR OptionsDialogProc(ce::HWND dialog, ce::UINT message, ce::WPARAM wPar
       if (id == ce::IDOK) {
         SetSoundOff(!Ticked(dialog, kOptionSoundBox));
         SetSwingHelpOff(!Ticked(dialog, kOptionSwingHelpBox));
+        SetPickUp(Ticked(dialog, kOptionPickUpBox));
         ce::EndDialog(dialog, ce::IDOK);
         return 1;
       }
@@ -89,8 +92,8 @@ void RunOptionsDialog() {
 
   const ce::DLGTEMPLATE_CE box{u"Option", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, UnitsX(149), UnitsY(174)};
   const ce::INT_PTR answer = ce::DialogBoxIndirectParamW(App.instance, &box, App.mainWindow, OptionsDialogProc, 0);
-  ce::Trace("options %s: sound %s, swing help %s", answer == ce::IDOK ? "applied" : "cancelled",
-            SoundIsOff() ? "off" : "on", SwingHelpIsOff() ? "off" : "on");
+  ce::Trace("options %s: sound %s, swing help %s, pick up %s", answer == ce::IDOK ? "applied" : "cancelled",
+            SoundIsOff() ? "off" : "on", SwingHelpIsOff() ? "off" : "on", PickUpIsOn() ? "on" : "off");
 
   ce::SHFullScreen(App.mainWindow, kHideShellBars);
   SwitchScreen(kReturnScreen, kSwitchPush);

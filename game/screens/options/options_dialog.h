@@ -1,5 +1,5 @@
-// The options dialog ("Option"): two check boxes, "Sound" and "Swing Help",
-// and Apply / Cancel, shown over the golf screen through the platform's
+// The options dialog ("Option"): three check boxes, "Sound", "Swing Help"
+// and "Pick up at par + 5", and Apply / Cancel, shown over the golf screen through the platform's
 // dialog support while the direct display is suspended.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 inline constexpr int kOptionSoundBox = 1067;
 inline constexpr int kOptionSwingHelpBox = 1069;
+inline constexpr int kOptionPickUpBox = 1071;
 
 // From the golf screen (the current screen): suspends the display, shows
 // the dialog over the dialog backdrop (screen 8, pushed), stores the ticks

@@ -10,6 +10,7 @@
 
 inline constexpr int kCardPlayers = 4;
 inline constexpr int kCardNameChars = 16;
+inline constexpr int kCardMatchChars = 40;
 
 struct RoundCard {
   int players;      // 0-4
@@ -18,6 +19,12 @@ struct RoundCard {
   bool showTotal;   // the total line is shown under the card
   ce::WCHAR names[kCardPlayers][kCardNameChars];
   uint8_t strokes[kCardPlayers][kCardHoles];  // per hole number - 1, 0 where not played
+  // Match play: a mark per finished hole ('W' won, 'L' lost, 'H' halved,
+  // ' ' not finished) and the line under the card ("Match: 2 UP",
+  // "Ann won 3 & 2", "Match halved").
+  bool match;
+  char marks[kCardPlayers][kCardHoles];
+  char matchLine[kCardPlayers][kCardMatchChars];
 };
 
 // Reads the round into `card`: a routine slot the golf screen fills when it

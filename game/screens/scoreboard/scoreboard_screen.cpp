@@ -1,6 +1,7 @@
 #include "game/screens/scoreboard/scoreboard_screen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/media/font/bitmap_font.h"
 #include "game/records/courses/course_identity.h"
@@ -104,6 +105,59 @@ void SaveReplay() {
   ce::Trace("replay %s%s", Board.replaySaved ? "kept as " : "not kept", ce::WideToUtf8(name).c_str());
 }
 
+// The card's grid (the picture's): holes 1-9 on the left half, 10-18 on
+// the right, a row of 20 pixels each under a header row.
+constexpr int kRowsPerHalf = 9;
+constexpr int kRowHeight = 20;
+constexpr int kGridTop = 72;       // the header row's top line
+constexpr int kFirstRowTop = 93;   // the first hole's top line
+constexpr int kFirstRowText = 96;  // where a row's figures are written
+constexpr int kGridBottom = kFirstRowTop + kRowsPerHalf * kRowHeight;
+// Each half from its left border; the left half's right border line (118)
+// stays when only the right half is covered.
+constexpr int kHalfLeft[2] = {4, 119};
+constexpr int kHalfRight[2] = {119, 237};
+constexpr int kParX[2] = {50, 149};
+constexpr int kStrokesX[2] = {91, 190};
+constexpr int kMarkRight[2] = {116, 234};  // right-aligned in the strokes column
+constexpr int kMatchLineY = kGridBottom + 2;
+constexpr int kCardColourX = 1, kCardColourY = 100;  // plain card outside the grid
+constexpr uint16_t kWonColour = 0x0400, kLostColour = 0x001F, kHalvedColour = 0x8410;
+
+// The course's holes: its pars up to the first zero.
+int CourseHoles() {
+  int n = 0;
+  while (n < kCardHoles && Board.par[n] != 0) ++n;
+  return n;
+}
+
+void FillRect(uint16_t* dest, int left, int top, int right, int bottom, uint16_t colour) {
+  for (int y = std::max(top, 0); y < std::min(bottom, kScreenHeight); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, kScreenWidth); ++x) dest[y * kScreenWidth + x] = colour;
+}
+
+// Rows of holes the course does not have are covered with the plain card;
+// a half with none of its holes loses its header too.
+void HideMissingHoles(uint16_t* dest, int holes) {
+  const uint16_t card = dest[kCardColourY * kScreenWidth + kCardColourX];
+  for (int half = 0; half < 2; ++half) {
+    const int shown = std::clamp(holes - half * kRowsPerHalf, 0, kRowsPerHalf);
+    if (shown == kRowsPerHalf) continue;
+    const int top = shown == 0 ? kGridTop : kFirstRowTop + shown * kRowHeight + 1;
+    FillRect(dest, kHalfLeft[half], top, kHalfRight[half], kGridBottom + 1, card);
+  }
+}
+
+void DrawMark(uint16_t* dest, int right, int y, char mark) {
+  if (mark == ' ') return;
+  const uint16_t colour = mark == 'W' ? kWonColour : mark == 'L' ? kLostColour : kHalvedColour;
+  const char text[2] = {mark, 0};
+  int width = 0;
+  int height = 0;
+  MeasureString(Media.verdanaFont, &width, &height, text);
+  DrawString(Media.verdanaFont, dest, right - width, y, colour, text);
+}
+
 void DrawCard(uint16_t* dest) {
   const int p = Board.player;
   const bool shown = p < Board.round.players;
@@ -119,13 +173,23 @@ void DrawCard(uint16_t* dest) {
   }
   DrawSpriteButton(&Board.left, dest);
   DrawSpriteButton(&Board.right, dest);
+  const int holes = CourseHoles();
+  HideMissingHoles(dest, holes);
   if (Media.verdanaFont == nullptr) return;
-  for (int k = 0; k < 9; ++k) {
-    const int y = 96 + 20 * k;
-    DrawFormat(Media.verdanaFont, dest, 50, y, kBlack, "%d", Board.par[k]);
-    DrawFormat(Media.verdanaFont, dest, 91, y, kRed, "%d", Board.strokes[k]);
-    DrawFormat(Media.verdanaFont, dest, 149, y, kBlack, "%d", Board.par[9 + k]);
-    DrawFormat(Media.verdanaFont, dest, 190, y, kRed, "%d", Board.strokes[9 + k]);
+  for (int h = 0; h < holes; ++h) {
+    const int half = h / kRowsPerHalf;
+    const int y = kFirstRowText + kRowHeight * (h % kRowsPerHalf);
+    DrawFormat(Media.verdanaFont, dest, kParX[half], y, kBlack, "%d", Board.par[h]);
+    DrawFormat(Media.verdanaFont, dest, kStrokesX[half], y, kRed, "%d", Board.strokes[h]);
+    if (shown && Board.round.match) DrawMark(dest, kMarkRight[half], y, Board.round.marks[p][h]);
+  }
+  if (shown && Board.round.match) {
+    char line[kCardMatchChars];
+    std::snprintf(line, sizeof line, "%s", Board.round.matchLine[p]);
+    int width = 0;
+    int height = 0;
+    MeasureString(Media.verdanaFont, &width, &height, line);
+    DrawString(Media.verdanaFont, dest, 120 - width / 2, kMatchLineY, kBlack, line);
   }
   if (shown && Board.round.showTotal) {
     char line[48];

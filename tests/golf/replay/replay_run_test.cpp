@@ -38,7 +38,7 @@ class ReplayRun : public GameRunTest {
     std::vector<std::string> lines;
     for (const std::string& line : trace)
       if (line.rfind("shot hole ", 0) == 0 || line.rfind("rest hole ", 0) == 0 || line.rfind("holeout hole ", 0) == 0 ||
-          line.rfind("round end", 0) == 0)
+          line.rfind("round end", 0) == 0 || line.rfind("match ", 0) == 0)
         lines.push_back(line);
     return lines;
   }

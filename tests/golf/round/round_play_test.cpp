@@ -75,6 +75,22 @@ TEST(RoundPlay, BallsThatNeverReachTheCupStillFinishTheRoundByPickingUp) {
   }
 }
 
+TEST(RoundPlay, WhenHolesArePlayedOutAPersonPlaysOnToFifteenStrokesAndAComputerStillPicksUp) {
+  ce::SeedRandom(3);
+  Fixture f;
+  Prepare(&f, 2, kKindHuman, 1);
+  f.r.game.players[1].flags = kKindComputer;
+  f.r.game.flags |= kRoundPlayOut;
+  ASSERT_TRUE(BeginRound(&f.r));
+  PlayOut(&f.r, 200000, true);
+  ASSERT_TRUE(f.r.game.roundOver);
+  EXPECT_EQ(f.r.game.players[0].holeStrokes[0], 15);  // the most the hole's flag byte stores
+  EXPECT_EQ(f.r.game.players[0].holeFlags[0] & kHoleStrokeBits, 15);
+  EXPECT_EQ(f.r.game.players[0].totalStrokes, 15);
+  EXPECT_EQ(f.r.game.players[1].holeStrokes[0], 4 + 5);  // par 4, picked up at five over
+  EXPECT_EQ(std::u16string(f.r.game.holeOutText), u"PICKED UP (9)");
+}
+
 TEST(RoundPlay, AHumanWhoOnlyTapsTheMeterFinishesAHole) {
   ce::SeedRandom(2);
   Fixture f;

@@ -1,4 +1,4 @@
-// Scoring names and match play.
+// Scoring names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,19 +26,6 @@ TEST(ScoringNames, EachScoreAgainstParHasItsName) {
   EXPECT_FALSE(ScoringName(1, 3).fanfare);
   EXPECT_TRUE(ScoringName(2, 4).fanfare);
   EXPECT_EQ(std::string(PickUpName(9).text), "PICKED UP (9)");
-}
-
-TEST(MatchPlay, TheLowestScoreWinsTheHoleAndATieHalvesIt) {
-  GameState g{};
-  g.players[2].flags = g.players[3].flags = kPlayerAbsent;
-  g.players[0].holeStrokes[0] = 4;
-  g.players[1].holeStrokes[0] = 5;
-  g.players[0].holeStrokes[1] = 4;
-  g.players[1].holeStrokes[1] = 4;
-  TallyMatchHole(&g, 1);
-  TallyMatchHole(&g, 2);
-  EXPECT_EQ(g.players[0].matchHolesWon, 1);
-  EXPECT_EQ(g.players[1].matchHolesWon, 0);
 }
 
 }  // namespace

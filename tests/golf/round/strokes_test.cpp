@@ -58,4 +58,29 @@ TEST(PickUp, APlayerPicksUpAtFiveOverParAndTheScoreFitsItsFlagBits) {
   EXPECT_FALSE(MustPickUp(p, 5));
 }
 
+TEST(PickUp, APersonPlaysOnToFifteenStrokesOnlyWhenHolesArePlayedOut) {
+  const struct {
+    uint32_t kind, roundFlags;
+    int par, limit;
+  } cases[] = {
+      {kKindHuman, 0, 4, 9},                   // picked up at par + 5
+      {kKindHuman, kRoundPlayOut, 4, 15},      // played out
+      {kKindHuman, kRoundPlayOut, 3, 15},      //   on any par
+      {kKindComputer, kRoundPlayOut, 4, 9},    // computers always pick up
+      {kKindComputer, 0, 5, 10},
+      {2, kRoundPlayOut, 4, 15},               // a person over the network
+  };
+  for (const auto& c : cases) {
+    GameState g{};
+    g.flags = c.roundFlags;
+    PlayerRecord p{};
+    p.flags = c.kind;
+    EXPECT_EQ(HoleStrokeLimit(g, p, c.par), c.limit) << c.kind << " " << c.roundFlags << " par " << c.par;
+    p.strokes = static_cast<uint16_t>(c.limit - 1);
+    EXPECT_FALSE(ReachedStrokeLimit(p, c.limit));
+    p.strokes = static_cast<uint16_t>(c.limit);
+    EXPECT_TRUE(ReachedStrokeLimit(p, c.limit));
+  }
+}
+
 }  // namespace

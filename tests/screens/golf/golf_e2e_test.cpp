@@ -56,6 +56,14 @@ void ExpectWellFormed(const std::vector<std::string>& trace) {
   }
 }
 
+// A new match on the first course (nine holes) against a computer.
+const std::string kMatchAgainstAComputer =
+    Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(6900, 160, 268) + Tap(7200, 190, 300);
+// The golf screen's menu button and two of its rows: save (then yes) and the card.
+std::string Menu(int at) { return Tap(at, 215, 308); }
+std::string SaveAndYes(int at) { return Tap(at, 100, 178) + Tap(at + 1000, 80, 160); }
+std::string Card(int at) { return Tap(at, 120, 200); }
+
 TEST_F(GolfRound, TheScriptedHumanFinishesHoleOneOfEachCourse) {
   for (int course = 0; course < 2; ++course) {
     fs::remove(dir / "trace.txt");
@@ -75,9 +83,7 @@ TEST_F(GolfRound, TheScriptedHumanFinishesHoleOneOfEachCourse) {
 
 TEST_F(GolfRound, ATwoPlayerMatchOnTheNineHoleCourseReachesTheFinalScoreboard) {
   // New round on the first course (9 holes), a computer added, match play.
-  const std::string setup =
-      Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(6900, 160, 268) + Tap(7200, 190, 300);
-  const std::vector<std::string> trace = Run(setup + ScriptedHuman(9000, 600000) + "at 600500 quit\n");
+  const std::vector<std::string> trace = Run(kMatchAgainstAComputer + ScriptedHuman(9000, 600000) + "at 600500 quit\n");
   ExpectWellFormed(trace);
   ASSERT_EQ(Starting(trace, "round set up").size(), 1u);
   EXPECT_NE(Starting(trace, "round set up")[0].find("holes 9, start hole 1, scoring 1, players 2"), std::string::npos);
@@ -90,8 +96,42 @@ TEST_F(GolfRound, ATwoPlayerMatchOnTheNineHoleCourseReachesTheFinalScoreboard) {
   EXPECT_TRUE(
       std::regex_match(end[0], std::regex(R"re(^round end player 0 "[^"]*" total \d+ player 1 "[^"]*" total \d+$)re")))
       << end[0];
+  // One standing line per hole, then the result in the usual form.
+  for (int hole = 1; hole <= 9; ++hole)
+    EXPECT_EQ(Starting(trace, "match hole " + std::to_string(hole) + " ").size(), 1u) << hole;
+  const std::vector<std::string> result = Starting(trace, "match result");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_TRUE(std::regex_match(result[0], std::regex(R"re(^match result (player \d "[^"]*" (\d & \d|\d UP)|halved)$)re")))
+      << result[0];
   EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 1").size(), 8u);  // the card between holes
   EXPECT_EQ(Starting(trace, "screen 3 -> 5 mode 0").size(), 1u);  // the final scoreboard
+}
+
+TEST_F(GolfRound, AMatchSavedAndResumedShowsTheSameStandingOnThePanelAndTheCard) {
+  // Two holes played, the card taken away; the panel looked at; saved; the card looked at.
+  const std::vector<std::string> first =
+      Run(kMatchAgainstAComputer + ScriptedHuman(9000, 81000) + Tap(84000, 60, 306) + "at 84500 shot panel-saved.png\n" +
+          Menu(85000) + SaveAndYes(86000) + Menu(88000) + Card(88500) + "at 89000 shot card-saved.png\nat 89500 quit\n");
+  const std::vector<std::string> holes = Starting(first, "match hole ");
+  ASSERT_FALSE(holes.empty());
+  // Not level: a resume that forgot the holes won would show "A/S".
+  ASSERT_EQ(holes.back().find("A/S"), std::string::npos) << holes.back();
+  ASSERT_EQ(Starting(first, "file-move \\Vareded\\resume1.inf~").size(), 1u);
+
+  // A new start of the program: resume from the title, the panel, the card.
+  const std::vector<std::string> second = Run(Tap(3000, 200, 287) + "at 5000 shot panel-resumed.png\n" + Menu(5200) +
+                                              Card(5700) + "at 6200 shot card-resumed.png\nat 6500 quit\n");
+  EXPECT_EQ(Starting(second, "screen ")[1], "screen 0 -> 3 mode 0");
+  PngImage saved, resumed;
+  ASSERT_TRUE(ReadPng((dir / "card-saved.png").string(), &saved));
+  ASSERT_TRUE(ReadPng((dir / "card-resumed.png").string(), &resumed));
+  EXPECT_EQ(saved.rgb, resumed.rgb);  // marks, the match line and the strokes alike
+  ASSERT_TRUE(ReadPng((dir / "panel-saved.png").string(), &saved));
+  ASSERT_TRUE(ReadPng((dir / "panel-resumed.png").string(), &resumed));
+  int differ = 0;
+  for (int y = 306; y < 318; ++y)  // the standing's place on the panel, left of "Shot"
+    for (int x = 39; x < 68; ++x) differ += saved.Pixel(x, y) != resumed.Pixel(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(GolfRound, APracticeListOfHolesThreeAndSevenPlaysThoseTwoAndEnds) {
@@ -184,6 +224,31 @@ TEST_F(GolfRound, AbortInTheBoxOfAHoleThatWillNotLoadEndsTheGame) {
       Run("at 1000 answer abort\n" + PracticeOn(0, {2}) + "at 9000 shot later.png\nat 20000 quit\n");
   EXPECT_EQ(trace.back(), "msgbox \"Exception Error\" \"Can't Load Hole [2]\" -> abort");
   EXPECT_FALSE(fs::exists(dir / "later.png"));  // the game had ended by then
+}
+
+// Feeble swings: the second tap comes right after the first, so the ball
+// hardly moves and the hole is never finished by holing out.
+std::string FeebleSwings(int from, int count) {
+  std::string s;
+  for (int i = 0, t = from; i < count; ++i, t += 3000)
+    s += Tap(t + 400, 175, 305) + Tap(t + 700, 120, 150) + Tap(t + 850, 120, 150);
+  return s;
+}
+
+TEST_F(GolfRound, WithPickUpUntickedAPersonPlaysOnToFifteenStrokesInsteadOfPickingUpAtParPlusFive) {
+  // The menu's options dialog: the third box is "Pick up at par + 5".
+  const std::string untick = Tap(9000, 215, 308) + Tap(9200, 120, 90) + Tap(9500, 20, 80) + Tap(9700, 117, 254);
+  const std::string hole = PracticeOn(0, {3});  // par 5
+  const std::vector<std::string> picked = Run(hole + FeebleSwings(10000, 40) + "at 130000 quit\n");
+  EXPECT_EQ(Starting(picked, "holeout "),
+            std::vector<std::string>{"holeout hole 3 player 0 \"default\" strokes 10 par 5 \"PICKED UP (10)\""});
+  const std::vector<std::string> played = Run(hole + untick + FeebleSwings(10000, 40) + "at 130000 quit\n");
+  EXPECT_EQ(Starting(played, "options "),
+            std::vector<std::string>{"options applied: sound on, swing help on, pick up off"});
+  EXPECT_EQ(Starting(played, "holeout "),
+            std::vector<std::string>{"holeout hole 3 player 0 \"default\" strokes 15 par 5 \"HOLE OVER (15)\""});
+  EXPECT_EQ(Starting(played, "rest hole 3 ").size(), 15u);
+  EXPECT_EQ(Starting(played, "round end"), std::vector<std::string>{"round end player 0 \"default\" total 15"});
 }
 
 TEST_F(GolfRound, TapsAnywhereAtAnyTimeNeverCrashOrHangTheRound) {

@@ -115,14 +115,14 @@ TEST_F(RoundMenus, WithSoundAndSwingHelpUntickedNothingMoreIsHeardAndTheSwingPan
   };
 
   const std::vector<int16_t> cancelled = RunWithSound(options + Tap(9700, 173, 254) + rest, &trace, &rate);
-  EXPECT_EQ(Starting(trace, "options "), Lines{"options cancelled: sound on, swing help on"});
+  EXPECT_EQ(Starting(trace, "options "), Lines{"options cancelled: sound on, swing help on, pick up on"});
   const PngImage withHelp = Picture("panel.png");
   ASSERT_EQ(rate, 11025u);
   EXPECT_GT(heardFrom(cancelled, 5000), 0);   // the round's sounds
   EXPECT_GT(heardFrom(cancelled, 12000), 0);  // the ticks
 
   const std::vector<int16_t> applied = RunWithSound(options + Tap(9700, 117, 254) + rest, &trace, &rate);
-  EXPECT_EQ(Starting(trace, "options "), Lines{"options applied: sound off, swing help off"});
+  EXPECT_EQ(Starting(trace, "options "), Lines{"options applied: sound off, swing help off, pick up on"});
   EXPECT_EQ(Starting(trace, "screen ").back(), "screen 8 -> 3 mode 1");
   EXPECT_NE(Picture("panel.png").rgb, withHelp.rgb);
   EXPECT_GT(heardFrom(applied, 5000), 0);  // before the options

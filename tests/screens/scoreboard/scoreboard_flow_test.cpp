@@ -2,6 +2,7 @@
 // picture and the title; driven by script over the plain stand-in.
 #include "tests/screens/support/plain_round.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "game/records/courses/course_identity.h"
@@ -105,6 +106,67 @@ TEST_F(ScoreboardTest, ACardKeptOverARoundThatWasGivenUpIsLetGoWhenTheNextCardLo
                    "screen 3 -> 0 mode 0", "screen 0 -> 3 mode 0", "screen 3 -> 5 mode 1", "screen 5 -> 3 mode 1"}));
   EXPECT_EQ(TraceLines("scoreboard shown").size(), 2u);
   EXPECT_NE(Shot("again.png").Pixel(120, 100), Rgb(plain::PlainPixel(120, 100)));  // the card, drawn
+}
+
+// Pixels of the card in the rectangle (right and bottom exclusive) that
+// differ from the plain card beside the grid.
+int Drawn(const PngImage& card, int left, int top, int right, int bottom) {
+  const unsigned plainCard = card.Pixel(1, 100);
+  int drawn = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) drawn += card.Pixel(x, y) != plainCard;
+  return drawn;
+}
+
+// Pixels of exactly this colour in the rectangle.
+int InColour(const PngImage& card, unsigned rgb, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) n += card.Pixel(x, y) == rgb;
+  return n;
+}
+
+// The right half of the grid (holes 10-18 with their header) and the left.
+constexpr int kRightHalf[4] = {120, 72, 237, 274};
+constexpr int kLeftHalf[4] = {4, 72, 118, 274};
+
+TEST_F(ScoreboardTest, ANineHoleCourseShowsOnlyItsNineHoles) {
+  const std::string look = OpenMenu(300) + Tap(400, kItemX, ItemY(kMenuScore)) + "at 600 shot card.png\nat 700 quit\n";
+  Run(look);
+  const PngImage eighteen = Shot("card.png");
+  EXPECT_GT(Drawn(eighteen, kRightHalf[0], kRightHalf[1], kRightHalf[2], kRightHalf[3]), 1000);
+  for (int i = 9; i < kCardHoles; ++i) CurrentCourse.pars[i] = 0;
+  Run(look);
+  const PngImage nine = Shot("card.png");
+  EXPECT_EQ(Drawn(nine, kRightHalf[0], kRightHalf[1], kRightHalf[2], kRightHalf[3]), 0);
+  EXPECT_EQ(Drawn(nine, kLeftHalf[0], kLeftHalf[1], kLeftHalf[2], kLeftHalf[3]),
+            Drawn(eighteen, kLeftHalf[0], kLeftHalf[1], kLeftHalf[2], kLeftHalf[3]));
+}
+
+TEST_F(ScoreboardTest, AMatchCardMarksEachHoleWonLostOrHalvedAndSaysHowTheMatchStands) {
+  const std::string look = OpenMenu(300) + Tap(400, kItemX, ItemY(kMenuScore)) + "at 600 shot card.png\nat 700 quit\n";
+  Run(look);
+  const PngImage stroke = Shot("card.png");
+  Card.match = true;
+  std::memcpy(Card.marks[0], "WLH ", 4);
+  std::snprintf(Card.matchLine[0], kCardMatchChars, "Match: A/S");
+  Run(look);
+  const PngImage match = Shot("card.png");
+  // Hole k's row is 20 pixels from y 93; the marks sit right in the strokes
+  // column (86-118): green won, blue lost, grey halved.
+  const unsigned won = Rgb(0x0400), lost = Rgb(0x001F), halved = Rgb(0x8410);
+  const int markLeft = 100, markRight = 118;
+  EXPECT_GT(InColour(match, won, markLeft, 94, markRight, 113), 0);
+  EXPECT_GT(InColour(match, lost, markLeft, 114, markRight, 133), 0);
+  EXPECT_GT(InColour(match, halved, markLeft, 134, markRight, 153), 0);
+  EXPECT_EQ(Drawn(match, markLeft, 174, markRight, 193), Drawn(stroke, markLeft, 174, markRight, 193));  // hole 5: none
+  for (const unsigned colour : {won, lost, halved})
+    EXPECT_EQ(InColour(stroke, colour, markLeft, 94, markRight, 274), 0);
+  // The line under the grid, where the stroke play card has nothing.
+  int changed = 0;
+  for (int y = 275; y < 288; ++y)
+    for (int x = 4; x < 236; ++x) changed += match.Pixel(x, y) != stroke.Pixel(x, y);
+  EXPECT_GT(changed, 20);
 }
 
 }  // namespace

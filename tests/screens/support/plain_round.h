@@ -110,6 +110,7 @@ class PlainRoundTest : public ShellFixture {
     MenuChoice.view = MenuChoice.swing = -1;
     SetSoundOff(false);
     SetSwingHelpOff(false);
+    SetPickUp(true);
   }
   void TearDown() override {
     // TEEL_KEEP_SHOTS=DIR keeps the pictures of the run to look at.
@@ -123,6 +124,7 @@ class PlainRoundTest : public ShellFixture {
                                      std::filesystem::copy_options::overwrite_existing);
     SetSoundOff(false);
     SetSwingHelpOff(false);
+    SetPickUp(true);
     ShellFixture::TearDown();
   }
 
