@@ -24,7 +24,6 @@
 #include "platform/ce/clock.h"
 
 GolfScreen Golf;
-ReplayRecorder GolfRecording;
 
 namespace {
 
@@ -98,7 +97,7 @@ void StartRound() {
   const ReplayStart start = resumed && midHole ? ReplayStart::kResumeHole
                             : resumed          ? ReplayStart::kHoleAgain
                                                : ReplayStart::kNewRound;
-  StartRecordedRound(&GolfRecording, &r, start);
+  StartRecordedRound(&Golf.recording, &r, start);
 }
 
 // Skip mode: the shot runs to its end at once, nothing drawn.
