@@ -1,11 +1,12 @@
-// teeltool replay FILE [--course COURSE.crs] [--trace] [--map OUT.png]
+// teeltool replay FILE [--course COURSE.crs] [--trace] [--map OUT.png] [--capture DIR]
 // Plays a recorded round (lastround.rpl or a kept replay) through the
 // game's own round logic without a screen: --trace prints the shot, rest,
 // hole-out and round-end lines the game printed when it was played; --map
 // draws every shot's path (flight and roll, one colour per player) over
 // each hole's overhead map, one picture per hole (OUT-hole3.png ...). The
 // course file is looked for beside the replay (the game folder keeps both)
-// unless --course names it.
+// unless --course names it. --capture DIR then plays it once more in the
+// game itself, headless, and writes the frames it draws.
 
 #include <CLI/CLI.hpp>
 #include <strings.h>
@@ -28,6 +29,7 @@
 #include "tools/common/png/png_writer.h"
 #include "tools/teeltool/command.h"
 #include "tools/teeltool/golf_setup.h"
+#include "tools/teeltool/replay_capture.h"
 
 namespace {
 
@@ -183,13 +185,16 @@ std::string CourseBeside(const std::string& replayPath, const std::string& handh
 }
 
 int RunReplay(const teeltool::Args& args) {
-  std::string path, coursePath;
+  std::string path, coursePath, captureDir;
   bool trace = false;
   CLI::App app{"plays a recorded round again", "teeltool replay"};
   app.add_option("file", path, "replay file (.rpl)")->required();
   app.add_option("--course", coursePath, "course file (default: beside the replay)");
   app.add_flag("--trace", trace, "print the shot, rest, hole-out and round-end lines");
   app.add_option("--map", Map.out, "draw every shot's path over each hole's overhead map (OUT-holeN.png)");
+  app.add_option("--capture", captureDir,
+                 "play it in the game, headless, and write every frame as DIR/frame-NNNNN.png (the replay must lie "
+                 "in a device's fs/ folder)");
   int code = 0;
   if (!teeltool::Parse(app, args, &code)) return code;
 
@@ -233,9 +238,11 @@ int RunReplay(const teeltool::Args& args) {
   if (playback.failed) return teeltool::Fail("replay: " + path + ": " + playback.why);
   if (drawMap) DrawHoleMap(&hole);
   if (Map.failed) return 1;
+  // The round followed its recording above: the game plays it for its frames.
+  if (!captureDir.empty()) return teeltool::CaptureReplay(path, captureDir);
   return 0;
 }
 
 }  // namespace
 
-TEELTOOL_COMMAND("replay", "replay FILE [--course COURSE] [--trace] [--map OUT.png]", RunReplay);
+TEELTOOL_COMMAND("replay", "replay FILE [--course COURSE] [--trace] [--map OUT.png] [--capture DIR]", RunReplay);

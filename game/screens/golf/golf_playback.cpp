@@ -25,6 +25,7 @@ struct Watching {
   ReplayFile file;
   ReplayPlayback playback;
   bool over;
+  WatchEnd end;
 };
 
 Watching Watch;
@@ -47,9 +48,10 @@ void Played(const PlaybackFrame& f) {
 
 }  // namespace
 
-void WatchReplay(const ReplayFile& file) {
+void WatchReplay(const ReplayFile& file, WatchEnd end) {
   Watch.file = file;
   Watch.requested = true;
+  Watch.end = end;
 }
 
 bool WatchingReplay() { return Watch.on; }
@@ -72,7 +74,14 @@ bool StartWatching() {
   return true;
 }
 
-void StepWatching() { Played(PlayFrame(&Watch.playback, &Golf.round)); }
+bool StepWatching() {
+  Played(PlayFrame(&Watch.playback, &Golf.round));
+  if (Watch.end == WatchEnd::kQuit && (Watch.over || Golf.round.game.roundOver)) {
+    SwitchScreen(kScreenQuit, kSwitchPlain);
+    return false;
+  }
+  return true;
+}
 
 void WatchingInput(int x, int y, bool down) {
   if (!down) return;
@@ -93,6 +102,8 @@ void WatchingInput(int x, int y, bool down) {
 }
 
 void DrawWatching(uint16_t* dest) {
+  // Nobody watches a replay played for its frames: its pictures are the round's.
+  if (Watch.end == WatchEnd::kQuit) return;
   DrawCross(dest, kCrossLeft, kCrossTop, kCrossRight, kCrossBottom);
   if (Watch.over) {
     ShadeBox(dest, 40, 150, 200, 176);

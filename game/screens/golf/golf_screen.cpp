@@ -166,7 +166,7 @@ void GolfFrame() {
   RoundState& r = Golf.round;
   const uint32_t now = ce::GetTickCount();
   if (WatchingReplay()) {
-    StepWatching();
+    if (!StepWatching()) return;
   } else if (!Golf.prompt && !Golf.aboutShown) {
     if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
     RoundStep(&r, now);
