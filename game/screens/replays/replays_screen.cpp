@@ -104,6 +104,7 @@ void Draw(uint16_t* dest) {
 void Select(int index) {
   List.selected = index;
   List.page = index / kRowsPerPage;
+  ce::Trace("replays row %d", index);
 }
 
 void Back() { SwitchScreen(kScreenTitle, kSwitchPlain); }
