@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "game/records/replay/replay_file.h"
 #include "tests/platform/support/game_run_fixture.h"
 #include "tests/screens/golf/scripted_human.h"
 
@@ -207,6 +209,65 @@ TEST_F(ReplayRun, WatchingATapSkipsToTheNextShotAndTheKeysWorkTheList) {
   const std::vector<std::string> watched = Run(choose + back);
   EXPECT_EQ(Starting(watched, "replay of ").size(), 1u);
   EXPECT_TRUE(Starting(watched, "replay over").empty());
+}
+
+// Short recorded rounds (the first hole) that each take a path of the round
+// the others do not; every one replays to the same lines.
+struct RecordedHole {
+  const char* what;
+  std::string script;
+  std::vector<std::string> shows;  // what the trace must hold to prove the path was taken
+  int computerLevel;  // of the second player, 0 when there is none
+};
+
+// A person alone; the aim turned 36 degrees left before the drive.
+std::string AloneAimedLeft() {
+  std::string s = Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(7200, 190, 300);
+  for (int i = 0; i < 18; ++i) s += Tap(7600 + i * 80, 10, 262);
+  return s;
+}
+// A person and a computer of the level `column` + 1 (its skill box).
+std::string WithComputerAt(int column) {
+  return Tap(3100, 120, 285) + Tap(4000, 13 + 14 * column, 83) + Tap(5000, 190, 300) + Tap(6600, 160, 105) +
+         Tap(7200, 190, 300);
+}
+// The menu's "Mulligan", and yes.
+std::string Mulligan(int at) { return Tap(at, 215, 308) + Tap(at + 500, 100, 112) + Tap(at + 1000, 80, 160); }
+
+TEST_F(ReplayRun, ShortRoundsOfEveryKindReplayToTheSameLines) {
+  const RecordedHole cases[] = {
+      {"out of bounds, then a mulligan", AloneAimedLeft() + ScriptedHuman(9000, 15000) + Mulligan(15000) +
+                                             ScriptedHuman(17000, 90000) + "at 90500 quit\n",
+       {" lie 20 strokes 1", "menu mulligan"}, 0},
+      {"a computer at level 1", WithComputerAt(0) + ScriptedHuman(9000, 90000) + "at 90500 quit\n", {}, 1},
+      {"a computer at level 4", WithComputerAt(3) + ScriptedHuman(9000, 90000) + "at 90500 quit\n", {}, 4},
+  };
+  for (const RecordedHole& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(LastRound());
+    const std::vector<std::string> trace = Run(c.script);
+    for (const std::string& text : c.shows)
+      EXPECT_TRUE(std::any_of(trace.begin(), trace.end(),
+                              [&](const std::string& line) { return line.find(text) != std::string::npos; }))
+          << text;
+    std::vector<std::string> firstHole;
+    for (const std::string& line : RoundLines(trace))
+      if (line.find(" hole 1 ") != std::string::npos) firstHole.push_back(line);
+    // Every player holed out: the hole's end wrote the recording.
+    ASSERT_EQ(Starting(firstHole, "holeout hole 1 ").size(), c.computerLevel == 0 ? 1u : 2u);
+    std::vector<std::string> replayed;
+    ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.back());
+    EXPECT_EQ(replayed, firstHole);
+
+    ReplayFile file;
+    std::ifstream in(LastRound(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(DecodeReplay(bytes.data(), bytes.size(), &file), kReplayOk);
+    ASSERT_EQ(file.players.size(), c.computerLevel == 0 ? 1u : 2u);
+    if (c.computerLevel != 0) {
+      EXPECT_EQ(file.players[1].level, c.computerLevel);
+    }
+  }
 }
 
 TEST_F(ReplayRun, ARoundSavedAndResumedReplaysFromWhereItWasResumed) {
