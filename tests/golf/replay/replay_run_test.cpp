@@ -123,6 +123,15 @@ TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLinesInTeeltoolAn
     const std::vector<uint16_t> pixels = ReadPng565(file);
     for (uint16_t colour : {uint16_t{0xF800}, uint16_t{0x001F}})
       EXPECT_NE(std::count(pixels.begin(), pixels.end(), colour), 0) << hole << " " << colour;
+    // Framed on the played area: the paths, tee to cup, run down most of
+    // the picture (360 x 480); on the whole terrain they took under half.
+    int top = 480, bottom = -1;
+    for (size_t i = 0; i < pixels.size(); ++i)
+      if (pixels[i] == 0xF800 || pixels[i] == 0x001F) {
+        top = std::min(top, static_cast<int>(i / 360));
+        bottom = std::max(bottom, static_cast<int>(i / 360));
+      }
+    EXPECT_GT(bottom - top, 480 * 2 / 3) << "hole " << hole << ": the paths span rows " << top << " to " << bottom;
   }
 
   // Kept, then chosen from the title's "Replays" (the first row) and
