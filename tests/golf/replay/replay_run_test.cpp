@@ -220,7 +220,7 @@ TEST_F(ReplayRun, WatchingATapSkipsToTheNextShotAndTheKeysWorkTheList) {
   EXPECT_TRUE(Starting(watched, "replay over").empty());
 }
 
-// Short recorded rounds (the first hole) that each take a path of the round
+// Short recorded rounds (a hole or two) that each take a path of the round
 // the others do not; every one replays to the same lines.
 struct RecordedHole {
   const char* what;
@@ -246,10 +246,10 @@ std::string Mulligan(int at) { return Tap(at, 215, 308) + Tap(at + 500, 100, 112
 TEST_F(ReplayRun, ShortRoundsOfEveryKindReplayToTheSameLines) {
   const RecordedHole cases[] = {
       {"out of bounds, then a mulligan", AloneAimedLeft() + ScriptedHuman(9000, 15000) + Mulligan(15000) +
-                                             ScriptedHuman(17000, 90000) + "at 90500 quit\n",
+                                             ScriptedHuman(17000, 120000) + "at 120500 quit\n",
        {" lie 20 strokes 1", "menu mulligan"}, 0},
-      {"a computer at level 1", WithComputerAt(0) + ScriptedHuman(9000, 90000) + "at 90500 quit\n", {}, 1},
-      {"a computer at level 4", WithComputerAt(3) + ScriptedHuman(9000, 90000) + "at 90500 quit\n", {}, 4},
+      {"a computer at level 1", WithComputerAt(0) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, 1},
+      {"a computer at level 4", WithComputerAt(3) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, 4},
   };
   for (const RecordedHole& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,14 +259,14 @@ TEST_F(ReplayRun, ShortRoundsOfEveryKindReplayToTheSameLines) {
       EXPECT_TRUE(std::any_of(trace.begin(), trace.end(),
                               [&](const std::string& line) { return line.find(text) != std::string::npos; }))
           << text;
-    std::vector<std::string> firstHole;
-    for (const std::string& line : RoundLines(trace))
-      if (line.find(" hole 1 ") != std::string::npos) firstHole.push_back(line);
-    // Every player holed out: the hole's end wrote the recording.
-    ASSERT_EQ(Starting(firstHole, "holeout hole 1 ").size(), c.computerLevel == 0 ? 1u : 2u);
+    // The recording holds the holes finished (the first at least, every
+    // player holed out): the same lines as they were played.
+    const std::vector<std::string> played = RoundLines(trace);
     std::vector<std::string> replayed;
     ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.back());
-    EXPECT_EQ(replayed, firstHole);
+    EXPECT_EQ(Starting(replayed, "holeout hole 1 ").size(), c.computerLevel == 0 ? 1u : 2u);
+    ASSERT_LE(replayed.size(), played.size());
+    EXPECT_EQ(replayed, std::vector<std::string>(played.begin(), played.begin() + static_cast<long>(replayed.size())));
 
     ReplayFile file;
     std::ifstream in(LastRound(), std::ios::binary);
