@@ -2,10 +2,11 @@
 // "lastround.rpl" plays again under `teeltool replay` with the same trace
 // lines, byte for byte: a scripted person and a computer in match play (and
 // again when watched on the golf screen, and drawn on a map), short rounds
-// out of bounds, with a mulligan and with computers of the lowest and the
-// highest level, and a round saved, closed and resumed; a damaged file is
-// refused.
+// out of bounds, with a mulligan, in water and with computers of the lowest
+// and the highest level, and a round saved, closed and resumed; a damaged
+// file is refused.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -70,8 +71,30 @@ struct RecordedHole {
   const char* what;
   std::string script;
   std::vector<std::string> shows;  // what the trace must hold to prove the path was taken
-  int computerLevel;  // of the second player, 0 when there is none
+  bool water;                      // the replayed holes hold a drop beside water
+  int computerLevel;               // of the second player, 0 when there is none
 };
+
+// Shots that cost a penalty stroke and did not go out of bounds (lie 20):
+// the ball was dropped beside water.
+int WaterDrops(const std::vector<std::string>& lines) {
+  int drops = 0, hole = 0, strokes[4] = {};
+  for (const std::string& line : lines) {
+    int h = 0, player = 0, lie = 0, count = 0;
+    float x = 0, z = 0;
+    if (std::sscanf(line.c_str(), "rest hole %d player %d x %f z %f lie %d strokes %d", &h, &player, &x, &z, &lie,
+                    &count) != 6 ||
+        player < 0 || player > 3)
+      continue;
+    if (h != hole) {
+      hole = h;
+      std::fill(std::begin(strokes), std::end(strokes), 0);
+    }
+    if (count == strokes[player] + 2 && lie != 20) ++drops;
+    strokes[player] = count;
+  }
+  return drops;
+}
 
 // A person alone; the aim turned 36 degrees left before the drive.
 std::string AloneAimedLeft() {
@@ -89,11 +112,13 @@ std::string Mulligan(int at) { return Tap(at, 215, 308) + Tap(at + 500, 100, 112
 
 TEST_F(ReplayRun, ShortRoundsOfEveryKindReplayToTheSameLines) {
   const RecordedHole cases[] = {
-      {"out of bounds, then a mulligan", AloneAimedLeft() + ScriptedHuman(9000, 15000) + Mulligan(15000) +
-                                             ScriptedHuman(17000, 120000) + "at 120500 quit\n",
-       {" lie 20 strokes 1", "menu mulligan"}, 0},
-      {"a computer at level 1", WithComputerAt(0) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, 1},
-      {"a computer at level 4", WithComputerAt(3) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, 4},
+      // The second hole's green lies over water the person keeps finding.
+      {"out of bounds, a mulligan, then water",
+       AloneAimedLeft() + ScriptedHuman(9000, 15000) + Mulligan(15000) + ScriptedHuman(17000, 120000) +
+           "at 120500 quit\n",
+       {" lie 20 strokes 1", "menu mulligan"}, true, 0},
+      {"a computer at level 1", WithComputerAt(0) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, false, 1},
+      {"a computer at level 4", WithComputerAt(3) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, false, 4},
   };
   for (const RecordedHole& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,6 +136,9 @@ TEST_F(ReplayRun, ShortRoundsOfEveryKindReplayToTheSameLines) {
     EXPECT_EQ(Starting(replayed, "holeout hole 1 ").size(), c.computerLevel == 0 ? 1u : 2u);
     ASSERT_LE(replayed.size(), played.size());
     EXPECT_EQ(replayed, std::vector<std::string>(played.begin(), played.begin() + static_cast<long>(replayed.size())));
+    if (c.water) {
+      EXPECT_GT(WaterDrops(replayed), 0);
+    }
 
     ReplayFile file;
     std::ifstream in(LastRound(), std::ios::binary);
