@@ -2,6 +2,7 @@
 
 #include "game/app/game_hooks.h"
 #include "game/app/screen_lists.h"
+#include "game/app/start_screen.h"
 #include "game/services/app_state.h"
 #include "game/services/display.h"
 #include "game/services/error_report.h"
@@ -55,7 +56,7 @@ int CreateMainWindow(ce::HINSTANCE instance, int) {
   return 1;
 }
 
-int WinMain(ce::HINSTANCE instance, ce::HINSTANCE previous, ce::WCHAR*, int showCommand) {
+int WinMain(ce::HINSTANCE instance, ce::HINSTANCE previous, ce::WCHAR* commandLine, int showCommand) {
   // Only one copy runs: a second start brings the first forward and ends.
   ce::HWND running = ce::FindWindowW(kMainClassName, nullptr);
   if (running != nullptr) {
@@ -87,7 +88,7 @@ int WinMain(ce::HINSTANCE instance, ce::HINSTANCE previous, ce::WCHAR*, int show
     return 0;
   }
   PresentBackBuffer();
-  SwitchScreen(kScreenTitle, kSwitchPlain);
+  SwitchScreen(FirstScreen(commandLine), kSwitchPlain);
 
   if (!RunMainLoop()) {
     // Ended by the quit message: none of the shutdown steps run, but the

@@ -1,15 +1,18 @@
-// teeltool replay FILE [--course COURSE.crs] [--trace] [--map OUT.png]
+// teeltool replay FILE [--course COURSE.crs] [--trace] [--map OUT.png] [--capture DIR]
 // Plays a recorded round (lastround.rpl or a kept replay) through the
 // game's own round logic without a screen: --trace prints the shot, rest,
 // hole-out and round-end lines the game printed when it was played; --map
 // draws every shot's path (flight and roll, one colour per player) over
 // each hole's overhead map, one picture per hole (OUT-hole3.png ...). The
 // course file is looked for beside the replay (the game folder keeps both)
-// unless --course names it.
+// unless --course names it. --capture DIR then plays it once more in the
+// game itself, headless, and writes the frames it draws.
 
 #include <CLI/CLI.hpp>
 #include <strings.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,18 +22,22 @@
 #include "game/golf/hole/hole_build.h"
 #include "game/golf/round/shot_state.h"
 #include "game/render/draw/overhead_map.h"
+#include "game/render/math/view_state.h"
 #include "game/golf/replay/replay_player.h"
 #include "game/golf/round/round_flow.h"
 #include "platform/ce/trace.h"
 #include "tools/common/png/png_writer.h"
 #include "tools/teeltool/command.h"
 #include "tools/teeltool/golf_setup.h"
+#include "tools/teeltool/replay_capture.h"
 
 namespace {
 
 // Player 0-3: red, blue, yellow, magenta.
 constexpr uint16_t kPathColours[kRoundPlayers] = {0xF800, 0x001F, 0xFFE0, 0xF81F};
-constexpr int kMapWidth = 240, kMapHeight = 320;
+constexpr int kMapWidth = 360, kMapHeight = 480;
+// The least margin round the played area, in world units (metres).
+constexpr float kMapMargin = 20.0f;
 
 struct ShotPath {
   int player;
@@ -68,6 +75,33 @@ void Plot(OverheadMap* m, int x0, int y0, int x1, int y1, uint16_t colour) {
   }
 }
 
+// The part of the hole that was played: the tee, the cup and every point of
+// every shot, with a margin, widened to the picture's shape and kept inside
+// the terrain. The terrain's box is far larger than the fairway; the map
+// frames this instead, so a shot's path is long enough to follow.
+void PlayedArea(const Hole& hole, Vec3* lo, Vec3* hi) {
+  const Vec3 mn = hole.terrain.boxMin, mx = hole.terrain.boxMax;
+  *lo = *hi = TeePosition(hole);
+  auto grow = [&](Vec3 p) {
+    lo->x = std::min(lo->x, p.x), lo->z = std::min(lo->z, p.z);
+    hi->x = std::max(hi->x, p.x), hi->z = std::max(hi->z, p.z);
+  };
+  for (const Vec3& p : hole.route) grow(p);
+  for (const ShotPath& path : Map.paths)
+    for (const Vec3& p : path.points) grow(p);
+  // A margin of a tenth of the longer side, at least kMapMargin.
+  const float margin = std::max(kMapMargin, 0.1f * std::max(hi->x - lo->x, hi->z - lo->z));
+  float w = hi->x - lo->x + 2 * margin, d = hi->z - lo->z + 2 * margin;
+  // x runs across the picture and z down it, as on the golf screen's map.
+  const float aspect = static_cast<float>(kMapWidth) / static_cast<float>(kMapHeight);
+  if (w < d * aspect) w = d * aspect;
+  else d = w / aspect;
+  const float cx = (lo->x + hi->x) * 0.5f, cz = (lo->z + hi->z) * 0.5f;
+  lo->x = std::max(mn.x, cx - w * 0.5f), hi->x = std::min(mx.x, cx + w * 0.5f);
+  lo->z = std::max(mn.z, cz - d * 0.5f), hi->z = std::min(mx.z, cz + d * 0.5f);
+  lo->y = mn.y, hi->y = mx.y;
+}
+
 void DrawHoleMap(Hole* hole) {
   // A recording written at a hole's end ends as the next hole loads: that
   // hole has no shot to draw.
@@ -82,19 +116,24 @@ void DrawHoleMap(Hole* hole) {
   ContextAllocZBuffer(&ctx);
   ContextSetMode(&ctx, kModeTextured, kFlagsLit);
   ContextSetSpriteMode(&ctx, kSpriteDepth);
+  // The overhead map fits the model's box: for the picture, the box is the
+  // played area.
+  const Vec3 boxMin = hole->terrain.boxMin, boxMax = hole->terrain.boxMax;
+  PlayedArea(*hole, &hole->terrain.boxMin, &hole->terrain.boxMax);
   OverheadMap map;
-  if (!MakeOverheadMap(&ctx, &hole->terrain, kMapWidth, kMapHeight, &map)) {
+  const bool made = MakeOverheadMap(&ctx, &hole->terrain, kMapWidth, kMapHeight, &map);
+  hole->terrain.boxMin = boxMin;
+  hole->terrain.boxMax = boxMax;
+  if (!made) {
     Map.failed = !teeltool::Fail("replay: hole " + std::to_string(Map.hole) + " has no overhead map");
     return;
   }
-  // As the golf screen's small map places the ball: the terrain's box
-  // stretched over the picture.
-  const Vec3 mn = hole->terrain.boxMin, mx = hole->terrain.boxMax;
+  // Each point where the map's camera sees it.
+  BeginView(vp, map.camera);
   auto toMap = [&](Vec3 p, int* px, int* py) {
-    const float fx = mx.x > mn.x ? (p.x - mn.x) / (mx.x - mn.x) : 0.5f;
-    const float fz = mx.z > mn.z ? (p.z - mn.z) / (mx.z - mn.z) : 0.5f;
-    *px = static_cast<int>(fx * static_cast<float>(map.width));
-    *py = static_cast<int>(fz * static_cast<float>(map.height));
+    const Projected s = Project(p);
+    *px = static_cast<int>(std::floor(s.sx)) - map.left;
+    *py = static_cast<int>(std::floor(s.sy)) - map.top;
   };
   for (const ShotPath& path : Map.paths) {
     const uint16_t colour = kPathColours[path.player & 3];
@@ -146,13 +185,16 @@ std::string CourseBeside(const std::string& replayPath, const std::string& handh
 }
 
 int RunReplay(const teeltool::Args& args) {
-  std::string path, coursePath;
+  std::string path, coursePath, captureDir;
   bool trace = false;
   CLI::App app{"plays a recorded round again", "teeltool replay"};
   app.add_option("file", path, "replay file (.rpl)")->required();
   app.add_option("--course", coursePath, "course file (default: beside the replay)");
   app.add_flag("--trace", trace, "print the shot, rest, hole-out and round-end lines");
   app.add_option("--map", Map.out, "draw every shot's path over each hole's overhead map (OUT-holeN.png)");
+  app.add_option("--capture", captureDir,
+                 "play it in the game, headless, and write every frame as DIR/frame-NNNNN.png (the replay must lie "
+                 "in a device's fs/ folder)");
   int code = 0;
   if (!teeltool::Parse(app, args, &code)) return code;
 
@@ -196,9 +238,11 @@ int RunReplay(const teeltool::Args& args) {
   if (playback.failed) return teeltool::Fail("replay: " + path + ": " + playback.why);
   if (drawMap) DrawHoleMap(&hole);
   if (Map.failed) return 1;
+  // The round followed its recording above: the game plays it for its frames.
+  if (!captureDir.empty()) return teeltool::CaptureReplay(path, captureDir);
   return 0;
 }
 
 }  // namespace
 
-TEELTOOL_COMMAND("replay", "replay FILE [--course COURSE] [--trace] [--map OUT.png]", RunReplay);
+TEELTOOL_COMMAND("replay", "replay FILE [--course COURSE] [--trace] [--map OUT.png] [--capture DIR]", RunReplay);

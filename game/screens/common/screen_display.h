@@ -11,3 +11,9 @@ uint16_t* ScreenBackBuffer();
 uint16_t* ScreenSavedBuffer();
 // The device's key code for the left key (vkLeft of the key list).
 uint32_t DeviceLeftKey();
+
+// The device's key codes a list moves and chooses with.
+struct DeviceKeyCodes {
+  uint32_t up, down, left, right, a, b, start;
+};
+DeviceKeyCodes DeviceKeys();

@@ -1,6 +1,9 @@
 // Watching a replay on the golf screen.
 #include "game/screens/golf/golf_playback.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/golf/replay/replay_player.h"
 #include "game/golf/round/shot_state.h"
 #include "game/records/courses/course_identity.h"
@@ -25,6 +28,11 @@ struct Watching {
   ReplayFile file;
   ReplayPlayback playback;
   bool over;
+  WatchEnd end;
+  // The last picture of the round drawn before the playback ran out. The
+  // frame the recording ends in is the one the game never drew (it went to
+  // the scoreboard), so a replay played out stays on this one.
+  std::vector<uint16_t> lastPicture;
 };
 
 Watching Watch;
@@ -47,9 +55,10 @@ void Played(const PlaybackFrame& f) {
 
 }  // namespace
 
-void WatchReplay(const ReplayFile& file) {
+void WatchReplay(const ReplayFile& file, WatchEnd end) {
   Watch.file = file;
   Watch.requested = true;
+  Watch.end = end;
 }
 
 bool WatchingReplay() { return Watch.on; }
@@ -59,6 +68,7 @@ bool StartWatching() {
   Watch.requested = false;
   Watch.on = true;
   Watch.over = false;
+  Watch.lastPicture.clear();
   const std::u16string path = ce::Utf8ToWide(Watch.file.coursePath);
   LoadCourseIdentity(path.c_str());
   // The screen's own hooks, less those that write records.
@@ -72,7 +82,14 @@ bool StartWatching() {
   return true;
 }
 
-void StepWatching() { Played(PlayFrame(&Watch.playback, &Golf.round)); }
+bool StepWatching() {
+  Played(PlayFrame(&Watch.playback, &Golf.round));
+  if (Watch.end == WatchEnd::kQuit && (Watch.over || Golf.round.game.roundOver)) {
+    SwitchScreen(kScreenQuit, kSwitchPlain);
+    return false;
+  }
+  return true;
+}
 
 void WatchingInput(int x, int y, bool down) {
   if (!down) return;
@@ -93,6 +110,13 @@ void WatchingInput(int x, int y, bool down) {
 }
 
 void DrawWatching(uint16_t* dest) {
+  const size_t pixels = static_cast<size_t>(kScreenWidth) * kScreenHeight;
+  if (!Watch.over)
+    Watch.lastPicture.assign(dest, dest + pixels);
+  else if (Watch.lastPicture.size() == pixels)
+    std::copy(Watch.lastPicture.begin(), Watch.lastPicture.end(), dest);
+  // Nobody watches a replay played for its frames: its pictures are the round's.
+  if (Watch.end == WatchEnd::kQuit) return;
   DrawCross(dest, kCrossLeft, kCrossTop, kCrossRight, kCrossBottom);
   if (Watch.over) {
     ShadeBox(dest, 40, 150, 200, 176);
@@ -103,4 +127,5 @@ void DrawWatching(uint16_t* dest) {
 void StopWatching() {
   Watch.on = false;
   Watch.playback = ReplayPlayback{};
+  Watch.lastPicture.clear();
 }

@@ -103,8 +103,8 @@ void HoleFinished(void*, RoundState* r, bool final) {
   }
   Golf.scoreboardDue = !final;
   // The recording so far, kept at each hole's end and the round's end.
-  UpdateReplayTotals(&GolfRecording, *r);
-  WriteLastRound(GolfRecording.file);
+  UpdateReplayTotals(&Golf.recording, *r);
+  WriteLastRound(Golf.recording.file);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ bool SaveRound(const RoundState& r) {
   SavedRound s{};
   SaveRoundState(r, &s);
   if (SaveGame(0, s) != 1) return false;
-  RecordGameSaved(&GolfRecording, r);
+  RecordGameSaved(&Golf.recording, r);
   return true;
 }
 

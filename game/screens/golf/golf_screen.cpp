@@ -26,7 +26,6 @@
 #include "platform/ce/clock.h"
 
 GolfScreen Golf;
-ReplayRecorder GolfRecording;
 
 namespace {
 
@@ -101,7 +100,7 @@ void StartRound() {
   const ReplayStart start = resumed && midHole ? ReplayStart::kResumeHole
                             : resumed          ? ReplayStart::kHoleAgain
                                                : ReplayStart::kNewRound;
-  StartRecordedRound(&GolfRecording, &r, start);
+  StartRecordedRound(&Golf.recording, &r, start);
 }
 
 // Skip mode: the shot runs to its end at once, nothing drawn.
@@ -172,7 +171,7 @@ void GolfFrame() {
   RoundState& r = Golf.round;
   const uint32_t now = ce::GetTickCount();
   if (WatchingReplay()) {
-    StepWatching();
+    if (!StepWatching()) return;
   } else if (!Golf.prompt && !Golf.aboutShown) {
     if (r.skip && r.game.shot == ShotState::Flight) RunSkippedShot(now);
     RoundStep(&r, now);

@@ -66,6 +66,7 @@ struct GolfScreen {
   TextureTable textures;
   Hole hole;
   RoundState round;
+  ReplayRecorder recording;  // the round in play, as "lastround.rpl"
 
   Viewport viewport;
   RenderContext ctx;
@@ -91,8 +92,6 @@ struct GolfScreen {
 
 // A screen's operations take no argument: the table calls them bare.
 extern GolfScreen Golf;
-// The recording of the round in play ("lastround.rpl").
-extern ReplayRecorder GolfRecording;
 
 // The 3D view: viewport, render context and the course picture's buffer.
 void SetUpGolfView();

@@ -9,6 +9,7 @@
 #include "game/screens/common/screen_display.h"
 #include "game/screens/golf/golf_paint.h"
 #include "game/screens/golf/golf_playback.h"
+#include "game/services/keys.h"
 #include "game/services/pacing.h"
 #include "platform/ce/trace.h"
 
@@ -26,6 +27,7 @@ struct ReplaysState {
   std::vector<KeptReplay> kept;
   int page;
   int pressedRow;  // -1 none
+  int selected;    // the row the keys move and choose; -1 when nothing is kept
   std::string status;
 };
 
@@ -82,6 +84,7 @@ void Draw(uint16_t* dest) {
     const int top = kListTop + row * kRowHeight;
     if (row % 2 == 0 || index == List.pressedRow)
       FillBox(dest, 0, top, 240, top + kRowHeight, index == List.pressedRow ? 0x0440 : kRowShade);
+    if (index == List.selected) FrameBox(dest, 0, top, 240, top + kRowHeight, kYellow);
     char date[48];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u %02u:%02u", f.date.year, f.date.month, f.date.day, f.date.hour,
                   f.date.minute);
@@ -98,12 +101,42 @@ void Draw(uint16_t* dest) {
   if (!List.status.empty()) TextCentred(dest, 120, 314 - 12, kRed, List.status.c_str());
 }
 
+void Select(int index) {
+  List.selected = index;
+  List.page = index / kRowsPerPage;
+  ce::Trace("replays row %d", index);
+}
+
+void Back() { SwitchScreen(kScreenTitle, kSwitchPlain); }
+
+// Up and down move the selection (the page follows it), the action key or A
+// watches the selected replay, left or B goes back to the title. Choosing
+// and going back act on the key's release, as the title's left key does, so
+// the release does not reach the next screen.
+void FollowKeys() {
+  PollKeys();
+  const DeviceKeyCodes keys = DeviceKeys();
+  auto released = [](uint32_t key) { return KeyState(key) == kKeyReleased; };
+  if (released(keys.left) || released(keys.b)) {
+    Back();
+    return;
+  }
+  if (List.kept.empty()) return;
+  const int last = static_cast<int>(List.kept.size()) - 1;
+  if (KeyState(keys.down) == kKeyPressed) Select(List.selected < last ? List.selected + 1 : last);
+  if (KeyState(keys.up) == kKeyPressed) Select(List.selected > 0 ? List.selected - 1 : 0);
+  if (released(keys.start) || released(keys.a)) Choose(List.selected);
+}
+
 }  // namespace
 
 void ReplaysEnter() {
   List = ReplaysState{};
   List.pressedRow = -1;
   List.kept = ListKeptReplays();
+  List.selected = List.kept.empty() ? -1 : 0;
+  // A key still held from the title acts only once it is pressed again here.
+  PollKeys();
   ce::Trace("replays shown: %zu kept", List.kept.size());
 }
 
@@ -119,15 +152,18 @@ void ReplaysInput(StylusPos point, int32_t, ce::UINT message) {
   const int pressed = List.pressedRow;
   List.pressedRow = -1;
   if (In(x, y, kCrossLeft, kCrossTop, kCrossRight, kCrossBottom)) {
-    SwitchScreen(kScreenTitle, kSwitchPlain);
+    Back();
   } else if (Pages() > 1 && In(x, y, kNextLeft, kNextTop, kNextRight, kNextBottom)) {
-    List.page = (List.page + 1) % Pages();
+    Select(((List.page + 1) % Pages()) * kRowsPerPage);
   } else if (pressed >= 0 && RowAt(x, y) == pressed) {
+    Select(pressed);
     Choose(pressed);
   }
 }
 
 void ReplaysFrame() {
+  if (ScreenTable.current != kScreenReplays) return;
+  FollowKeys();
   if (ScreenTable.current != kScreenReplays) return;
   uint16_t* dest = ScreenBackBuffer();
   if (dest == nullptr) return;

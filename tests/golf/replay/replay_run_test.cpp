@@ -1,64 +1,22 @@
 // Replays of rounds played in the running game: the round recorded into
 // "lastround.rpl" plays again under `teeltool replay` with the same trace
-// lines, byte for byte, for a scripted person and a computer in match play
-// (and again when watched on the golf screen), and for a round saved,
-// closed and resumed.
-#include <gtest/gtest.h>
-
-#include <png.h>
-
+// lines, byte for byte: a scripted person and a computer in match play (and
+// again when watched on the golf screen, and drawn on a map), short rounds
+// out of bounds, with a mulligan, in water and with computers of the lowest
+// and the highest level, and a round saved, closed and resumed; a damaged
+// file is refused.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "tests/platform/support/game_run_fixture.h"
-#include "tests/screens/golf/scripted_human.h"
+#include "game/records/replay/replay_file.h"
+#include "tests/golf/replay/replay_run_fixture.h"
 
 namespace {
-
-class ReplayRun : public GameRunTest {
- protected:
-  // A picture's pixels in RGB 5-6-5.
-  static std::vector<uint16_t> ReadPng565(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    std::vector<uint16_t> out;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
-    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
-      out.push_back(static_cast<uint16_t>((rgb[i] >> 3) << 11 | (rgb[i + 1] >> 2) << 5 | rgb[i + 2] >> 3));
-    return out;
-  }
-  // The round's own lines: what a replay must give again.
-  static std::vector<std::string> RoundLines(const std::vector<std::string>& trace) {
-    std::vector<std::string> lines;
-    for (const std::string& line : trace)
-      if (line.rfind("shot hole ", 0) == 0 || line.rfind("rest hole ", 0) == 0 || line.rfind("holeout hole ", 0) == 0 ||
-          line.rfind("round end", 0) == 0 || line.rfind("match ", 0) == 0)
-        lines.push_back(line);
-    return lines;
-  }
-  // `teeltool replay FILE --trace`: its exit code, and its lines.
-  int Replay(const std::string& file, std::vector<std::string>* lines, const std::string& options = "--trace") {
-    const std::string out = (dir / "replay.txt").string();
-    const int code = RunCommand(std::string(TEEL_BINARY_DIR) + "/tools/teeltool/teeltool replay " + file + " " +
-                                options + " > " + out + " 2>&1");
-    std::ifstream in(out);
-    lines->clear();
-    for (std::string line; std::getline(in, line);) lines->push_back(line);
-    return code;
-  }
-  std::string LastRound() const { return (device / "fs/Vareded/lastround.rpl").string(); }
-};
-
-// A new round on the first course (nine holes) with a computer added, in
-// match play.
-const std::string kPersonAndComputer =
-    Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(6600, 160, 105) + Tap(6900, 160, 268) + Tap(7200, 190, 300);
 
 TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLinesInTeeltoolAndOnTheGolfScreen) {
   const std::vector<std::string> played =
@@ -81,6 +39,15 @@ TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLinesInTeeltoolAn
     const std::vector<uint16_t> pixels = ReadPng565(file);
     for (uint16_t colour : {uint16_t{0xF800}, uint16_t{0x001F}})
       EXPECT_NE(std::count(pixels.begin(), pixels.end(), colour), 0) << hole << " " << colour;
+    // Framed on the played area: the paths, tee to cup, run down most of
+    // the picture (360 x 480); on the whole terrain they took under half.
+    int top = 480, bottom = -1;
+    for (size_t i = 0; i < pixels.size(); ++i)
+      if (pixels[i] == 0xF800 || pixels[i] == 0x001F) {
+        top = std::min(top, static_cast<int>(i / 360));
+        bottom = std::max(bottom, static_cast<int>(i / 360));
+      }
+    EXPECT_GT(bottom - top, 480 * 2 / 3) << "hole " << hole << ": the paths span rows " << top << " to " << bottom;
   }
 
   // Kept, then chosen from the title's "Replays" (the first row) and
@@ -96,6 +63,92 @@ TEST_F(ReplayRun, APersonAndAComputerInMatchPlayReplayToTheSameLinesInTeeltoolAn
     for (const char* record : {"UDHS", "UDLH", "UDST"}) EXPECT_EQ(line.find(record), std::string::npos) << line;
   }
   EXPECT_TRUE(Starting(trace, "file-write \\Vareded\\lastround").empty());
+}
+
+// Short recorded rounds (a hole or two) that each take a path of the round
+// the others do not; every one replays to the same lines.
+struct RecordedHole {
+  const char* what;
+  std::string script;
+  std::vector<std::string> shows;  // what the trace must hold to prove the path was taken
+  bool water;                      // the replayed holes hold a drop beside water
+  int computerLevel;               // of the second player, 0 when there is none
+};
+
+// Shots that cost a penalty stroke and did not go out of bounds (lie 20):
+// the ball was dropped beside water.
+int WaterDrops(const std::vector<std::string>& lines) {
+  int drops = 0, hole = 0, strokes[4] = {};
+  for (const std::string& line : lines) {
+    int h = 0, player = 0, lie = 0, count = 0;
+    float x = 0, z = 0;
+    if (std::sscanf(line.c_str(), "rest hole %d player %d x %f z %f lie %d strokes %d", &h, &player, &x, &z, &lie,
+                    &count) != 6 ||
+        player < 0 || player > 3)
+      continue;
+    if (h != hole) {
+      hole = h;
+      std::fill(std::begin(strokes), std::end(strokes), 0);
+    }
+    if (count == strokes[player] + 2 && lie != 20) ++drops;
+    strokes[player] = count;
+  }
+  return drops;
+}
+
+// A person alone; the aim turned 36 degrees left before the drive.
+std::string AloneAimedLeft() {
+  std::string s = Tap(3100, 120, 285) + Tap(5000, 190, 300) + Tap(7200, 190, 300);
+  for (int i = 0; i < 18; ++i) s += Tap(7600 + i * 80, 10, 262);
+  return s;
+}
+// A person and a computer of the level `column` + 1 (its skill box).
+std::string WithComputerAt(int column) {
+  return Tap(3100, 120, 285) + Tap(4000, 13 + 14 * column, 83) + Tap(5000, 190, 300) + Tap(6600, 160, 105) +
+         Tap(7200, 190, 300);
+}
+// The menu's "Mulligan", and yes.
+std::string Mulligan(int at) { return Tap(at, 215, 308) + Tap(at + 500, 100, 112) + Tap(at + 1000, 80, 160); }
+
+TEST_F(ReplayRun, ShortRoundsOfEveryKindReplayToTheSameLines) {
+  const RecordedHole cases[] = {
+      // The second hole's green lies over water the person keeps finding.
+      {"out of bounds, a mulligan, then water",
+       AloneAimedLeft() + ScriptedHuman(9000, 15000) + Mulligan(15000) + ScriptedHuman(17000, 120000) +
+           "at 120500 quit\n",
+       {" lie 20 strokes 1", "menu mulligan"}, true, 0},
+      {"a computer at level 1", WithComputerAt(0) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, false, 1},
+      {"a computer at level 4", WithComputerAt(3) + ScriptedHuman(9000, 120000) + "at 120500 quit\n", {}, false, 4},
+  };
+  for (const RecordedHole& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(LastRound());
+    const std::vector<std::string> trace = Run(c.script);
+    for (const std::string& text : c.shows)
+      EXPECT_TRUE(std::any_of(trace.begin(), trace.end(),
+                              [&](const std::string& line) { return line.find(text) != std::string::npos; }))
+          << text;
+    // The recording holds the holes finished (the first at least, every
+    // player holed out): the same lines as they were played.
+    const std::vector<std::string> played = RoundLines(trace);
+    std::vector<std::string> replayed;
+    ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.back());
+    EXPECT_EQ(Starting(replayed, "holeout hole 1 ").size(), c.computerLevel == 0 ? 1u : 2u);
+    ASSERT_LE(replayed.size(), played.size());
+    EXPECT_EQ(replayed, std::vector<std::string>(played.begin(), played.begin() + static_cast<long>(replayed.size())));
+    if (c.water) {
+      EXPECT_GT(WaterDrops(replayed), 0);
+    }
+
+    ReplayFile file;
+    std::ifstream in(LastRound(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(DecodeReplay(bytes.data(), bytes.size(), &file), kReplayOk);
+    ASSERT_EQ(file.players.size(), c.computerLevel == 0 ? 1u : 2u);
+    if (c.computerLevel != 0) {
+      EXPECT_EQ(file.players[1].level, c.computerLevel);
+    }
+  }
 }
 
 TEST_F(ReplayRun, ARoundSavedAndResumedReplaysFromWhereItWasResumed) {
