@@ -16,9 +16,9 @@ struct LevelSpread {
 };
 
 // Levels 1-4. A weaker player hits shorter, sprays wider and judges putts
-// worse; the direction error only turns the shot once it reaches 0.5 (the
-// launch turns in whole steps of its double), so below that it adds only a
-// little side spin.
+// worse. The launch turns the ball in whole steps of twice the direction
+// error (after the lie's multiplier), so an error under 0.5 adds only a
+// little side spin and the wide shots come now and then, not every time.
 constexpr LevelSpread kSpread[4] = {
     {0.08f, 0.10f, 0.30f, 1.50f},
     {0.035f, 0.07f, 0.21f, 1.20f},
