@@ -43,7 +43,19 @@ TEST(ComputerBehind, OnlyAPersonWithALowerTotalPutsTheComputerBehind) {
   for (const auto& c : cases) EXPECT_EQ(ComputerBehind(RoundWith(c.other), kSelf), c.behind) << c.who;
 }
 
-TEST(ComputerBehind, APlayerNumberOutsideTheRoundIsNeverBehind) {
+TEST(ComputerBehind, EverySlotOfTheRoundCountsAndNoneBeyond) {
+  for (int self = 0; self < kRoundPlayers; ++self)
+    for (int person = 0; person < kRoundPlayers; ++person) {
+      if (person == self) continue;
+      GameState g{};
+      for (PlayerRecord& p : g.players) p.flags = kPlayerAbsent;
+      g.players[self].flags = kKindComputer;
+      g.players[self].totalStrokes = kSelfTotal;
+      g.players[person].flags = kKindHuman;
+      g.players[person].totalStrokes = kSelfTotal - 1;
+      EXPECT_TRUE(ComputerBehind(g, self)) << "computer " << self << ", person " << person;
+      EXPECT_FALSE(ComputerBehind(g, person)) << "a leader is not behind";
+    }
   const GameState g = RoundWith({kKindHuman, 0});
   EXPECT_FALSE(ComputerBehind(g, kRoundPlayers));
   EXPECT_FALSE(ComputerBehind(g, -1));

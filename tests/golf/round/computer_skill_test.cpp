@@ -75,9 +75,11 @@ TEST(ComputerSkill, LevelsOutsideOneToFourCountAsTheNearest) {
   const Seen below = Draw(0, kDriver), one = Draw(1, kDriver);
   EXPECT_EQ(below.meanPower, one.meanPower);
   EXPECT_EQ(below.widestError, one.widestError);
-  const Seen above = Draw(9, kDriver), four = Draw(4, kDriver);
-  EXPECT_EQ(above.meanPower, four.meanPower);
-  EXPECT_EQ(above.widestError, four.widestError);
+  const Seen four = Draw(4, kDriver);
+  for (uint32_t above : {5u, 9u}) {
+    EXPECT_EQ(Draw(above, kDriver).meanPower, four.meanPower) << above;
+    EXPECT_EQ(Draw(above, kDriver).widestError, four.widestError) << above;
+  }
 }
 
 }  // namespace
