@@ -1,12 +1,16 @@
-// A computer player's skill: the control level chosen for it on the set-up
-// screen scatters its planned shots sideways, as a person's swing scatters
-// theirs. The plan itself is exact; at the top level nothing is added.
+// A computer player's skill: the level chosen for it on the set-up screen
+// (1-4) scatters its planned shots in power and direction, as a person's
+// swing scatters theirs. The plan is exact in calm air, so without this
+// every level would play alike, far under par.
 #pragma once
 
 #include <cstdint>
 
-// The direction error added to a computer's planned shot with this club:
-// 0 for a putt and at level 4, else drawn from the program's random source
-// within a spread that halves with every level (levels outside 1-4 count
-// as the nearest).
-float ComputerSkillError(uint32_t controlLevel, int club);
+struct SkillScatter {
+  float power;  // multiplies the planned power fraction (the shot stays at full power or less)
+  float error;  // direction error, in the swing meter's error units; 0 for a putt
+};
+
+// The scatter of one computer shot with this club at this level, drawn from
+// the program's random source. Levels outside 1-4 count as the nearest.
+SkillScatter ComputerSkillScatter(uint32_t controlLevel, int club);

@@ -89,6 +89,7 @@ struct RoundState {
 
   // the shot
   bool computerShot;
+  float plannedPower;  // a computer's planned power fraction, before its skill's scatter
   bool launched;
   bool impact;      // the ball moves (the swing's impact picture passed)
   int animPicture;  // index into the animation sequence

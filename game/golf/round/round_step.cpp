@@ -8,6 +8,7 @@
 #include "game/golf/ball/prediction.h"
 #include "game/golf/ball/settle.h"
 #include "game/golf/planner/planner.h"
+#include "game/golf/round/computer_behind.h"
 #include "game/golf/round/computer_skill.h"
 #include "game/golf/round/round_flow.h"
 #include "game/golf/round/round_trace.h"
@@ -44,15 +45,6 @@ PlayerRecord& Current(RoundState* r) { return r->game.players[r->game.currentPla
 
 bool IsComputer(const PlayerRecord& p) { return (p.flags & kPlayerKindMask) == kKindComputer; }
 
-bool HumanBehind(const GameState& g, int self) {
-  for (int i = 0; i < kRoundPlayers; ++i) {
-    const PlayerRecord& p = g.players[i];
-    if (i == self || (p.flags & kPlayerAbsent) || (p.flags & kPlayerKindMask) != kKindHuman) continue;
-    if (p.totalStrokes < g.players[self].totalStrokes) return true;
-  }
-  return false;
-}
-
 void Launch(RoundState* r, uint32_t now) {
   PlayerRecord& p = Current(r);
   HumanShot shot{};
@@ -61,12 +53,14 @@ void Launch(RoundState* r, uint32_t now) {
   shot.powerFactor = p.powerFactor;
   if (r->computerShot) {
     const ComputerPlan plan =
-        PlanComputerShot(r->ball, *r->hole, p.powerFactor, HumanBehind(r->game, r->game.currentPlayer));
+        PlanComputerShot(r->ball, *r->hole, p.powerFactor, ComputerBehind(r->game, r->game.currentPlayer));
     r->club = plan.club < 0 || plan.club > kPutter ? kPutter : plan.club;
     r->hole->aim = plan.aim;
     shot.club = r->club;
-    shot.powerFraction = plan.power;
-    shot.error = plan.error + ComputerSkillError(p.controlLevel, r->club);
+    r->plannedPower = plan.power;
+    const SkillScatter scatter = ComputerSkillScatter(p.controlLevel, r->club);
+    shot.powerFraction = std::fmin(plan.power * scatter.power, 1.0f);
+    shot.error = plan.error + scatter.error;
   } else {
     const SwingResult res =
         r->meter.scheme == kSchemeEasy && r->club != kPutter ? FinishEasySwing(&r->meter) : r->meter.result;

@@ -13,6 +13,7 @@
 #include "game/golf/hole/route.h"
 #include "game/golf/planner/planner.h"
 #include "platform/ce/random.h"
+#include "tests/golf/planner/sidehill.h"
 #include "tests/golf/testkit/golf_fixture.h"
 
 namespace {
@@ -29,18 +30,8 @@ Ball PlayPlan(Ball b, const ComputerPlan& p) {
   return b;
 }
 
-// Falls 0.3 yards per yard towards -x: a ball landing on it bounces and
-// rolls off to the left of its line. The tee is 120 yards from the cup, and
-// from the tee every shot's power draw is 99 %, so the real shot goes where
+// From the tee every shot's power draw is 99 %, so the real shot goes where
 // the plan's test shots said.
-FieldSpec Sidehill() {
-  FieldSpec f = Field({{"fair", -500, 500, 500, -290, 0, 0.3f, 0},
-                       {"green", -500, -290, 500, -310, 0, 0.3f, 0},
-                       {"fair", -500, -310, 500, -1000, 0, 0.3f, 0}});
-  f.route = {{0, 0, -180}, {0, 0, -240}, {0, 0, -300}};
-  return f;
-}
-
 TEST(PlannerSideways, OnASidehillTheComputersBallEndsByTheCupNotDownTheSlope) {
   Hole h;
   ASSERT_TRUE(LoadField(Sidehill(), &h));

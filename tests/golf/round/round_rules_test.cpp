@@ -230,14 +230,14 @@ TEST(RoundRules, AShotsMessageShowsThirtyFramesAndTheSwingStarts150MsAfterTheLas
 }
 
 // The computer's power is the last midpoint of its bisection: a multiple of
-// 1/16 after the 4 steps of row 0, not after the 12 of row 1. From the tee
-// the lie draw is always 99 %, so the launch speed gives the power back.
+// 1/16 after the 4 steps of row 0, not after the 12 of row 1. The round
+// keeps the planned power (the skill's scatter then moves the launch).
 float ComputersPower(Round* g) {
   for (int i = 0; i < 10 && g->r.game.shot == ShotState::Aiming; ++i) RoundStep(&g->r, g->now += 32);
   EXPECT_EQ(g->r.game.shot, ShotState::Flight);
   for (int i = 0; i < 10 && !g->r.launched; ++i) RoundStep(&g->r, g->now += 32);
-  const float speed = Length(g->r.ball.velocity);
-  return speed / (ClubAt(g->r.club).speedFactor * 1.17f * 0.99f);
+  EXPECT_TRUE(g->r.launched);
+  return g->r.plannedPower;
 }
 
 bool OnSixteenths(float power) { return std::fabs(power * 16 - std::round(power * 16)) < 1e-3f; }

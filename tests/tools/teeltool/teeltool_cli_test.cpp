@@ -92,6 +92,8 @@ TEST(TeeltoolWords, WrongWordsGiveOneLineNamingTheCommandAndExitTwo) {
                {"block-dump a.blk", "block-dump"},
                {"course info", "course"},
                {"autoplay --players 5 x.crs", "autoplay"},
+               {"autoplay --skill 5 x.crs", "autoplay"},
+               {"autoplay --skill 1,2,3,4,1 x.crs", "autoplay"},
                {"records show", "records"},
                {"render a.crs", "render"},
                {"render m.obj out.png --eye 1 2 3", "render"},
