@@ -48,7 +48,7 @@ const HorizonLand& HorizonOf(SceneModel& m, const TextureTable& t, const Horizon
   if (!(now == key)) {
     key = now;
     land = HorizonLandOf(m, t);
-    planted = land.present ? HorizonTreesOf(m, land.height) : HorizonTrees{};
+    planted = HorizonTreesOf(m, land);
   }
   *trees = &planted;
   return land;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/media/hash/name_hash.h"
 #include "game/render/objects/billboard.h"
 #include "game/world/model/ground_query.h"
 
@@ -34,8 +33,9 @@ bool IsScenery(const SpriteRecord& r) { return r.flags == 0 && r.texture >= 0 &&
 
 }  // namespace
 
-HorizonTrees HorizonTreesOf(SceneModel& m, float landHeight) {
+HorizonTrees HorizonTreesOf(SceneModel& m, const HorizonLand& land) {
   HorizonTrees t;
+  if (!land.present) return t;
   // The hole's scenery records, most points first.
   std::vector<const SpriteRecord*> records;
   for (const SpriteRecord& r : m.sprites)
@@ -78,7 +78,9 @@ HorizonTrees HorizonTreesOf(SceneModel& m, float landHeight) {
     k.height = m.spritePoints[static_cast<size_t>(r->firstPoint)].height;
     t.kinds.push_back(k);
   }
-  const uint32_t water = NameHash("water");
+  auto landKind = [&land](int texture) {
+    return std::find(land.texture, land.texture + 4, texture) != land.texture + 4;
+  };
   const int ni = std::min(kMostCellsPerSide, static_cast<int>(std::ceil((w + 2 * kTreeReach) / kCell)));
   const int nk = std::min(kMostCellsPerSide, static_cast<int>(std::ceil((d + 2 * kTreeReach) / kCell)));
   for (int k = 0; k < nk; ++k)
@@ -90,10 +92,10 @@ HorizonTrees HorizonTreesOf(SceneModel& m, float landHeight) {
       if (!(out > 0) || out >= kTreeReach) continue;  // among the hole's own, or too far
       const float thin = 1.0f - out / kTreeReach;
       if (CellUnit(i, k, 3) >= density * thin * thin) continue;
-      float y = landHeight;
+      float y = land.height;
       GroundHit hit;
       if (GroundQueryModel(m, x, z, -1, &hit)) {
-        if (hit.group >= 0 && m.groups[static_cast<size_t>(hit.group)].nameHash == water) continue;
+        if (hit.group < 0 || !landKind(m.groups[static_cast<size_t>(hit.group)].texture)) continue;
         y = hit.point.y;
       }
       // A kind as often as the hole plants it.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/render/draw/horizon_land.h"
 #include "game/render/raster/render_context.h"
 #include "game/world/model/scene_model.h"
 
@@ -19,9 +20,10 @@ struct HorizonTrees {
   std::vector<Kind> kinds;  // at most kTreeKinds, the hole's most planted first
 };
 
-// Places the trees, standing on the model's ground (not its water) or, past
-// it, on the land at landHeight. None when the hole has no scenery.
-HorizonTrees HorizonTreesOf(SceneModel& m, float landHeight);
+// Places the trees, standing on the model's ground where it is of the land's
+// own kinds (never on a fairway, a green or water) or, past the model, on
+// the land. None when the hole has no scenery or the land is not present.
+HorizonTrees HorizonTreesOf(SceneModel& m, const HorizonLand& land);
 
 // With the context's sprite mode (the course's: depth-tested and writing),
 // in the view the course was drawn in.
