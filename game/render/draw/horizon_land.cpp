@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/media/hash/name_hash.h"
 #include "game/render/math/clip.h"
@@ -33,10 +34,13 @@ uint32_t WaterHash() {
   return h;
 }
 
+// The textures the samples found, each with the light of its ground.
 struct SideVotes {
-  int texture[kSamplesPerSide];
-  int light[kSamplesPerSide];
-  int count = 0;
+  std::vector<int> texture, light;
+  void Add(int t, int l) {
+    texture.push_back(t);
+    light.push_back(l);
+  }
 };
 
 // The sample point k of side s (-x, +x, -z, +z), just inside the box.
@@ -63,9 +67,9 @@ int CornerLight(const SceneModel& m, const ModelPolygon& p) {
 // The texture most samples of the votes have, and their mean light.
 bool Majority(const SideVotes& v, int* texture, int* light) {
   int best = -1, bestCount = 0;
-  for (int i = 0; i < v.count; ++i) {
+  for (size_t i = 0; i < v.texture.size(); ++i) {
     int n = 0;
-    for (int j = 0; j < v.count; ++j) n += v.texture[j] == v.texture[i];
+    for (size_t j = 0; j < v.texture.size(); ++j) n += v.texture[j] == v.texture[i];
     if (n > bestCount) {
       bestCount = n;
       best = v.texture[i];
@@ -73,7 +77,7 @@ bool Majority(const SideVotes& v, int* texture, int* light) {
   }
   if (bestCount == 0) return false;
   int sum = 0;
-  for (int i = 0; i < v.count; ++i) sum += v.texture[i] == best ? v.light[i] : 0;
+  for (size_t i = 0; i < v.texture.size(); ++i) sum += v.texture[i] == best ? v.light[i] : 0;
   *texture = best;
   *light = sum / bestCount;
   return true;
@@ -107,13 +111,8 @@ HorizonLand HorizonLandOf(SceneModel& m, const TextureTable& textures) {
       if (g.nameHash == WaterHash() || g.texture < 0 || g.texture >= static_cast<int>(textures.entries.size()))
         continue;
       const int light = CornerLight(m, m.polygons[static_cast<size_t>(hit.polygon)]);
-      SideVotes& v = votes[s];
-      v.texture[v.count] = g.texture;
-      v.light[v.count++] = light;
-      if (all.count < kSamplesPerSide) {
-        all.texture[all.count] = g.texture;
-        all.light[all.count++] = light;
-      }
+      votes[s].Add(g.texture, light);
+      all.Add(g.texture, light);
       lowest = any ? std::min(lowest, hit.point.y) : hit.point.y;
       any = true;
     }
