@@ -2,6 +2,8 @@
 
 #include "game/render/draw/draw_model.h"
 #include "game/render/draw/green_grid.h"
+#include "game/render/draw/horizon_land.h"
+#include "game/render/draw/horizon_trees.h"
 #include "game/render/draw/object_draw.h"
 #include "game/render/draw/sky_strip.h"
 #include "game/render/objects/billboard.h"
@@ -11,14 +13,59 @@ namespace {
 constexpr float kMarkerNear = 0.15f, kMarkerFar = 9999.0f, kLaterNear = 0.085f;
 constexpr float kMarkerHalfWidth = 1.0f, kMarkerHeight = 1.5f;
 constexpr int kFlagSpriteMode = kSpriteDepth | kSpriteNoNearLimit;
+
+// What the land and trees past the hole are made from: the model (its
+// geometry and sprites where they are) and the textures.
+struct HorizonKey {
+  const SceneModel* model = nullptr;
+  uint64_t geometryVersion = 0;
+  const ModelPolygon* polygons = nullptr;
+  const SpriteRecord* sprites = nullptr;
+  size_t polygonCount = 0, spriteCount = 0;
+  Vec3 boxMin{0, 0, 0}, boxMax{0, 0, 0};
+  const TextureTable* textures = nullptr;
+  size_t textureCount = 0;
+  bool operator==(const HorizonKey&) const = default;
+};
+
+// The land and trees past the hole, made again only when another hole (or
+// the same one changed) is drawn: they take ground queries, too many for
+// every frame.
+const HorizonLand& HorizonOf(SceneModel& m, const TextureTable& t, const HorizonTrees** trees) {
+  static HorizonKey key;
+  static HorizonLand land;
+  static HorizonTrees planted;
+  const HorizonKey now{&m,
+                       m.geometryVersion,
+                       m.polygons.data(),
+                       m.sprites.data(),
+                       m.polygons.size(),
+                       m.sprites.size(),
+                       m.boxMin,
+                       m.boxMax,
+                       &t,
+                       t.entries.size()};
+  if (!(now == key)) {
+    key = now;
+    land = HorizonLandOf(m, t);
+    planted = HorizonTreesOf(m, land);
+  }
+  *trees = &planted;
+  return land;
+}
 }  // namespace
 
 void ComposeCoursePicture(RenderContext* c, const CourseScene& s) {
   if (!s.course || !c->viewport) return;
   if (c->flags & kFlagDepth) ContextClearZBuffer(c);
-  DrawSkyStrip(c, c->viewport->camera, s.mountainTexture);
+  const int panoramaRows =
+      DrawSkyStrip(c, c->viewport->camera, s.mountainTexture, static_cast<int>(HorizonRow(*c->viewport)));
+  const HorizonTrees* trees = nullptr;
+  if (c->textures)
+    DrawHorizonLand(c, HorizonOf(*s.course, *c->textures, &trees), HorizonLandTopRow(*c->viewport, panoramaRows));
   PublishModel(s.course);
   DrawModel(c, s.course);
+  if (trees && c->drawSpritesWithModel) DrawHorizonTrees(c, *trees);
   if (s.library) DrawAimCircle(c, s.library, s.circleGroup, s.course);
 
   c->nearLimit = kMarkerNear;

@@ -1,5 +1,6 @@
 // The course picture as the game screen composes it when the view has
-// changed: sky, course, aim circle, out-of-bounds markers, flag, wind arrow
+// changed: sky, the land past the hole out to the horizon, course, the trees
+// past the hole's own, aim circle, out-of-bounds markers, flag, wind arrow
 // and the putting grid's points. The ball and its shadow go over it later.
 #pragma once
 

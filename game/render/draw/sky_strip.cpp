@@ -1,5 +1,6 @@
 #include "game/render/draw/sky_strip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +14,11 @@ int SkyStartColumn(Vec3 d) {
   return ((kStripWidth - h) % kStripWidth + kStripWidth) % kStripWidth;
 }
 
-void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain) {
-  if (!c->textures || mountain < 0 || mountain >= static_cast<int>(c->textures->entries.size())) return;
+int DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain, int footAtLeast) {
+  if (!c->textures || mountain < 0 || mountain >= static_cast<int>(c->textures->entries.size())) return 0;
   const TextureEntry& e = c->textures->entries[static_cast<size_t>(mountain)];
   uint16_t* target = static_cast<uint16_t*>(c->target.pixels);
-  if (!target || c->target.bpp != 16 || e.width != kStripWidth || e.height < kStripRows || e.texels.empty()) return;
+  if (!target || c->target.bpp != 16 || e.width != kStripWidth || e.height < kStripRows || e.texels.empty()) return 0;
   const int W = c->target.width, H = c->target.height;
   const Vec3 d = cam.target - cam.eye;
   const int start = SkyStartColumn(d);
@@ -50,4 +51,13 @@ void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountain) {
   for (int y = upright; y < kTopRows; ++y) copyRow(kStripRows - 1, y);
   // Bounded by the view's height.
   for (int y = kBase + 1; y < H; ++y) copyRow(0, y);
+  if (footAtLeast < upright) return upright;
+  // The upright copy moves down until its last row lies on footAtLeast;
+  // above the strip's first row the sky goes on mirrored.
+  const int foot = std::min(footAtLeast, H - 1);
+  for (int y = 0; y <= foot; ++y) {
+    const int row = kStripRows - 1 - std::min(foot - y, 2 * (kStripRows - 1));
+    copyRow(row < 0 ? -row : row, y);
+  }
+  return foot + 1;
 }

@@ -18,4 +18,13 @@ int SkyStartColumn(Vec3 d);
 // rows 0-129 with its last row (the horizon) just above the mirror's first;
 // rows a steep copy leaves between the two take the horizon row, and rows
 // past 319 of a taller view the strip's top row, where the mirror ends.
-void DrawSkyStrip(RenderContext* c, const Camera& cam, int mountainTexture);
+//
+// footAtLeast (-1: none) is the row the upright copy's last row (the
+// panorama's foot) reaches at least: the course picture gives the view's
+// horizon, so that no mirrored or stretched row shows between the
+// panorama and the land. The copy moves down to it whole, its rows above
+// the strip's first going on mirrored.
+//
+// Returns the rows of the upright copy, counted from row 0 (its last row is
+// the panorama's foot), or 0 when nothing was drawn.
+int DrawSkyStrip(RenderContext* c, const Camera& cam, int mountainTexture, int footAtLeast = -1);

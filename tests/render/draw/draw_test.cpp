@@ -251,6 +251,35 @@ TEST(SkyStrip, ARowWrapsRoundTheStripWhereverItStarts) {
   }
 }
 
+TEST(SkyStrip, ThePanoramaMovesDownWholeToTheRowItMustReach) {
+  StripView view;
+  ASSERT_TRUE(view.Open());
+  auto texel = [&view](int row, int col) { return view.t.entries[0].texels[static_cast<size_t>(row * 480 + col)]; };
+  struct Case {
+    float dy;         // of target - eye, looking along +z (strip column x is screen column x)
+    int footAtLeast;  // -1: none
+    int rows;         // of the upright copy
+    int row0;         // strip row in screen row 0
+  };
+  // Level: the foot at 129 reaches 150 (strip rows 39..189) or stays; a
+  // foot far down runs past the strip's first row and goes on mirrored
+  // (row 0 shows strip row |189 - 250|); looking steeply down (k = 13) the
+  // foot at 176 stays above a lower horizon row.
+  for (const Case c : {Case{0.0f, -1, 130, 60},
+                       {0.0f, 150, 151, 39},
+                       {0.0f, 100, 130, 60},
+                       {0.0f, 250, 251, 61},
+                       {-2.5f, 170, 177, 13},
+                       {-2.5f, 200, 201, 11}}) {
+    SCOPED_TRACE(testing::Message() << c.dy << " " << c.footAtLeast);
+    Camera cam{};
+    CameraSet(&cam, Vec3{0, 0, 0}, Vec3{0, 10, 0}, Vec3{0, c.dy, 1});
+    EXPECT_EQ(DrawSkyStrip(&view.ctx, cam, 0, c.footAtLeast), c.rows);
+    EXPECT_EQ(view.px[0], texel(c.row0, 0));
+    EXPECT_EQ(view.px[static_cast<size_t>(c.rows - 1) * 240 + 7], texel(189, 7));  // the foot
+  }
+}
+
 TEST(SkyStrip, EveryRowOfEveryViewIsSky) {
   TextureTable t;
   ASSERT_TRUE(LoadStrip(&t));
