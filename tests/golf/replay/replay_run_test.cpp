@@ -171,6 +171,9 @@ TEST_F(ReplayRun, PickUpUntickedMidHoleReplaysToTheSameStrokesPastParPlusFive) {
                                              FeebleSwings(20000, 37) + "at 132000 quit\n");
   ASSERT_EQ(Starting(trace, "options "),
             std::vector<std::string>{"options applied: sound on, swing help on, pick up off"});
+  // Unticked with the hole under way: strokes had come to rest before.
+  const auto unticked = std::find(trace.begin(), trace.end(), "options applied: sound on, swing help on, pick up off");
+  EXPECT_FALSE(Starting(std::vector<std::string>(trace.begin(), unticked), "rest hole 3 ").empty());
   const std::vector<std::string> played = RoundLines(trace);
   ASSERT_EQ(Starting(played, "holeout "),
             std::vector<std::string>{"holeout hole 3 player 0 \"default\" strokes 15 par 5 \"HOLE OVER (15)\""});
