@@ -44,6 +44,9 @@ void Input(ReplayPlayback* p, const ReplayOp& op, RoundState* r, PlaybackFrame* 
     case ReplayInputKind::kSkipHole:
       SkipHole(r);
       break;
+    case ReplayInputKind::kPlayOut:
+      SetPlayOut(r, op.down != 0);
+      break;
     case ReplayInputKind::kGameSaved:
       out->gameSaved = true;
       break;

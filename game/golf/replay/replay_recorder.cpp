@@ -37,8 +37,7 @@ void NoteSettings(ReplayRecorder* rec, const RoundState& r) {
 void Before(void* user, const RoundState& r, RoundInput input, bool down, uint32_t now) {
   ReplayRecorder* rec = static_cast<ReplayRecorder*>(user);
   NoteSettings(rec, r);
-  if (input == RoundInput::kMulligan || input == RoundInput::kRetryHole || input == RoundInput::kSkipHole)
-    now = rec->lastTick;
+  if (input != RoundInput::kStep && input != RoundInput::kSwing) now = rec->lastTick;
   Tick(rec, now);
   const int32_t delta = static_cast<int32_t>(now - rec->lastTick);
   std::vector<ReplayOp>& ops = rec->file.ops;
@@ -62,6 +61,7 @@ void Before(void* user, const RoundState& r, RoundInput input, bool down, uint32
   op.input = input == RoundInput::kSwing      ? ReplayInputKind::kSwing
              : input == RoundInput::kMulligan  ? ReplayInputKind::kMulligan
              : input == RoundInput::kRetryHole ? ReplayInputKind::kRetryHole
+             : input == RoundInput::kPlayOut   ? ReplayInputKind::kPlayOut
                                                : ReplayInputKind::kSkipHole;
   op.down = down ? 1 : 0;
   op.delta = delta;

@@ -343,3 +343,14 @@ bool SkipHole(RoundState* r) {
   if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
   return true;
 }
+
+bool SetPlayOut(RoundState* r, bool playOut) {
+  if (((r->game.flags & kRoundPlayOut) != 0) == playOut) return false;
+  if (r->watch.before != nullptr) r->watch.before(r->watch.user, *r, RoundInput::kPlayOut, playOut, 0);
+  if (playOut)
+    r->game.flags |= kRoundPlayOut;
+  else
+    r->game.flags &= ~kRoundPlayOut;
+  if (r->watch.after != nullptr) r->watch.after(r->watch.user, *r);
+  return true;
+}

@@ -36,6 +36,9 @@ bool RetryHole(RoundState* r);
 // goes on with the next one, or ends the round after the last. False when
 // no hole load has failed.
 bool SkipHole(RoundState* r);
+// The options dialog's "Pick up at par + 5" as it reaches the round in play:
+// playOut when unticked. False (and nothing recorded) when it is as it was.
+bool SetPlayOut(RoundState* r, bool playOut);
 // The hole's par (3 when unknown).
 int HolePar(const GameState& g, int number);
 // Writes the round-end trace line.

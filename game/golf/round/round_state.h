@@ -43,6 +43,7 @@ enum class RoundInput : uint8_t {
   kMulligan = 2,   // MulliganAccepted
   kRetryHole = 3,  // a hole load tried again
   kSkipHole = 4,   // a hole that did not load left unplayed
+  kPlayOut = 5,    // SetPlayOut: the pick-up option changed (down: people play out)
 };
 
 // Watches everything that reaches the round, for a recording: `before`

@@ -1,6 +1,7 @@
 // Writing and checking replay files.
 #include "game/records/replay/replay_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/bytes/byte_reader.h"
@@ -86,10 +87,17 @@ const char* ReplayErrorText(ReplayError e) {
   return "the replay is damaged";
 }
 
+uint16_t ReplayVersionFor(ReplayInputKind input) {
+  return input == ReplayInputKind::kPlayOut ? uint16_t{2} : kReplayFirstVersion;
+}
+
 std::vector<uint8_t> EncodeReplay(const ReplayFile& f) {
   ByteWriter w;
   for (char c : kReplayMagic) w.U8(static_cast<uint8_t>(c));
-  w.U16(kReplayVersion);
+  uint16_t version = std::clamp(f.version, kReplayFirstVersion, kReplayVersion);
+  for (const ReplayOp& op : f.ops)
+    if (op.kind == ReplayOpKind::kInput) version = std::max(version, ReplayVersionFor(op.input));
+  w.U16(version);
   w.U16(0);
   WriteStr(&w, f.courseShort, kReplayMaxName);
   WriteStr(&w, f.courseLong, kReplayMaxName);
@@ -152,6 +160,7 @@ ReplayError DecodeReplay(const uint8_t* data, size_t size, ReplayFile* out) {
   if (tail.U32() != ReplayChecksum(data, size - 4)) return ReplayError::kChecksum;
   r.U16();
   ReplayFile f;
+  f.version = version;
   ReadStr(&r, kReplayMaxName, &f.courseShort);
   ReadStr(&r, kReplayMaxName, &f.courseLong);
   ReadStr(&r, kReplayMaxPath, &f.coursePath);
@@ -207,7 +216,9 @@ ReplayError DecodeReplay(const uint8_t* data, size_t size, ReplayFile* out) {
         op.input = static_cast<ReplayInputKind>(input);
         op.down = r.U8();
         op.delta = r.I32();
-        if (input < 1 || input > static_cast<uint8_t>(ReplayInputKind::kSkipHole) || op.down > 1) r.Fail();
+        if (input < 1 || input > static_cast<uint8_t>(ReplayInputKind::kPlayOut) || op.down > 1 ||
+            ReplayVersionFor(op.input) > version)
+          r.Fail();
         break;
       }
       default:

@@ -10,7 +10,12 @@
 #include <vector>
 
 inline constexpr char kReplayMagic[4] = {'T', 'L', 'R', 'P'};
-inline constexpr uint16_t kReplayVersion = 1;
+// Version 2 added the option change (ReplayInputKind::kPlayOut). A
+// recording without one is still written as version 1, so that a game of
+// that version reads every round it can play exactly, and refuses the
+// others as newer rather than damaged.
+inline constexpr uint16_t kReplayVersion = 2;
+inline constexpr uint16_t kReplayFirstVersion = 1;
 // Far above a long round (four players, eighteen holes, many minutes of
 // aiming); a file past these is refused rather than read.
 inline constexpr uint32_t kReplayMaxBytes = 8u << 20;
@@ -49,7 +54,10 @@ enum class ReplayInputKind : uint8_t {
   kRetryHole = 3,   // a tap after a hole failed to load
   kGameSaved = 4,   // the round was saved (only the banner shows it)
   kSkipHole = 5,    // a hole that did not load left unplayed
+  kPlayOut = 6,     // "Pick up at par + 5" changed mid-round (down: 1 unticked, people play out)
 };
+// The version a recording must be written as to hold this input.
+uint16_t ReplayVersionFor(ReplayInputKind input);
 
 enum class ReplayOpKind : uint8_t {
   kSteps = 1,   // `count` frames, each `delta` ms after the one before
@@ -73,6 +81,9 @@ struct ReplayDate {
 };
 
 struct ReplayFile {
+  // The version read; what is written is at least this and at least what
+  // its inputs need, so a file read writes back the same bytes.
+  uint16_t version = kReplayFirstVersion;
   std::string courseShort, courseLong;  // UTF-8
   std::string coursePath;               // the handheld path of the course file
   ReplayDate date{2000, 1, 1, 0, 0};

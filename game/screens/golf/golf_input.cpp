@@ -6,6 +6,7 @@
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/lie_table.h"
 #include "game/golf/hole/route.h"
+#include "game/golf/round/round_flow.h"
 #include "game/golf/round/round_input.h"
 #include "game/golf/swing/aim.h"
 #include "game/golf/swing/default_aim.h"
@@ -17,6 +18,7 @@
 #include "game/screens/golf/golf_screen.h"
 #include "game/screens/golf/golf_state.h"
 #include "game/screens/menu/game_menu.h"
+#include "game/screens/options/game_options.h"
 #include "platform/ce/clock.h"
 #include "platform/ce/window/window.h"
 
@@ -171,7 +173,7 @@ void HandleMenuAnswer(const MenuAnswer& a) {
     default:
       break;
   }
-  ApplyPickUpOption(&r.game);  // the options dialog may have been applied
+  SetPlayOut(&r, !PickUpIsOn());  // the options dialog may have been applied (recorded as it reaches the round)
   if (!GameMenuIsOpen()) SetPressed(&Golf.buttons.menu, false);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/golf/load/load_hole.h"
 #include "game/golf/replay/replay_player.h"
 #include "game/golf/round/shot_state.h"
 #include "game/records/courses/course_identity.h"
@@ -36,6 +37,18 @@ struct Watching {
 };
 
 Watching Watch;
+
+// A hole load while watching: no "Can't Load Hole" box. The golfer's answer
+// to the box when the round was played (tried again, or left unplayed) is in
+// the recording and comes as its own input; a box now would ask again and
+// its answer could only make the playback leave the recording.
+bool LoadWatched(void*, int number, Hole* h, Ball* b) {
+  Golf.viewValid = false;
+  Golf.mapValid = false;
+  const HoleLoadResult result = LoadHole(number, Golf.textures, h, b);
+  if (!result) ce::Trace("replay: hole %d did not load", result.hole);
+  return static_cast<bool>(result);
+}
 
 bool OnCross(int x, int y) { return x >= kCrossLeft && x < kCrossRight && y >= kCrossTop && y < kCrossBottom; }
 
@@ -76,6 +89,7 @@ bool StartWatching() {
   hooks.shotDistance = nullptr;
   hooks.holeResult = nullptr;
   hooks.holeFinished = nullptr;
+  hooks.loadHole = LoadWatched;
   Golf.round.hole = &Golf.hole;
   StartPlayback(&Watch.playback, Watch.file, hooks, &Golf.round);
   ce::Trace("replay of %s, %zu players", Watch.file.courseShort.c_str(), Watch.file.players.size());

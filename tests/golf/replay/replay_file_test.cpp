@@ -55,6 +55,36 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(back.ops[2].delta, 17);
 }
 
+TEST(ReplayFile, ARoundWithAnOptionChangeIsWrittenAsVersionTwoAndOneWithoutAsVersionOne) {
+  const size_t kVersionAt = 4;
+  ReplayFile changed = Sample();
+  ReplayOp playOut{};
+  playOut.kind = ReplayOpKind::kInput;
+  playOut.frame = 80;
+  playOut.input = ReplayInputKind::kPlayOut;
+  playOut.down = 1;
+  changed.ops.push_back(playOut);
+  std::vector<uint8_t> bytes = EncodeReplay(changed);
+  EXPECT_EQ(EncodeReplay(Sample())[kVersionAt], 1);
+  ASSERT_EQ(bytes[kVersionAt], 2);
+  ReplayFile back;
+  ASSERT_EQ(DecodeReplay(bytes.data(), bytes.size(), &back), kReplayOk);
+  ASSERT_EQ(back.ops.size(), 5u);
+  EXPECT_EQ(back.ops[4].input, ReplayInputKind::kPlayOut);
+  EXPECT_EQ(back.ops[4].down, 1);
+  EXPECT_EQ(back.ops[4].frame, 80u);
+  // A first-version file never held one: such bytes are damage.
+  bytes[kVersionAt] = 1;
+  Reseal(&bytes);
+  EXPECT_EQ(DecodeReplay(bytes.data(), bytes.size(), &back), ReplayError::kDamaged);
+  // A second-version file without one writes back as it was read.
+  std::vector<uint8_t> plain = EncodeReplay(Sample());
+  plain[kVersionAt] = 2;
+  Reseal(&plain);
+  ASSERT_EQ(DecodeReplay(plain.data(), plain.size(), &back), kReplayOk);
+  EXPECT_EQ(EncodeReplay(back), plain);
+}
+
 TEST(ReplayFile, ADamagedOrForeignFileIsRefusedWithItsReason) {
   const std::vector<uint8_t> good = EncodeReplay(Sample());
   struct Case {

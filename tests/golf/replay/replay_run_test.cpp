@@ -3,8 +3,8 @@
 // lines, byte for byte: a scripted person and a computer in match play (and
 // again when watched on the golf screen, and drawn on a map), short rounds
 // out of bounds, with a mulligan, in water and with computers of the lowest
-// and the highest level, and a round saved, closed and resumed; a damaged
-// file is refused.
+// and the highest level, a round saved, closed and resumed, and the pick-up
+// option changed mid-hole; a damaged file is refused.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -162,6 +162,24 @@ TEST_F(ReplayRun, ARoundSavedAndResumedReplaysFromWhereItWasResumed) {
   std::vector<std::string> replayed;
   ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.front() + "\n" + replayed.back());
   EXPECT_EQ(replayed, resumed);
+}
+
+TEST_F(ReplayRun, PickUpUntickedMidHoleReplaysToTheSameStrokesPastParPlusFive) {
+  // Hole 3 (par 5) alone: three feeble swings with the pick-up on, then the
+  // option unticked, and feeble swings on until the hole ends.
+  const std::vector<std::string> trace = Run(PracticeOn(0, {3}) + FeebleSwings(10000, 3) + TogglePickUp(19000) +
+                                             FeebleSwings(20000, 37) + "at 132000 quit\n");
+  ASSERT_EQ(Starting(trace, "options "),
+            std::vector<std::string>{"options applied: sound on, swing help on, pick up off"});
+  // Unticked with the hole under way: strokes had come to rest before.
+  const auto unticked = std::find(trace.begin(), trace.end(), "options applied: sound on, swing help on, pick up off");
+  EXPECT_FALSE(Starting(std::vector<std::string>(trace.begin(), unticked), "rest hole 3 ").empty());
+  const std::vector<std::string> played = RoundLines(trace);
+  ASSERT_EQ(Starting(played, "holeout "),
+            std::vector<std::string>{"holeout hole 3 player 0 \"default\" strokes 15 par 5 \"HOLE OVER (15)\""});
+  std::vector<std::string> replayed;
+  ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.back());
+  EXPECT_EQ(replayed, played);
 }
 
 TEST_F(ReplayRun, ADamagedReplayIsRefusedWithItsReason) {

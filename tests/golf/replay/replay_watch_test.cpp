@@ -1,6 +1,7 @@
 // Watching replays: the last frame of a recorded hole is the replay's, in
 // `teeltool replay --capture` and on the golf screen; a tap skips to the
-// next shot; the list of kept replays works with the keys.
+// next shot; the list of kept replays works with the keys; a hole that
+// would not load is answered from the recording.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +101,26 @@ TEST_F(ReplayRun, WatchingATapSkipsToTheNextShotAndTheKeysWorkTheList) {
   const std::vector<std::string> watched = Run(choose + back);
   EXPECT_EQ(Starting(watched, "replay of ").size(), 1u);
   EXPECT_TRUE(Starting(watched, "replay over").empty());
+}
+
+TEST_F(ReplayRun, AHoleThatWouldNotLoadReplaysAsItWasAnsweredWithoutTheBox) {
+  // Hole 2 lost: tried again, then left unplayed; hole 3 played.
+  ASSERT_TRUE(LoseHoleTwo(device));
+  const std::vector<std::string> trace = Run("at 1000 answer retry\nat 1001 answer ignore\n" + PracticeOn(0, {2, 3}) +
+                                             ScriptedHuman(8000, 80000) + "at 80500 quit\n");
+  ASSERT_EQ(Starting(trace, "msgbox ").size(), 2u);
+  const std::vector<std::string> played = RoundLines(trace);
+  ASSERT_EQ(Starting(played, "round end").size(), 1u);
+  std::vector<std::string> replayed;
+  ASSERT_EQ(Replay(LastRound(), &replayed), 0) << (replayed.empty() ? "" : replayed.back());
+  EXPECT_EQ(replayed, played);
+
+  Keep();
+  const std::vector<std::string> watched = Run(Tap(3000, 40, 268) + Tap(4000, 120, 40) + "at 80000 quit\n");
+  EXPECT_TRUE(Starting(watched, "msgbox ").empty());
+  EXPECT_EQ(Starting(watched, "replay: hole 2 did not load").size(), 2u);
+  EXPECT_EQ(Starting(watched, "replay over"), std::vector<std::string>{"replay over"});
+  EXPECT_EQ(RoundLines(watched), played);
 }
 
 }  // namespace

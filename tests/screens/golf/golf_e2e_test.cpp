@@ -21,22 +21,6 @@ namespace {
 
 class GolfRound : public GameRunTest {};
 
-// Title: practice; page one: the course (0 the first, 1 the next) and the
-// ticked holes; next; page two: start.
-std::string PracticeOn(int course, const std::vector<int>& holes) {
-  static const int kColumns[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
-  std::string s = Tap(3100, 120, 309);
-  int t = 4000;
-  for (int i = 0; i < course; ++i, t += 300) s += Tap(t, 190, 180);
-  for (int h : holes) {
-    s += Tap(t, kColumns[(h - 1) % 9] + 5, (h <= 9 ? 220 : 255) + 5);
-    t += 200;
-  }
-  s += Tap(t, 190, 300);
-  s += Tap(t + 2000, 190, 300);
-  return s;
-}
-
 const std::regex kShot(
     R"re(^shot hole \d+ player \d+ "[^"]*" club \d+ power -?\d+\.\d\d from -?\d+\.\d\d -?\d+\.\d\d$)re");
 const std::regex kRest(R"re(^rest hole \d+ player \d+ x -?\d+\.\d\d z -?\d+\.\d\d lie \d+ strokes \d+$)re");
@@ -188,22 +172,8 @@ TEST_F(GolfRound, TheRoundEndsWithTheNamesThenThePictureThenTheFinalCard) {
   EXPECT_EQ(pictures, 1);
 }
 
-// Takes hole 2 out of the first course's file (its chunk renamed).
-void LoseHoleTwo(const fs::path& device) {
-  const fs::path course = device / "fs" / "Vareded" / "lakeside.crs";
-  std::string bytes;
-  {
-    std::ifstream in(course, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  const size_t tag = bytes.find("HL02");
-  ASSERT_NE(tag, std::string::npos);
-  bytes[tag + 1] = 'X';
-  std::ofstream(course, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoesOn) {
-  LoseHoleTwo(device);
+  ASSERT_TRUE(LoseHoleTwo(device));
 
   const std::string answers = "at 1000 answer retry\nat 1001 answer ignore\n";
   const std::vector<std::string> trace =
@@ -219,25 +189,15 @@ TEST_F(GolfRound, AHoleThatWillNotLoadIsTriedAgainThenLeftUnplayedAndTheRoundGoe
 }
 
 TEST_F(GolfRound, AbortInTheBoxOfAHoleThatWillNotLoadEndsTheGame) {
-  LoseHoleTwo(device);
+  ASSERT_TRUE(LoseHoleTwo(device));
   const std::vector<std::string> trace =
       Run("at 1000 answer abort\n" + PracticeOn(0, {2}) + "at 9000 shot later.png\nat 20000 quit\n");
   EXPECT_EQ(trace.back(), "msgbox \"Exception Error\" \"Can't Load Hole [2]\" -> abort");
   EXPECT_FALSE(fs::exists(dir / "later.png"));  // the game had ended by then
 }
 
-// Feeble swings: the second tap comes right after the first, so the ball
-// hardly moves and the hole is never finished by holing out.
-std::string FeebleSwings(int from, int count) {
-  std::string s;
-  for (int i = 0, t = from; i < count; ++i, t += 3000)
-    s += Tap(t + 400, 175, 305) + Tap(t + 700, 120, 150) + Tap(t + 850, 120, 150);
-  return s;
-}
-
 TEST_F(GolfRound, WithPickUpUntickedAPersonPlaysOnToFifteenStrokesInsteadOfPickingUpAtParPlusFive) {
-  // The menu's options dialog: the third box is "Pick up at par + 5".
-  const std::string untick = Tap(9000, 215, 308) + Tap(9200, 120, 90) + Tap(9500, 20, 80) + Tap(9700, 117, 254);
+  const std::string untick = TogglePickUp(9000);
   const std::string hole = PracticeOn(0, {3});  // par 5
   const std::vector<std::string> picked = Run(hole + FeebleSwings(10000, 40) + "at 130000 quit\n");
   EXPECT_EQ(Starting(picked, "holeout "),
