@@ -380,6 +380,11 @@ TEST(CupRule, DeflectionTurnsTheBallByItsSpeedPlusEightTenths) {
   b.rollDirection = {1, 0, 0};
   Deflect(&b);
   EXPECT_EQ(b.rollDirection, (Vec3{1, 0, 0}));
+  // Nor one passing square to it (the dot product 0).
+  b.position = {0.3f, 0, -300};
+  b.rollDirection = {0, 0, -1};
+  Deflect(&b);
+  EXPECT_EQ(b.rollDirection, (Vec3{0, 0, -1}));
 }
 
 TEST(CupRule, TheNearCupFlagHoldsWithinTheSquareRootOfSeven) {
