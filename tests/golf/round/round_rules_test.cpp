@@ -5,8 +5,15 @@
 // computer plans more finely when a person leads the round.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/lie_table.h"
@@ -14,6 +21,7 @@
 #include "game/golf/round/round_input.h"
 #include "game/golf/round/shot_state.h"
 #include "platform/ce/random.h"
+#include "platform/ce/trace.h"
 #include "tests/golf/testkit/golf_fixture.h"
 
 namespace {
@@ -292,6 +300,78 @@ TEST(RoundRules, TheSwingPicturesOfEachStrengthClass) {
     }
     r.animPicture = 8;
     EXPECT_EQ(SwingPicture(r), -1);
+  }
+  // A class outside 0-2 has no pictures.
+  r.animPicture = 0;
+  for (int c : {-1, 3}) {
+    r.strengthClass = c;
+    EXPECT_EQ(SwingPicture(r), -1) << c;
+  }
+}
+
+// The trace a test or a tool reads: each shot with its player's name, club
+// and power, where the ball came to rest, the hole out with its score's
+// name, and the round's end with the totals.
+TEST(RoundRules, TheTraceNamesEachShotRestHoleOutAndTheEnd) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("round_trace_" + std::to_string(::getpid()) + ".txt")).string();
+  ce::SetTraceFile(path);
+  Round g(Field({{"green", -500, 500, 500, -1000}}), 3, {kKindHuman});
+  g.Player(0).ball = {0, 0, -296};
+  StartTurn(&g.r);
+  const double v0 = std::sqrt(0.08 * 0.08 + 2 * 0.003 * 4);
+  const float power = static_cast<float>(v0 / 0.42 * v0 / 0.42 / (1.17 * 0.99));
+  g.Shoot(kPutter, power, kDown);
+  for (int i = 0; i < 40 && !g.r.game.roundOver; ++i) RoundStep(&g.r, g.now += 32);
+  ce::SetTraceFile("");
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(path);
+  ASSERT_EQ(lines.size(), 4u);
+  char shot[96];
+  std::snprintf(shot, sizeof shot, "shot hole 1 player 0 \"A\" club 17 power %.2f from 0.00 -296.00",
+                static_cast<double>(power));
+  EXPECT_NE(lines[0].find(shot), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("rest hole 1 player 0 x "), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find(" lie 18 strokes 1"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("holeout hole 1 player 0 \"A\" strokes 1 par 3 \"HOLE IN ONE !!\""), std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[3].find("round end player 0 \"A\" total 1"), std::string::npos) << lines[3];
+}
+
+// After the launch the swing's pictures advance every 60 ms; in a full swing
+// (power above 0.7, strength class 0) those after the third take 20 ms.
+// Class 0 plays every picture, so the impact (picture 5) is its sixth;
+// class 1 leaves out picture 3 and reaches the impact a picture earlier.
+TEST(RoundRules, TheSwingPicturesAdvanceEvery60MsAndFasterLateInAFullSwing) {
+  const struct {
+    float power;
+    std::vector<std::array<uint32_t, 2>> frames;  // ms after the launch, pictures shown so far
+    uint32_t impactAt;
+    int club = 5;
+  } cases[] = {
+      {0.5f, {{59, 0}, {60, 1}, {120, 2}, {180, 3}, {240, 4}, {299, 4}, {300, 5}}, 240},
+      {0.9f, {{59, 0}, {60, 1}, {120, 2}, {180, 3}, {240, 4}, {259, 4}, {260, 5}, {280, 6}}, 260},
+      // A putt moves the ball at once; its pictures still run at 60 ms.
+      {0.5f, {{59, 0}, {60, 1}, {120, 2}, {179, 2}, {180, 3}}, 0, kPutter},
+  };
+  for (const auto& c : cases) {
+    Round g(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindHuman});
+    g.r.club = c.club;
+    g.r.meter.scheme = kSchemeClassic;
+    g.r.meter.result = SwingResult{c.power, 0, 3};
+    g.hole.aim = kDown;
+    EnterShotState(&g.r, ShotState::Flight);
+    const uint32_t launch = g.now;
+    RoundStep(&g.r, launch);
+    ASSERT_TRUE(g.r.launched);
+    EXPECT_EQ(g.r.strengthClass, c.power > 0.7f ? 0 : 1);
+    for (const auto& f : c.frames) {
+      RoundStep(&g.r, launch + f[0]);
+      EXPECT_EQ(g.r.animPicture, static_cast<int>(f[1])) << c.power << " at " << f[0] << " ms";
+      EXPECT_EQ(g.r.impact, f[0] >= c.impactAt) << c.power << " at " << f[0] << " ms";
+    }
   }
 }
 
