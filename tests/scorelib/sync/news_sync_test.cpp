@@ -82,11 +82,18 @@ TEST_F(NewsSync, FetchesNewerKeepsEqualRemovesTheRest) {
   size_t files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
   EXPECT_EQ(files, 3u);
   // Fetched files carry the list's time: the next run fetches only the
-  // file removed above.
+  // file removed above and keeps the others.
+  for (const char* name : {"stale.txt", "new.txt"})
+    EXPECT_EQ(fs::last_write_time(folder + "/" + name),
+              std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(t))))
+        << name;
   server.Forget();
   ASSERT_EQ(TallyoSyncNewsFiles(), 0);
   ASSERT_EQ(server.Seen().size(), 2u);
   EXPECT_EQ(server.Seen()[1].path, "/News/mine.txt");
+  EXPECT_EQ(Read("same.txt"), "kept");
+  EXPECT_EQ(Read("stale.txt"), "body of /News/stale.txt");
+  EXPECT_EQ(Read("new.txt"), "body of /News/new.txt");
 }
 
 TEST_F(NewsSync, BadListsLeaveTheFolderUntouched) {
