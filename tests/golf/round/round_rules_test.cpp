@@ -340,6 +340,33 @@ TEST(RoundRules, TheTraceNamesEachShotRestHoleOutAndTheEnd) {
   EXPECT_NE(lines[3].find("round end player 0 \"A\" total 1"), std::string::npos) << lines[3];
 }
 
+// At rest a bunker lie plays "bound.wav" and water "water.wav" (when its
+// message ends); other lies nothing. The shot is skipped after its launch,
+// which silences the flight but not the rest.
+TEST(RoundRules, TheLieAtRestPlaysItsSound) {
+  const struct {
+    const char* material;
+    std::vector<std::string> sounds;
+  } cases[] = {{"bunker", {"bound.wav"}}, {"rough", {}}, {"water", {"water.wav"}}, {"fair", {}}};
+  for (const auto& c : cases) {
+    Round g(Field({{"fair", -500, 500, 500, -100}, {c.material, -500, -100, 500, -1000}}), 4, {kKindHuman});
+    std::vector<std::string> sounds;
+    g.r.hooks.user = &sounds;
+    g.r.hooks.sound = [](void* user, const char* name) { static_cast<std::vector<std::string>*>(user)->push_back(name); };
+    g.r.club = 0;
+    g.r.meter.scheme = kSchemeClassic;
+    g.r.meter.result = SwingResult{0.9f, 0, 3};
+    g.hole.aim = kDown;
+    EnterShotState(&g.r, ShotState::Flight);
+    RoundStep(&g.r, g.now += 32);
+    ASSERT_TRUE(RoundSwingInput(&g.r, true, g.now)) << "a tap in flight skips";
+    sounds.clear();
+    g.Finish();
+    EXPECT_EQ(sounds, c.sounds) << c.material;
+    EXPECT_EQ(g.Player(0).strokes, std::string(c.material) == "water" ? 2 : 1) << c.material;
+  }
+}
+
 // After the launch the swing's pictures advance every 60 ms; in a full swing
 // (power above 0.7, strength class 0) those after the third take 20 ms.
 // Class 0 plays every picture, so the impact (picture 5) is its sixth;
