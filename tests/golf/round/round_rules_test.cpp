@@ -367,6 +367,30 @@ TEST(RoundRules, TheLieAtRestPlaysItsSound) {
   }
 }
 
+// The landing view comes when the flying ball, coming down, is below 6
+// yards over its launch height, from its sixth step on (not at the start
+// of a low shot). Here it flies from 3 yards up, already falling.
+TEST(RoundRules, TheLandingViewComesOnceTheBallFallsBelowSixYardsAfterItsFifthStep) {
+  Round g(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindHuman});
+  g.r.club = 5;
+  g.r.meter.scheme = kSchemeClassic;
+  g.r.meter.result = SwingResult{0.5f, 0, 3};
+  g.hole.aim = kDown;
+  EnterShotState(&g.r, ShotState::Flight);
+  const uint32_t launch = g.now;
+  RoundStep(&g.r, launch);
+  g.r.ball.position.y = 3;
+  g.r.ball.velocity = {0, -0.05f, -1};
+  for (uint32_t t : {60u, 120u, 180u}) RoundStep(&g.r, launch + t);
+  for (int step = 1; step <= 6; ++step) {
+    RoundStep(&g.r, launch + 180 + 60 * static_cast<uint32_t>(step));  // the first at the impact
+    ASSERT_EQ(g.r.stepsSinceLaunch, step);
+    ASSERT_EQ(g.r.ball.motion, kMotionFlight);
+    EXPECT_EQ(g.r.fellBack, step >= 6) << step;
+    EXPECT_EQ(g.r.game.cameraMode, step >= 6 ? kCameraLanding : kCameraPlayer) << step;
+  }
+}
+
 // After the launch the swing's pictures advance every 60 ms; in a full swing
 // (power above 0.7, strength class 0) those after the third take 20 ms.
 // Class 0 plays every picture, so the impact (picture 5) is its sixth;
