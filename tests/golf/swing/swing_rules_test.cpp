@@ -104,6 +104,8 @@ TEST(SwingEvaluationRule, ZoneEdgesAndOverswing) {
     float error, fraction;
   } cases[] = {
       {225, 127.5f, 3, 0.5f / 40, 0.75f * 1.1f},  // x 90.5
+      {225, 126, 3, -1.0f / 40, 0.75f * 1.1f},    // x 89: still dead on
+      {225, 128, 2, 1.0f / 40 * 1.5f, 0.75f},     // x 91: early
       {225, 125.5f, 4, -1.5f / 40 * 1.5f, 0.75f}, // x 88.5
       {225, 117, 4, -10.0f / 40 * 1.5f, 0.75f},   // x 80: still zone 4
       {225, 116, 5, -11.0f / 40 * 2, 0.75f},      // x 79
@@ -222,8 +224,8 @@ TEST(SwingMeterRule, AnUncalibratedMachineTakesTheDefaultSpeed) {
     EXPECT_EQ(m.pacing, 10587.0f * 20) << calibrated;
   }
   SwingMeter m;
-  StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, 2, 100, 1.5f});
-  EXPECT_EQ(m.calibratedSpeed, 1.5f);
+  StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, 2, 100, 0.5f});
+  EXPECT_EQ(m.calibratedSpeed, 0.5f) << "any measured speed is taken";
 }
 
 // The flags are 1 when set, as the meter record keeps them; a putt from 17
