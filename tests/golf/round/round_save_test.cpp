@@ -269,6 +269,13 @@ TEST(DamagedSave, APracticeListLongerThanTheRoundTakesAtMostEighteenHoles) {
   EXPECT_EQ(g.practice, 1);
   EXPECT_EQ(g.holeListCount, kRoundMaxHoles);
   EXPECT_EQ(g.holeCount, kRoundMaxHoles);
+  // A list of two holes takes two, whatever follows them.
+  s.extra.holeListCount = 2;
+  s.extra.holeList[0] = 3;
+  const GameState two = Restored(s);
+  EXPECT_EQ(two.holeListCount, 2);
+  EXPECT_EQ(two.holeList[0], 3);
+  EXPECT_EQ(two.holeList[1], 2);
 }
 
 TEST(DamagedSave, PickedUpHolesAreOneOrZero) {
