@@ -12,6 +12,7 @@
 #include "platform/ce/text.h"
 #include "scorelib/store/library_settings.h"
 #include "scorelib/sync/news_sync.h"
+#include "scorelib/sync/stream_message.h"
 #include "scorelib/tallyo_ce.h"
 #include "tests/scorelib/support/fake_score_server.h"
 #include "tests/scorelib/support/relay_desktop.h"
@@ -151,6 +152,15 @@ TEST_F(NewsSync, RelayedThroughTheDesktop) {
   EXPECT_EQ(desktop.read[3].payload, "");
   EXPECT_EQ(Read("new.txt"), "body of /News/new.txt");
   EXPECT_EQ(Read("old.txt"), "old");
+}
+
+// The types on the wire, as the desktop's side of the relay reads them.
+TEST(RelayMessages, AreNumberedAsTheDesktopReadsThem) {
+  EXPECT_EQ(tallyo::kMessagePostUrl, 1u);
+  EXPECT_EQ(tallyo::kMessageGetUrl, 2u);
+  EXPECT_EQ(tallyo::kMessageBody, 3u);
+  EXPECT_EQ(tallyo::kMessageAnswer, 4u);
+  EXPECT_EQ(tallyo::kMessageEnd, 5u);
 }
 
 }  // namespace
