@@ -93,7 +93,7 @@ TEST_F(HighAir, ALowShotTakesAThirdOfTheLoftAndSideSpinATenth) {
   EXPECT_NEAR(b.velocity.z, -4.3717 * std::cos(a), 1e-4);
   EXPECT_NEAR(b.sideSpin, 0.3f, 1e-6);
   EXPECT_EQ(b.spinKind, 2u);
-  EXPECT_EQ(b.shotFlags, kShotLow);
+  EXPECT_EQ(b.shotFlags, 1u) << "bit 0 of the shot flags";
 }
 
 TEST_F(HighAir, SideSpinAndWindMoveTheBallAsTheCurveRuleSays) {
