@@ -278,6 +278,27 @@ TEST(DamagedSave, APracticeListLongerThanTheRoundTakesAtMostEighteenHoles) {
   EXPECT_EQ(two.holeList[1], 2);
 }
 
+// 1-4 players; a par above 9 is 9, and the course ends at its first par 0.
+TEST(DamagedSave, PlayersAndParsComeBackWithinTheirRanges) {
+  const struct {
+    uint32_t count;
+    int players;
+  } cases[] = {{0, 1}, {1, 1}, {4, 4}, {7, 4}};
+  for (const auto& c : cases) {
+    SavedRound s = Saved();
+    s.playerCount = c.count;
+    EXPECT_EQ(Restored(s).playerCount, c.players) << c.count;
+  }
+  const uint32_t pars[18] = {12, 4, 0, 5};
+  RoundPlayers none{};
+  RoundState r{};
+  RestoreRoundState(Saved(), pars, &none, &r);
+  EXPECT_EQ(r.game.courseHoles, 2);
+  EXPECT_EQ(r.game.par[0], 9);
+  EXPECT_EQ(r.game.par[1], 4);
+  EXPECT_EQ(r.game.par[3], 0);
+}
+
 TEST(DamagedSave, PickedUpHolesAreOneOrZero) {
   SavedRound s = Saved();
   s.extra.players[0].pickedUp[0] = 1;
