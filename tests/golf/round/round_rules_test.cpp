@@ -285,6 +285,8 @@ TEST(RoundRules, TheScoreAgainstParIsSignedAndEvenIsPlusZero) {
   char none[1] = {'x'};
   FormatAgainstPar(3, none, 0);
   EXPECT_EQ(none[0], 'x');
+  FormatAgainstPar(3, none, 1);
+  EXPECT_EQ(none[0], 0) << "room for the end only";
 }
 
 // Strength class 0 plays every picture, 1 leaves out the fourth, 2 plays

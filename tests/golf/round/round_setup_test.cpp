@@ -38,7 +38,7 @@ TEST(RoundSetUp, PlayersKindsAndLevels) {
   RoundSetup s{};
   s.playerCount = 4;
   const uint32_t kinds[4] = {0, 2, 9, 1};
-  const uint32_t levels[4] = {0, 4, 5, 1};
+  const uint32_t levels[4] = {0, 4, 5, 1};  // the last profile's level is 1 too: see below
   for (int i = 0; i < 4; ++i) {
     s.players[i].kind = kinds[i];
     s.players[i].profile = &kPlayerProfiles[i];
@@ -64,6 +64,10 @@ TEST(RoundSetUp, PlayersKindsAndLevels) {
   const GameState h = SetUpNine(plain);
   EXPECT_EQ(h.flags & kRoundNetwork, 0u);
   EXPECT_EQ(h.players[0].controlLevel, kPlayerProfiles[1].controlLevel);
+  // Level 1 chosen over a profile of level 3.
+  plain.players[0].profile = &kPlayerProfiles[0];
+  plain.players[0].controlLevel = 1;
+  EXPECT_EQ(SetUpNine(plain).players[0].controlLevel, 1u);
 }
 
 // 15 characters of a name are kept, even of one without its end.
@@ -126,25 +130,34 @@ TEST(RoundSetUp, APracticeListKeepsTheCoursesHolesInItsOrder) {
 }
 
 // A hole's flags start with its par class: 0 for a par 3, 64 for a par 4,
-// 128 for a par 5 or more; a hole without a par is a par 3.
+// 128 for a par 5 or more; a hole without a par is a par 3. A hole begun
+// is not yet done for anyone.
 TEST(RoundSetUp, EachHoleStartsWithItsParClass) {
-  const uint8_t pars[5] = {3, 4, 5, 6, 0};
-  const uint8_t classes[5] = {0, 64, 128, 128, 0};
+  uint8_t pars[18] = {4, 3, 5, 6, 0};
+  pars[17] = 5;
+  const int holes[6] = {1, 2, 3, 4, 5, 18};
+  const uint8_t classes[6] = {64, 0, 128, 128, 0, 128};
   Hole hole;
   RoundState r{};
   RoundSetup s{};
   s.playerCount = 2;
   r.hole = &hole;
   r.hooks.loadHole = BareHole;
-  SetUpRound(&r, s, pars, 5);
-  for (int n = 1; n <= 5; ++n) {
+  SetUpRound(&r, s, pars, 18);
+  for (int i = 0; i < 6; ++i) {
+    const int n = holes[i];
+    for (int p = 0; p < 2; ++p) r.game.players[p].holeDone = 1;
     ASSERT_TRUE(BeginHole(&r, n));
-    for (int p = 0; p < 2; ++p) EXPECT_EQ(r.game.players[p].holeFlags[n - 1], classes[n - 1]) << "hole " << n;
+    for (int p = 0; p < 2; ++p) {
+      EXPECT_EQ(r.game.players[p].holeFlags[n - 1], classes[i]) << "hole " << n;
+      EXPECT_EQ(r.game.players[p].holeDone, 0) << "hole " << n;
+    }
   }
   EXPECT_EQ(HolePar(r.game, 5), 3);
   EXPECT_EQ(HolePar(r.game, 0), 3);
   EXPECT_EQ(HolePar(r.game, 19), 3);
   EXPECT_EQ(HolePar(r.game, 3), 5);
+  EXPECT_EQ(HolePar(r.game, 18), 5);
 }
 
 }  // namespace

@@ -79,8 +79,20 @@ TEST(SwingMeterRule, AMeterLeftAloneRisesAndFallsTickByTick) {
     EXPECT_NE(m.phase, static_cast<uint32_t>(kPhaseDone)) << "a cancelled swing is never evaluated";
     EXPECT_FALSE(MeterRunning(m));
     EXPECT_EQ(m.pos, 90.0f);
-    EXPECT_TRUE(m.outcome & kOutcomeNoPower);
+    EXPECT_EQ(m.outcome, 256u) << "only the top reached without a power mark";
   }
+}
+
+// A meter never set up has no span, so no power; a power mark at the zero
+// line paces as a power of 0.1 does (f = 0: the slow speed).
+TEST(SwingMeterRule, NoSpanNoPowerAndThePacingFloor) {
+  SwingMeter idle{};
+  EXPECT_EQ(EvaluateSwing(&idle).power, 0.0f);
+  SwingMeter m;
+  StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, 3, 100, 1000});
+  SwingTap(&m, true);  // at once: the mark on the zero line
+  EXPECT_EQ(m.powerMark, 90.0f);
+  EXPECT_EQ(m.pacing, 1000.0f * 20);
 }
 
 TEST(SwingMeterRule, WithAPowerMarkTheMarkerFallsToTheMissBoundAndIsALateMiss) {

@@ -39,6 +39,7 @@ TEST(SwingShot, AnimationAndStrengthFollowPowerAndError) {
   EXPECT_EQ(ChooseSwingAnimation(kPutter, 1.0f, 0), SwingAnimation::Putt);
   EXPECT_EQ(ChooseSwingAnimation(3, 0.9f, 0), SwingAnimation::Normal);
   EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, 0.05f), SwingAnimation::Perfect);
+  EXPECT_EQ(ChooseSwingAnimation(3, 0.95f, 0), SwingAnimation::Perfect) << "0.95 is a full swing";
   EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, -0.2f), SwingAnimation::Full);
   EXPECT_EQ(SwingStrengthClass(0.8f), 0);
   EXPECT_EQ(SwingStrengthClass(0.5f), 1);
