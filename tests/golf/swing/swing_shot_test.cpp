@@ -40,6 +40,8 @@ TEST(SwingShot, AnimationAndStrengthFollowPowerAndError) {
   EXPECT_EQ(ChooseSwingAnimation(3, 0.9f, 0), SwingAnimation::Normal);
   EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, 0.05f), SwingAnimation::Perfect);
   EXPECT_EQ(ChooseSwingAnimation(3, 0.95f, 0), SwingAnimation::Perfect) << "0.95 is a full swing";
+  EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, 0.1f), SwingAnimation::Full) << "perfect only inside 0.1";
+  EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, -0.1f), SwingAnimation::Full);
   EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, -0.2f), SwingAnimation::Full);
   EXPECT_EQ(SwingStrengthClass(0.8f), 0);
   EXPECT_EQ(SwingStrengthClass(0.5f), 1);
