@@ -237,6 +237,27 @@ TEST(RoundRules, AShotsMessageShowsThirtyFramesAndTheSwingStarts150MsAfterTheLas
   EXPECT_EQ(g.r.game.shot, ShotState::Aiming);
 }
 
+// Shot statistics are kept for people: a computer's shots reach no
+// distance hook and count no putts or drives.
+TEST(RoundRules, AComputersShotsCountNoStatistics) {
+  Round g(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindComputer});
+  int reported = 0;
+  g.r.hooks.user = &reported;
+  g.r.hooks.shotDistance = [](void* user, RoundState*, int, int) { ++*static_cast<int*>(user); };
+  for (int i = 0; i < 2000 && g.Player(0).strokes < 2; ++i) RoundStep(&g.r, g.now += 32);
+  g.Finish();
+  EXPECT_GE(g.Player(0).strokes, 1);
+  EXPECT_EQ(reported, 0);
+  EXPECT_EQ(g.Player(0).drives, 0);
+  EXPECT_EQ(g.Player(0).putts, 0);
+  // A person's shot does reach it.
+  Round h(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindHuman});
+  h.r.hooks.user = &reported;
+  h.r.hooks.shotDistance = g.r.hooks.shotDistance;
+  h.Shoot(5, 0.5f, kDown);
+  EXPECT_EQ(reported, 1);
+}
+
 // The computer's power is the last midpoint of its bisection: a multiple of
 // 1/16 after the 4 steps of row 0, not after the 12 of row 1. From the tee
 // the lie draw is always 99 %, so the launch speed gives the power back.
