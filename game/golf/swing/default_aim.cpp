@@ -30,6 +30,9 @@ int DefaultClubAndAim(Hole* h, Ball* b, float powerFactor) {
     int unrounded = 0;
     club = DefaultClub(Distance(ground, cup), reach, &unrounded);
     aim = RoutePointAtDistance(*h, b->position, reach[unrounded], 4);
+    // Past the route's last bend the wanted distance can lie only back down
+    // the route, behind the ball: the cup gives the direction then.
+    if (!(aim.z < b->position.z)) aim = cup;
   }
   aim.y = b->position.y;
   SetAim(h, PointAtDistance(b->position, aim, ClubReach(club, powerFactor)));

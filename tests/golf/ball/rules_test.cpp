@@ -93,7 +93,7 @@ TEST_F(HighAir, ALowShotTakesAThirdOfTheLoftAndSideSpinATenth) {
   EXPECT_NEAR(b.velocity.z, -4.3717 * std::cos(a), 1e-4);
   EXPECT_NEAR(b.sideSpin, 0.3f, 1e-6);
   EXPECT_EQ(b.spinKind, 2u);
-  EXPECT_EQ(b.shotFlags, kShotLow);
+  EXPECT_EQ(b.shotFlags, 1u) << "bit 0 of the shot flags";
 }
 
 TEST_F(HighAir, SideSpinAndWindMoveTheBallAsTheCurveRuleSays) {
@@ -380,6 +380,11 @@ TEST(CupRule, DeflectionTurnsTheBallByItsSpeedPlusEightTenths) {
   b.rollDirection = {1, 0, 0};
   Deflect(&b);
   EXPECT_EQ(b.rollDirection, (Vec3{1, 0, 0}));
+  // Nor one passing square to it (the dot product 0).
+  b.position = {0.3f, 0, -300};
+  b.rollDirection = {0, 0, -1};
+  Deflect(&b);
+  EXPECT_EQ(b.rollDirection, (Vec3{0, 0, -1}));
 }
 
 TEST(CupRule, TheNearCupFlagHoldsWithinTheSquareRootOfSeven) {

@@ -24,6 +24,22 @@ TEST(Clubs, LabelsAndThePlayersDistance) {
   EXPECT_FLOAT_EQ(ClubAt(99).distance, 30);  // clamped to the putter
 }
 
+// Every row of the club table: launch speed at power 1, loft, nominal yards.
+TEST(Clubs, EveryRowOfTheClubTable) {
+  const Club rows[kClubCount] = {
+      {7.0281f, 13, 230},   {6.7087f, 14, 220},   {6.4127f, 14.5f, 210}, {6.1475f, 15, 200}, {5.8731f, 18, 190},
+      {5.8281f, 16, 190},   {5.5397f, 17, 180},   {5.3293f, 21, 170},    {5.1089f, 24, 160}, {4.9371f, 28, 150},
+      {4.7763f, 32, 140},   {4.6323f, 36, 130},   {4.4983f, 40, 120},    {4.3717f, 44, 110}, {3.8036f, 48, 90},
+      {3.1612f, 52, 70},    {3.2878f, 60, 70},    {0.42f, 0, 30},
+  };
+  for (int c = 0; c < kClubCount; ++c) {
+    EXPECT_FLOAT_EQ(Clubs().clubs[c].speedFactor, rows[c].speedFactor) << c;
+    EXPECT_FLOAT_EQ(Clubs().clubs[c].loft, rows[c].loft) << c;
+    EXPECT_FLOAT_EQ(Clubs().clubs[c].distance, rows[c].distance) << c;
+    EXPECT_FLOAT_EQ(PlayerClubDistance(c, 1.0f), rows[c].distance) << c;
+  }
+}
+
 TEST(LieTable, RowsByClubKind) {
   const struct {
     int club;
@@ -53,9 +69,10 @@ TEST(LieTable, RowsByClubKind) {
 }
 
 TEST(LieTable, StoppingLiesAndMaterials) {
-  for (uint32_t lie : {kLieWater, kLieHoled, kLieOutOfBounds}) {
-    EXPECT_EQ(LieBounce(lie), 0.0f);
-    EXPECT_EQ(LieFriction(lie), 1000.0f);
+  // The rows that stop the ball, and those of lies never rolled on.
+  for (uint32_t lie : {kLieNone, kLieWater, kLieUnused, kLieHoled, kLieOutOfBounds}) {
+    EXPECT_EQ(LieBounce(lie), 0.0f) << lie;
+    EXPECT_EQ(LieFriction(lie), 1000.0f) << lie;
   }
   EXPECT_FLOAT_EQ(LieFriction(kLieGreen), 0.003f);
   EXPECT_STREQ(LieName(kLieOutOfBounds), "OutOfBounds");

@@ -109,18 +109,26 @@ TEST(RoundPlay, APracticeListPlaysItsHolesInOrderAndEnds) {
   s.holeCount = 2;
   s.holes[0] = 3;
   s.holes[1] = 1;
-  s.players[0].kind = kKindComputer;
+  s.players[0].kind = kKindHuman;
   const uint8_t pars[3] = {4, 3, 5};
   f.r.hole = &f.hole;
   f.r.hooks.loadHole = BareHole;
+  // The person's hole results say whether the hole was the list's last.
+  std::vector<bool> last;
+  f.r.hooks.user = &last;
+  f.r.hooks.holeResult = [](void* user, RoundState*, int, bool isLast) {
+    static_cast<std::vector<bool>*>(user)->push_back(isLast);
+  };
   SetUpRound(&f.r, s, pars, 3);
   ASSERT_TRUE(BeginRound(&f.r));
   EXPECT_EQ(f.r.game.hole, 3);
-  PlayOut(&f.r, 100000, false);
+  PlayOut(&f.r, 100000, true);
   EXPECT_TRUE(f.r.game.roundOver);
   EXPECT_GT(f.r.game.players[0].holeStrokes[2], 0);
   EXPECT_GT(f.r.game.players[0].holeStrokes[0], 0);
   EXPECT_EQ(f.r.game.players[0].holeStrokes[1], 0);
+  EXPECT_EQ(last, (std::vector<bool>{false, true}));
+  EXPECT_EQ(f.r.game.players[0].holeDone, 0) << "the round's end leaves no hole done";
 }
 
 TEST(RoundPlay, AHoleThatFailsToLoadLeavesTheRoundWaitingNotCrashed) {

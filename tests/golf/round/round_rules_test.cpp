@@ -5,8 +5,15 @@
 // computer plans more finely when a person leads the round.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/golf/ball/clubs.h"
 #include "game/golf/ball/lie_table.h"
@@ -14,6 +21,7 @@
 #include "game/golf/round/round_input.h"
 #include "game/golf/round/shot_state.h"
 #include "platform/ce/random.h"
+#include "platform/ce/trace.h"
 #include "tests/golf/testkit/golf_fixture.h"
 
 namespace {
@@ -229,6 +237,27 @@ TEST(RoundRules, AShotsMessageShowsThirtyFramesAndTheSwingStarts150MsAfterTheLas
   EXPECT_EQ(g.r.game.shot, ShotState::Aiming);
 }
 
+// Shot statistics are kept for people: a computer's shots reach no
+// distance hook and count no putts or drives.
+TEST(RoundRules, AComputersShotsCountNoStatistics) {
+  Round g(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindComputer});
+  int reported = 0;
+  g.r.hooks.user = &reported;
+  g.r.hooks.shotDistance = [](void* user, RoundState*, int, int) { ++*static_cast<int*>(user); };
+  for (int i = 0; i < 2000 && g.Player(0).strokes < 2; ++i) RoundStep(&g.r, g.now += 32);
+  g.Finish();
+  EXPECT_GE(g.Player(0).strokes, 1);
+  EXPECT_EQ(reported, 0);
+  EXPECT_EQ(g.Player(0).drives, 0);
+  EXPECT_EQ(g.Player(0).putts, 0);
+  // A person's shot does reach it.
+  Round h(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindHuman});
+  h.r.hooks.user = &reported;
+  h.r.hooks.shotDistance = g.r.hooks.shotDistance;
+  h.Shoot(5, 0.5f, kDown);
+  EXPECT_EQ(reported, 1);
+}
+
 // The computer's power is the last midpoint of its bisection: a multiple of
 // 1/16 after the 4 steps of row 0, not after the 12 of row 1. The round
 // keeps the planned power (the skill's scatter then moves the launch).
@@ -277,6 +306,8 @@ TEST(RoundRules, TheScoreAgainstParIsSignedAndEvenIsPlusZero) {
   char none[1] = {'x'};
   FormatAgainstPar(3, none, 0);
   EXPECT_EQ(none[0], 'x');
+  FormatAgainstPar(3, none, 1);
+  EXPECT_EQ(none[0], 0) << "room for the end only";
 }
 
 // Strength class 0 plays every picture, 1 leaves out the fourth, 2 plays
@@ -292,6 +323,129 @@ TEST(RoundRules, TheSwingPicturesOfEachStrengthClass) {
     }
     r.animPicture = 8;
     EXPECT_EQ(SwingPicture(r), -1);
+  }
+  // A class outside 0-2 has no pictures.
+  r.animPicture = 0;
+  for (int c : {-1, 3}) {
+    r.strengthClass = c;
+    EXPECT_EQ(SwingPicture(r), -1) << c;
+  }
+}
+
+// The trace a test or a tool reads: each shot with its player's name, club
+// and power, where the ball came to rest, the hole out with its score's
+// name, and the round's end with the totals.
+TEST(RoundRules, TheTraceNamesEachShotRestHoleOutAndTheEnd) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("round_trace_" + std::to_string(::getpid()) + ".txt")).string();
+  ce::SetTraceFile(path);
+  Round g(Field({{"green", -500, 500, 500, -1000}}), 3, {kKindHuman});
+  g.Player(0).ball = {0, 0, -296};
+  StartTurn(&g.r);
+  const double v0 = std::sqrt(0.08 * 0.08 + 2 * 0.003 * 4);
+  const float power = static_cast<float>(v0 / 0.42 * v0 / 0.42 / (1.17 * 0.99));
+  g.Shoot(kPutter, power, kDown);
+  for (int i = 0; i < 40 && !g.r.game.roundOver; ++i) RoundStep(&g.r, g.now += 32);
+  ce::SetTraceFile("");
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(path);
+  ASSERT_EQ(lines.size(), 4u);
+  char shot[96];
+  std::snprintf(shot, sizeof shot, "shot hole 1 player 0 \"A\" club 17 power %.2f from 0.00 -296.00",
+                static_cast<double>(power));
+  EXPECT_NE(lines[0].find(shot), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("rest hole 1 player 0 x "), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find(" lie 18 strokes 1"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("holeout hole 1 player 0 \"A\" strokes 1 par 3 \"HOLE IN ONE !!\""), std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[3].find("round end player 0 \"A\" total 1"), std::string::npos) << lines[3];
+}
+
+// At rest a bunker lie plays "bound.wav" and water "water.wav" (when its
+// message ends); other lies nothing. The shot is skipped after its launch,
+// which silences the flight but not the rest.
+TEST(RoundRules, TheLieAtRestPlaysItsSound) {
+  const struct {
+    const char* material;
+    std::vector<std::string> sounds;
+  } cases[] = {{"bunker", {"bound.wav"}}, {"rough", {}}, {"water", {"water.wav"}}, {"fair", {}}};
+  for (const auto& c : cases) {
+    Round g(Field({{"fair", -500, 500, 500, -100}, {c.material, -500, -100, 500, -1000}}), 4, {kKindHuman});
+    std::vector<std::string> sounds;
+    g.r.hooks.user = &sounds;
+    g.r.hooks.sound = [](void* user, const char* name) { static_cast<std::vector<std::string>*>(user)->push_back(name); };
+    g.r.club = 0;
+    g.r.meter.scheme = kSchemeClassic;
+    g.r.meter.result = SwingResult{0.9f, 0, 3};
+    g.hole.aim = kDown;
+    EnterShotState(&g.r, ShotState::Flight);
+    RoundStep(&g.r, g.now += 32);
+    ASSERT_TRUE(RoundSwingInput(&g.r, true, g.now)) << "a tap in flight skips";
+    sounds.clear();
+    g.Finish();
+    EXPECT_EQ(sounds, c.sounds) << c.material;
+    EXPECT_EQ(g.Player(0).strokes, std::string(c.material) == "water" ? 2 : 1) << c.material;
+  }
+}
+
+// The landing view comes when the flying ball, coming down, is below 6
+// yards over its launch height, from its sixth step on (not at the start
+// of a low shot). Here it flies from 3 yards up, already falling.
+TEST(RoundRules, TheLandingViewComesOnceTheBallFallsBelowSixYardsAfterItsFifthStep) {
+  Round g(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindHuman});
+  g.r.club = 5;
+  g.r.meter.scheme = kSchemeClassic;
+  g.r.meter.result = SwingResult{0.5f, 0, 3};
+  g.hole.aim = kDown;
+  EnterShotState(&g.r, ShotState::Flight);
+  const uint32_t launch = g.now;
+  RoundStep(&g.r, launch);
+  g.r.ball.position.y = 3;
+  g.r.ball.velocity = {0, -0.05f, -1};
+  for (uint32_t t : {60u, 120u, 180u}) RoundStep(&g.r, launch + t);
+  for (int step = 1; step <= 6; ++step) {
+    RoundStep(&g.r, launch + 180 + 60 * static_cast<uint32_t>(step));  // the first at the impact
+    ASSERT_EQ(g.r.stepsSinceLaunch, step);
+    ASSERT_EQ(g.r.ball.motion, kMotionFlight);
+    EXPECT_EQ(g.r.fellBack, step >= 6) << step;
+    EXPECT_EQ(g.r.game.cameraMode, step >= 6 ? kCameraLanding : kCameraPlayer) << step;
+  }
+}
+
+// After the launch the swing's pictures advance every 60 ms; in a full swing
+// (power above 0.7, strength class 0) those after the third take 20 ms.
+// Class 0 plays every picture, so the impact (picture 5) is its sixth;
+// class 1 leaves out picture 3 and reaches the impact a picture earlier.
+TEST(RoundRules, TheSwingPicturesAdvanceEvery60MsAndFasterLateInAFullSwing) {
+  const struct {
+    float power;
+    std::vector<std::array<uint32_t, 2>> frames;  // ms after the launch, pictures shown so far
+    uint32_t impactAt;
+    int club = 5;
+  } cases[] = {
+      {0.5f, {{59, 0}, {60, 1}, {120, 2}, {180, 3}, {240, 4}, {299, 4}, {300, 5}}, 240},
+      {0.9f, {{59, 0}, {60, 1}, {120, 2}, {180, 3}, {240, 4}, {259, 4}, {260, 5}, {280, 6}}, 260},
+      // A putt moves the ball at once; its pictures still run at 60 ms.
+      {0.5f, {{59, 0}, {60, 1}, {120, 2}, {179, 2}, {180, 3}}, 0, kPutter},
+  };
+  for (const auto& c : cases) {
+    Round g(Field({{"fair", -500, 500, 500, -1000}}), 4, {kKindHuman});
+    g.r.club = c.club;
+    g.r.meter.scheme = kSchemeClassic;
+    g.r.meter.result = SwingResult{c.power, 0, 3};
+    g.hole.aim = kDown;
+    EnterShotState(&g.r, ShotState::Flight);
+    const uint32_t launch = g.now;
+    RoundStep(&g.r, launch);
+    ASSERT_TRUE(g.r.launched);
+    EXPECT_EQ(g.r.strengthClass, c.power > 0.7f ? 0 : 1);
+    for (const auto& f : c.frames) {
+      RoundStep(&g.r, launch + f[0]);
+      EXPECT_EQ(g.r.animPicture, static_cast<int>(f[1])) << c.power << " at " << f[0] << " ms";
+      EXPECT_EQ(g.r.impact, f[0] >= c.impactAt) << c.power << " at " << f[0] << " ms";
+    }
   }
 }
 

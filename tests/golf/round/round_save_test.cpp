@@ -1,10 +1,12 @@
 // A round saved and put back goes on exactly where it was: the play of the
 // current hole, the totals without it, the practice list, the scoring mode
 // and the computers' levels; an older saved game (no extra block) plays the
-// current hole again without counting it twice. And which finished rounds
-// are rounds for the records.
+// current hole again without counting it twice; a damaged one comes back
+// within the round's bounds. And which finished rounds are rounds for the
+// records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "game/golf/round/round_flow.h"
@@ -226,6 +228,171 @@ TEST(RoundResult, OnlyARoundOverEveryHoleOfItsCourseIsARoundForTheRecords) {
     EXPECT_EQ(CountsAsRound(g), c.counts) << int(c.practice) << " " << c.flags << " " << int(c.holeCount) << " "
                                           << c.unplayed;
   }
+}
+
+// A saved game is outside bytes: holes, players, the practice list, flags
+// and positions that are out of range or no number come back within the
+// round's bounds, and an older file's player table is read up to its first
+// empty name.
+// A fresh two-person round of the three holes on hole 2, saved.
+SavedRound Saved() {
+  Fixture f;
+  Prepare(&f, TwoHumans());
+  f.r.game.hole = 2;
+  f.r.game.currentPlayer = 0;
+  SavedRound out;
+  SaveRoundState(f.r, &out);
+  return out;
+}
+
+GameState Restored(const SavedRound& s, RoundPlayers* table = nullptr) {
+  RoundPlayers none{};
+  RoundState r{};
+  RestoreRoundState(s, kTablePars, table != nullptr ? table : &none, &r);
+  return r.game;
+}
+
+TEST(DamagedSave, TheHoleAndThePlayerToMoveComeBackWithinTheRound) {
+  const struct {
+    uint32_t hole;
+    int8_t player;
+    int wantHole, wantPlayer;
+  } cases[] = {{2, 1, 2, 1}, {3, 0, 3, 0}, {0, 1, 1, 1}, {4, 1, 1, 1}, {2, 2, 2, -1}, {2, 7, 2, -1}, {2, -3, 2, -1}};
+  for (const auto& c : cases) {
+    SavedRound s = Saved();
+    s.currentHole = c.hole;
+    s.extra.currentPlayer = c.player;
+    const GameState g = Restored(s);
+    EXPECT_EQ(g.hole, c.wantHole) << c.hole;
+    EXPECT_EQ(g.currentPlayer, c.wantPlayer) << static_cast<int>(c.player);
+  }
+}
+
+TEST(DamagedSave, APracticeListLongerThanTheRoundTakesAtMostEighteenHoles) {
+  SavedRound s = Saved();
+  s.extra.practice = 1;
+  s.extra.holeListCount = 200;
+  std::memset(s.extra.holeList, 2, sizeof s.extra.holeList);
+  std::memset(s.extra.teeOrder, 1, sizeof s.extra.teeOrder);  // hole numbers too, right after the list
+  const GameState g = Restored(s);
+  EXPECT_EQ(g.practice, 1);
+  EXPECT_EQ(g.holeListCount, kRoundMaxHoles);
+  EXPECT_EQ(g.holeCount, kRoundMaxHoles);
+  // A list of two holes takes two, whatever follows them.
+  s.extra.holeListCount = 2;
+  s.extra.holeList[0] = 3;
+  const GameState two = Restored(s);
+  EXPECT_EQ(two.holeListCount, 2);
+  EXPECT_EQ(two.holeList[0], 3);
+  EXPECT_EQ(two.holeList[1], 2);
+}
+
+// 1-4 players; a par above 9 is 9, and the course ends at its first par 0.
+TEST(DamagedSave, PlayersAndParsComeBackWithinTheirRanges) {
+  const struct {
+    uint32_t count;
+    int players;
+  } cases[] = {{0, 1}, {1, 1}, {4, 4}, {7, 4}};
+  for (const auto& c : cases) {
+    SavedRound s = Saved();
+    s.playerCount = c.count;
+    EXPECT_EQ(Restored(s).playerCount, c.players) << c.count;
+  }
+  const uint32_t pars[18] = {12, 4, 0, 5};
+  RoundPlayers none{};
+  RoundState r{};
+  RestoreRoundState(Saved(), pars, &none, &r);
+  EXPECT_EQ(r.game.courseHoles, 2);
+  EXPECT_EQ(r.game.par[0], 9);
+  EXPECT_EQ(r.game.par[1], 4);
+  EXPECT_EQ(r.game.par[3], 0);
+}
+
+TEST(DamagedSave, PickedUpHolesAreOneOrZero) {
+  SavedRound s = Saved();
+  s.extra.players[0].pickedUp[0] = 1;
+  s.extra.players[0].pickedUp[1] = 0;
+  s.extra.players[0].pickedUp[2] = 7;
+  const GameState g = Restored(s);
+  EXPECT_EQ(g.players[0].pickedUp[0], 1);
+  EXPECT_EQ(g.players[0].pickedUp[1], 0);
+  EXPECT_EQ(g.players[0].pickedUp[2], 1);
+}
+
+// A ball position with any coordinate no number: the player starts the hole
+// again from the tee; a previous position so damaged is the ball's.
+TEST(DamagedSave, ABallThatIsNoNumberGoesBackToTheTee) {
+  for (int axis = 0; axis < 3; ++axis) {
+    SavedRound s = Saved();
+    SavedPlayerExtra& p = s.extra.players[0];
+    p.strokes = 3;
+    p.prevStrokes = 2;
+    const float ball[3] = {5, 1, -120}, prev[3] = {4, 1, -60};
+    std::memcpy(p.ball, ball, sizeof ball);
+    std::memcpy(p.prevBall, prev, sizeof prev);
+    p.prevBall[axis] = NAN;
+    GameState g = Restored(s);
+    EXPECT_EQ(g.players[0].strokes, 3) << axis;
+    EXPECT_EQ(g.players[0].prevBall, (Vec3{5, 1, -120})) << axis;
+    p.ball[axis] = NAN;
+    g = Restored(s);
+    EXPECT_EQ(g.players[0].strokes, 0) << axis;
+    EXPECT_EQ(g.players[0].prevStrokes, 0) << axis;
+    EXPECT_EQ(g.players[0].ball, (Vec3{0, 0, 0})) << axis;
+  }
+}
+
+// The saved game keeps the view as its number; 1-3 and 7 come back, any
+// other is view 1.
+TEST(DamagedSave, TheViewComesBackOnlyAsOneOfTheRemembered) {
+  EXPECT_EQ(kCameraPlayer, 1);
+  EXPECT_EQ(kCameraGreen, 7);
+  const uint8_t views[][2] = {{1, 1}, {2, 2}, {3, 3}, {7, 7}, {4, 1}, {5, 1}, {8, 1}, {0, 1}};
+  for (const auto& v : views) {
+    SavedRound s = Saved();
+    s.extra.players[1].cameraMode = v[0];
+    EXPECT_EQ(Restored(s).players[1].cameraMode, v[1]) << static_cast<int>(v[0]);
+  }
+}
+
+TEST(DamagedSave, AWindThatIsNoDrawIsSavedAsZero) {
+  Hole hole;
+  RoundState r{};
+  r.hole = &hole;
+  hole.wind = {-5, 3, 1439, -1};
+  SavedRound s;
+  SaveRoundState(r, &s);
+  EXPECT_EQ(s.extra.wind[0], 0);
+  EXPECT_EQ(s.extra.wind[1], 3);
+  EXPECT_EQ(s.extra.wind[2], 1439);
+  EXPECT_EQ(s.extra.wind[3], 0);
+}
+
+// An older file (no extra block) on hole 2: B's table row counts 4 and 5;
+// B's saved total of 3 cannot lose the 5 of the hole played again, so it
+// becomes 0. A's row stands after an empty name: the table ends there.
+TEST(DamagedSave, AnOlderFilesTableEndsAtItsFirstEmptyName) {
+  SavedRound s = Saved();
+  s.hasExtra = false;
+  s.players[0].totalStrokes = 9;
+  s.players[1].totalStrokes = 3;
+  RoundPlayers table{};
+  table.players[0].name[0] = 'B';
+  table.players[0].scores[0] = 4;
+  table.players[0].scores[1] = 5;
+  table.players[2].name[0] = 'A';
+  table.players[2].scores[0] = 6;
+  table.players[2].scores[1] = 3;
+  const GameState g = Restored(s, &table);
+  EXPECT_EQ(g.currentPlayer, -1);
+  EXPECT_EQ(g.hole, 2);
+  EXPECT_EQ(g.players[1].totalStrokes, 0);
+  EXPECT_EQ(g.players[1].holeStrokes[0], 4);
+  EXPECT_EQ(g.players[1].holeStrokes[1], 0);
+  EXPECT_EQ(table.players[0].scores[1], 0u);
+  EXPECT_EQ(g.players[0].totalStrokes, 9);
+  EXPECT_EQ(g.players[0].holeStrokes[0], 0);
+  EXPECT_EQ(table.players[2].scores[1], 3u);
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ TEST(TurnOrder, PlayersTeeOffInPlayerOrderThenTheFarthestPlays) {
   EXPECT_EQ(NextPlayer(&g, cup), 2);
 }
 
+// A tee order entry of 0 (a damaged saved game) has no tee shot left: the
+// farthest plays, and the round never sticks on that player.
+TEST(TurnOrder, AZeroInTheTeeOrderIsATeeShotAlreadyPlayed) {
+  GameState g = Players(2);
+  g.teeOrder[0] = 0;
+  g.teeOrder[1] = 0;
+  const Vec3 cup{0, 0, -300};
+  g.players[0].ball = {0, 0, -250};
+  g.players[1].ball = {0, 0, -100};
+  EXPECT_EQ(NextPlayer(&g, cup), 1);
+  EXPECT_EQ(g.teeOrder[1], 0);
+}
+
 TEST(TurnOrder, EqualDistancesGiveTheLowerIndex) {
   GameState g = Players(4);
   for (int i = 0; i < 4; ++i) NextPlayer(&g, {0, 0, 0});

@@ -22,6 +22,9 @@ TEST(Aim, ATapChoosesTheDirectionAndTheClubTheDistance) {
   const Vec3 a = PlaceAimAtDistance(ball, Vec3{10, 7, -90}, 50);
   EXPECT_FLOAT_EQ(a.z, -40);
   EXPECT_FLOAT_EQ(a.y, 2);
+  const Vec3 slant = PlaceAimAtDistance(ball, Vec3{40, 7, -30}, 25);  // (30, -40) scaled to 25
+  EXPECT_FLOAT_EQ(slant.x, 25);
+  EXPECT_FLOAT_EQ(slant.z, -10);
   const Vec3 same = PlaceAimAtDistance(ball, ball, 50);
   EXPECT_EQ(same.x, ball.x);
 }

@@ -76,9 +76,23 @@ TEST(SwingMeterRule, AMeterLeftAloneRisesAndFallsTickByTick) {
       ASSERT_EQ(m.phase, phase) << "club " << club << " tick " << ticks;
     }
     EXPECT_EQ(m.phase, static_cast<uint32_t>(kPhaseCancelled));
+    EXPECT_NE(m.phase, static_cast<uint32_t>(kPhaseDone)) << "a cancelled swing is never evaluated";
+    EXPECT_FALSE(MeterRunning(m));
     EXPECT_EQ(m.pos, 90.0f);
-    EXPECT_TRUE(m.outcome & kOutcomeNoPower);
+    EXPECT_EQ(m.outcome, 256u) << "only the top reached without a power mark";
   }
+}
+
+// A meter never set up has no span, so no power; a power mark at the zero
+// line paces as a power of 0.1 does (f = 0: the slow speed).
+TEST(SwingMeterRule, NoSpanNoPowerAndThePacingFloor) {
+  SwingMeter idle{};
+  EXPECT_EQ(EvaluateSwing(&idle).power, 0.0f);
+  SwingMeter m;
+  StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, 3, 100, 1000});
+  SwingTap(&m, true);  // at once: the mark on the zero line
+  EXPECT_EQ(m.powerMark, 90.0f);
+  EXPECT_EQ(m.pacing, 1000.0f * 20);
 }
 
 TEST(SwingMeterRule, WithAPowerMarkTheMarkerFallsToTheMissBoundAndIsALateMiss) {
@@ -102,6 +116,8 @@ TEST(SwingEvaluationRule, ZoneEdgesAndOverswing) {
     float error, fraction;
   } cases[] = {
       {225, 127.5f, 3, 0.5f / 40, 0.75f * 1.1f},  // x 90.5
+      {225, 126, 3, -1.0f / 40, 0.75f * 1.1f},    // x 89: still dead on
+      {225, 128, 2, 1.0f / 40 * 1.5f, 0.75f},     // x 91: early
       {225, 125.5f, 4, -1.5f / 40 * 1.5f, 0.75f}, // x 88.5
       {225, 117, 4, -10.0f / 40 * 1.5f, 0.75f},   // x 80: still zone 4
       {225, 116, 5, -11.0f / 40 * 2, 0.75f},      // x 79
@@ -195,17 +211,56 @@ TEST(SwingMeterRule, TheAccuracyWindowsOfEachControlLevel) {
 // On the power mark: f = (power - 0.1) / 0.9; pacing = slow - (slow - fast)
 // f^2, slow and fast the calibrated speed times the power level's row
 // (40, 40), (17, 10), (20, 10), (20, 5).
+// A level past 3 paces as level 3.
 TEST(SwingMeterRule, ThePowerMarkSetsThePacingOfThePowerLevel) {
   const float rows[4][2] = {{40, 40}, {17, 10}, {20, 10}, {20, 5}};
-  for (uint32_t level = 0; level < 4; ++level) {
+  for (uint32_t level = 0; level < 6; ++level) {
+    const uint32_t row = level < 3 ? level : 3;
     SwingMeter m;
     StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, level, 100, 1000});
+    EXPECT_EQ(m.pacing, 1000 * rows[row][0]) << level;
     for (int i = 0; i < 12; ++i) MeterTick(&m);
     SwingTap(&m, true);
     const float power = std::max(0.1f, (m.powerMark - 90) / 180), f = (power - 0.1f) / 0.9f;
-    const float slow = 1000 * rows[level][0], fast = 1000 * rows[level][1];
+    const float slow = 1000 * rows[row][0], fast = 1000 * rows[row][1];
     EXPECT_NEAR(m.pacing, slow - (slow - fast) * f * f, 0.5f) << level;
   }
+}
+
+// Before the machine's speed is measured the pacing runs on 10587.
+TEST(SwingMeterRule, AnUncalibratedMachineTakesTheDefaultSpeed) {
+  for (float calibrated : {0.0f, -5.0f}) {
+    SwingMeter m;
+    StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, 2, 100, calibrated});
+    EXPECT_EQ(m.calibratedSpeed, 10587.0f) << calibrated;
+    EXPECT_EQ(m.pacing, 10587.0f * 20) << calibrated;
+  }
+  SwingMeter m;
+  StartSwing(&m, SwingStart{kSchemeClassic, 5, 2, 1.0f, 2, 100, 0.5f});
+  EXPECT_EQ(m.calibratedSpeed, 0.5f) << "any measured speed is taken";
+}
+
+// The flags are 1 when set, as the meter record keeps them; a putt from 17
+// yards (17.9 truncated) is short, from 18 not; no other club's shot is.
+TEST(SwingMeterRule, ThePuttersFlags) {
+  const struct {
+    int club;
+    float cup;
+    uint32_t noAccuracy, shortPutt;
+  } cases[] = {{kPutter, 17.9f, 1, 1}, {kPutter, 18, 1, 0}, {kPutter, 3, 1, 1}, {16, 10, 0, 0}};
+  for (const auto& c : cases) {
+    SwingMeter m;
+    StartSwing(&m, SwingStart{kSchemeClassic, c.club, 1, 1.0f, 1, c.cup, 10587});
+    EXPECT_EQ(m.noAccuracy, c.noAccuracy) << c.club << " " << c.cup;
+    EXPECT_EQ(m.shortPutt, c.shortPutt) << c.club << " " << c.cup;
+  }
+}
+
+// The settings and the replays keep the scheme as its number.
+TEST(SwingMeterRule, TheSchemesAreNumberedAsTheSettingsKeepThem) {
+  EXPECT_EQ(static_cast<uint32_t>(kSchemeEasy), 0u);
+  EXPECT_EQ(static_cast<uint32_t>(kSchemeTwoTap), 1u);
+  EXPECT_EQ(static_cast<uint32_t>(kSchemeClassic), 2u);
 }
 
 // A tap on the overview map scales linearly into the terrain's x and z

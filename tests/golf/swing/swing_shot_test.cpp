@@ -14,6 +14,9 @@ TEST(SwingShot, SideErrorIsScaledAndCappedOnTheUpperSideByClubGroup) {
   } cases[] = {
       {13, 5.0f, 2.5f, 8}, {0, 10.0f, 6.0f, 6},     {6, 3.0f, 2.0f, 6},
       {15, 9.0f, 2.0f, 9}, {13, -5.0f, -2.5f, -10}, {kPutter, 2.0f, 0.0f, 4},
+      // The edges of the groups: 4 | 5, 8 | 9, 13 | 14, 16.
+      {4, 3.0f, 3.0f, 6},  {5, 3.0f, 2.0f, 6},      {8, 6.0f, 3.0f, 7},
+      {9, 6.0f, 2.5f, 8},  {14, 9.0f, 2.0f, 9},     {16, 3.0f, 1.0f, 6},
   };
   for (const auto& c : cases) {
     const SideError r = ShotSideError(c.club, c.e);
@@ -36,6 +39,9 @@ TEST(SwingShot, AnimationAndStrengthFollowPowerAndError) {
   EXPECT_EQ(ChooseSwingAnimation(kPutter, 1.0f, 0), SwingAnimation::Putt);
   EXPECT_EQ(ChooseSwingAnimation(3, 0.9f, 0), SwingAnimation::Normal);
   EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, 0.05f), SwingAnimation::Perfect);
+  EXPECT_EQ(ChooseSwingAnimation(3, 0.95f, 0), SwingAnimation::Perfect) << "0.95 is a full swing";
+  EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, 0.1f), SwingAnimation::Full) << "perfect only inside 0.1";
+  EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, -0.1f), SwingAnimation::Full);
   EXPECT_EQ(ChooseSwingAnimation(3, 1.0f, -0.2f), SwingAnimation::Full);
   EXPECT_EQ(SwingStrengthClass(0.8f), 0);
   EXPECT_EQ(SwingStrengthClass(0.5f), 1);

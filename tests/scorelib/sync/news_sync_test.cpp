@@ -12,6 +12,7 @@
 #include "platform/ce/text.h"
 #include "scorelib/store/library_settings.h"
 #include "scorelib/sync/news_sync.h"
+#include "scorelib/sync/stream_message.h"
 #include "scorelib/tallyo_ce.h"
 #include "tests/scorelib/support/fake_score_server.h"
 #include "tests/scorelib/support/relay_desktop.h"
@@ -82,11 +83,18 @@ TEST_F(NewsSync, FetchesNewerKeepsEqualRemovesTheRest) {
   size_t files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
   EXPECT_EQ(files, 3u);
   // Fetched files carry the list's time: the next run fetches only the
-  // file removed above.
+  // file removed above and keeps the others.
+  for (const char* name : {"stale.txt", "new.txt"})
+    EXPECT_EQ(fs::last_write_time(folder + "/" + name),
+              std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(t))))
+        << name;
   server.Forget();
   ASSERT_EQ(TallyoSyncNewsFiles(), 0);
   ASSERT_EQ(server.Seen().size(), 2u);
   EXPECT_EQ(server.Seen()[1].path, "/News/mine.txt");
+  EXPECT_EQ(Read("same.txt"), "kept");
+  EXPECT_EQ(Read("stale.txt"), "body of /News/stale.txt");
+  EXPECT_EQ(Read("new.txt"), "body of /News/new.txt");
 }
 
 TEST_F(NewsSync, BadListsLeaveTheFolderUntouched) {
@@ -144,6 +152,15 @@ TEST_F(NewsSync, RelayedThroughTheDesktop) {
   EXPECT_EQ(desktop.read[3].payload, "");
   EXPECT_EQ(Read("new.txt"), "body of /News/new.txt");
   EXPECT_EQ(Read("old.txt"), "old");
+}
+
+// The types on the wire, as the desktop's side of the relay reads them.
+TEST(RelayMessages, AreNumberedAsTheDesktopReadsThem) {
+  EXPECT_EQ(tallyo::kMessagePostUrl, 1u);
+  EXPECT_EQ(tallyo::kMessageGetUrl, 2u);
+  EXPECT_EQ(tallyo::kMessageBody, 3u);
+  EXPECT_EQ(tallyo::kMessageAnswer, 4u);
+  EXPECT_EQ(tallyo::kMessageEnd, 5u);
 }
 
 }  // namespace
