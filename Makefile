@@ -121,7 +121,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 1
 FUZZ_RUNS    ?= -1
 FUZZ_TARGETS ?=
-fuzz-build: deps
+fuzz-build:
+	@bash tools/deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Fuzz -DTEEL_LIBFUZZER=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 

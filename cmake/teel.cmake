@@ -40,6 +40,35 @@ target_include_directories(teel_test_main PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(teel_test_main PUBLIC GTest::gtest)
 set(TEEL_SKIPPED_EXIT 77)
 
+# What every test source is compiled with. The normal build keeps line
+# tables only for test sources (-g1): enough for a backtrace, about a
+# quarter less compile work than full debug information.
+function(teel_test_compile_settings target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# In an unoptimised build (Debug: the sanitizer build) the test framework's
+# header is compiled once, by teel_test_pch, and every test program reuses
+# it: parsing it again was about half of a test source's compile time there.
+# Optimised builds parse it as before: with the header precompiled, GCC 12
+# no longer treats the standard library's inlined code as a system header's
+# and reports its std::string copies (-Warray-bounds, -Wstringop-overflow),
+# which the optimiser's flow checks find only in optimised builds. The reuse
+# needs the same options in every test program (GCC says -Winvalid-pch).
+set(TEEL_TEST_PCH OFF)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(TEEL_TEST_PCH ON)
+  add_executable(teel_test_pch ${PROJECT_SOURCE_DIR}/tests/support/pch_donor.cpp)
+  target_link_libraries(teel_test_pch PRIVATE GTest::gtest Threads::Threads)
+  teel_test_compile_settings(teel_test_pch)
+  target_precompile_headers(teel_test_pch PRIVATE <gtest/gtest.h>)
+endif()
+
 # teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
 # One GoogleTest executable, registered with CTest as one test. Tests run
 # with the working folder set to the build folder of the test, and get
@@ -50,11 +79,10 @@ function(teel_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} teel_test_main GTest::gtest GTest::gmock Threads::Threads)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
+  teel_test_compile_settings(${name})
+  if(TEEL_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM teel_test_pch)
+  endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
