@@ -61,13 +61,32 @@ int HoleWinner(const GameState& g, int number) {
   return count == 1 ? winner : kMatchHalved;
 }
 
+namespace {
+
+// Whether the round has gone on past the K-th hole it plays.
+bool HolePassed(const GameState& g, int k) {
+  if (g.roundOver) return true;
+  return g.practice ? k < g.holeListPos : k + 1 < g.hole;
+}
+
+bool NobodyPlayed(const GameState& g, int number) {
+  for (const PlayerRecord& p : g.players)
+    if (!(p.flags & kPlayerAbsent) && p.holeStrokes[number - 1] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 MatchScore RoundMatch(const GameState& g) {
   const int holes = std::min<int>(g.practice ? g.holeListCount : g.holeCount, kRoundMaxHoles);
   int8_t winners[kRoundMaxHoles] = {};
   int played = 0;
   for (int k = 0; k < holes; ++k) {
     const int number = g.practice ? g.holeList[k] : k + 1;
-    const int w = HoleWinner(g, number);
+    int w = HoleWinner(g, number);
+    // A hole the round has moved past with nobody's strokes on it would not
+    // load and was left unplayed: nobody won it.
+    if (w == kMatchOpen && HolePassed(g, k) && NobodyPlayed(g, number)) w = kMatchHalved;
     if (w == kMatchOpen) break;  // holes are finished in order: the first open one ends the count
     winners[played++] = static_cast<int8_t>(w);
   }

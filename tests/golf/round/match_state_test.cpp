@@ -98,6 +98,27 @@ TEST(MatchPlay, TheRoundsCardCountsAHoleOnceEveryPlayerHasFinishedIt) {
   EXPECT_EQ(g.players[1].matchHolesWon, 0);
 }
 
+TEST(MatchPlay, AHoleLeftUnplayedBecauseItWouldNotLoadIsHalvedAndTheMatchGoesOn) {
+  GameState g = TwoPlayers();
+  g.holeCount = 3;
+  g.hole = 3;  // hole 2 was left unplayed: no strokes on it
+  g.players[0].holeStrokes[0] = 4;
+  g.players[1].holeStrokes[0] = 5;
+  MatchScore m = RoundMatch(g);
+  EXPECT_EQ(m.played, 2);
+  EXPECT_EQ(Standing(m, 0), "1 UP");
+  g.players[0].holeStrokes[2] = 3;
+  g.players[1].holeStrokes[2] = 4;
+  g.roundOver = 1;
+  m = RoundMatch(g);
+  EXPECT_EQ(m.played, 3);
+  EXPECT_EQ(Result(m), "2 UP");
+  g.hole = 2;  // still on hole 2 (not passed): it is open, not halved
+  g.roundOver = 0;
+  g.players[0].holeStrokes[2] = g.players[1].holeStrokes[2] = 0;
+  EXPECT_EQ(RoundMatch(g).played, 1);
+}
+
 TEST(MatchPlay, APracticeListIsPlayedInItsOwnOrder) {
   GameState g = TwoPlayers();
   g.practice = 1;
