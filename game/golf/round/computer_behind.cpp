@@ -1,7 +1,5 @@
 #include "game/golf/round/computer_behind.h"
 
-bool IsPersonKind(uint32_t kind) { return kind == kKindHuman || kind == kKindNetworkPerson; }
-
 bool ComputerBehind(const GameState& g, int self) {
   if (self < 0 || self >= kRoundPlayers) return false;
   for (int i = 0; i < kRoundPlayers; ++i) {

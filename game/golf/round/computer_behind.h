@@ -5,12 +5,6 @@
 
 #include "game/golf/round/game_state.h"
 
-// The kind of a person playing from another device.
-inline constexpr uint32_t kKindNetworkPerson = 2;
-
-// True for the kinds that are people: here or from another device.
-bool IsPersonKind(uint32_t kind);
-
 // True when some present player of a person's kind other than self has a
 // lower total (the finished holes' strokes) than player self. With no person
 // in the round the computer is never behind.

@@ -17,6 +17,10 @@ inline constexpr int kRoundNameChars = 16;  // 15 characters and the NUL
 inline constexpr uint32_t kPlayerKindMask = 3;  // 0 human, 1 computer, 2 and 3 network kinds
 inline constexpr uint32_t kKindHuman = 0;
 inline constexpr uint32_t kKindComputer = 1;
+inline constexpr uint32_t kKindNetworkPerson = 2;  // a person playing from another device
+
+// True for the kinds that are people: here or from another device.
+inline bool IsPersonKind(uint32_t kind) { return kind == kKindHuman || kind == kKindNetworkPerson; }
 inline constexpr uint32_t kPlayerHoledOut = 4;  // holed out (or picked up) on this hole
 inline constexpr uint32_t kPlayerAbsent = 16;   // slot not used
 inline constexpr uint32_t kPlayerOnGreen = 32;  // the green was reached on this hole

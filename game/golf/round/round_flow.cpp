@@ -53,7 +53,7 @@ void HoleOut(RoundState* r, bool pickedUp) {
   if (name.cheer) Sound(r, "wow.wav");
   SetText(g.holeOutText, sizeof g.holeOutText / sizeof g.holeOutText[0], name.text);
   TraceHoleOut(*r, g.currentPlayer, name.text);
-  const bool human = (p.flags & kPlayerKindMask) == kKindHuman || (p.flags & kPlayerKindMask) == 2;
+  const bool human = IsPersonKind(p.flags & kPlayerKindMask);
   bool last = g.practice ? g.holeListPos + 1 >= g.holeListCount : g.hole >= g.holeCount;
   if (human && r->hooks.holeResult != nullptr) r->hooks.holeResult(r->hooks.user, r, g.currentPlayer, last);
   EnterShotState(r, ShotState::HoleOut);
@@ -62,7 +62,7 @@ void HoleOut(RoundState* r, bool pickedUp) {
 void Statistics(RoundState* r) {
   PlayerRecord& p = Current(r);
   const uint32_t kind = p.flags & kPlayerKindMask;
-  if (kind != kKindHuman && kind != 2) return;
+  if (!IsPersonKind(kind)) return;
   const uint32_t lie = r->ball.lie;
   const bool lost = r->hazardShot || lie == kLieWater || lie == kLieOutOfBounds;
   const int yards = lost ? 0 : static_cast<int>(r->travelled);

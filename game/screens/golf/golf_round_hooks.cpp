@@ -73,7 +73,7 @@ void HandOverStatistics(const RoundState& r) {
   for (int i = 0; i < kRoundPlayers; ++i) {
     const PlayerRecord& p = r.game.players[i];
     const uint32_t kind = p.flags & kPlayerKindMask;
-    if ((p.flags & kPlayerAbsent) || (kind != kKindHuman && kind != 2)) continue;
+    if ((p.flags & kPlayerAbsent) || !IsPersonKind(kind)) continue;
     RoundStatistics s = {};
     for (int h = 0; h < kRoundMaxHoles; ++h) {
       if (p.holeStrokes[h] == 0) continue;
