@@ -5,7 +5,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "game/media/lzhuf/lzhuf.h"
-#include "tools/course/le_bytes.h"
+#include "common/bytes/byte_writer.h"
 
 namespace course {
 

@@ -5,7 +5,7 @@
 #include "tools/course/art.h"
 #include "tools/course/chunk_file.h"
 #include "tools/course/hole_chunk.h"
-#include "tools/course/le_bytes.h"
+#include "common/bytes/byte_writer.h"
 #include "tools/course/logo.h"
 #include "tools/course/texture_set.h"
 

@@ -3,7 +3,7 @@
 
 #include "game/media/hash/name_hash.h"
 #include "tools/course/hole_chunk.h"
-#include "tools/course/le_bytes.h"
+#include "common/bytes/byte_writer.h"
 #include "tools/course/materials.h"
 
 namespace course {

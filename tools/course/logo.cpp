@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tools/course/le_bytes.h"
+#include "common/bytes/byte_writer.h"
 #include "tools/course/materials.h"
 #include "tools/course/noise.h"
 

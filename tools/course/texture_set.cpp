@@ -2,7 +2,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "game/media/hash/name_hash.h"
-#include "tools/course/le_bytes.h"
+#include "common/bytes/byte_writer.h"
 
 namespace course {
 
