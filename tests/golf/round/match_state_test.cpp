@@ -100,22 +100,24 @@ TEST(MatchPlay, TheRoundsCardCountsAHoleOnceEveryPlayerHasFinishedIt) {
 
 TEST(MatchPlay, AHoleLeftUnplayedBecauseItWouldNotLoadIsHalvedAndTheMatchGoesOn) {
   GameState g = TwoPlayers();
-  g.holeCount = 3;
+  g.holeCount = 4;
   g.hole = 3;  // hole 2 was left unplayed: no strokes on it
   g.players[0].holeStrokes[0] = 4;
   g.players[1].holeStrokes[0] = 5;
   MatchScore m = RoundMatch(g);
   EXPECT_EQ(m.played, 2);
   EXPECT_EQ(Standing(m, 0), "1 UP");
+  // Hole 3 won, hole 4 halved: two up after hole 3 with one to play.
   g.players[0].holeStrokes[2] = 3;
   g.players[1].holeStrokes[2] = 4;
+  g.players[0].holeStrokes[3] = g.players[1].holeStrokes[3] = 5;
   g.roundOver = 1;
   m = RoundMatch(g);
-  EXPECT_EQ(m.played, 3);
-  EXPECT_EQ(Result(m), "2 UP");
+  EXPECT_EQ(m.played, 4);
+  EXPECT_EQ(Result(m), "2 & 1");
   g.hole = 2;  // still on hole 2 (not passed): it is open, not halved
   g.roundOver = 0;
-  g.players[0].holeStrokes[2] = g.players[1].holeStrokes[2] = 0;
+  for (int h : {2, 3}) g.players[0].holeStrokes[h] = g.players[1].holeStrokes[h] = 0;
   EXPECT_EQ(RoundMatch(g).played, 1);
 }
 
