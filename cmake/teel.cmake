@@ -42,14 +42,17 @@ set(TEEL_SKIPPED_EXIT 77)
 
 # What every test source is compiled with. The normal build keeps line
 # tables only for test sources (-g1): enough for a backtrace, about a
-# quarter less compile work than full debug information.
+# quarter less compile work than full debug information. The sanitizer
+# build (Debug) compiles them unoptimised, though the code they test is at
+# -O1 there: optimising the test framework's macros doubled their compile
+# time for little speed.
 function(teel_test_compile_settings target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
 # In an unoptimised build (Debug: the sanitizer build) the test framework's
@@ -80,6 +83,9 @@ function(teel_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} teel_test_main GTest::gtest GTest::gmock Threads::Threads)
   teel_test_compile_settings(${name})
+  # A test program's sources are compiled as one unit: the test framework's
+  # headers, the largest part of each, are read once per program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   if(TEEL_TEST_PCH)
     target_precompile_headers(${name} REUSE_FROM teel_test_pch)
   endif()
@@ -131,8 +137,12 @@ function(teel_add_fuzz name)
     list(JOIN F_FLAGS " " flags)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags "${flags}\n")
   elseif(TEEL_FUZZ_TESTS)
-    add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
-    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    # The driver is compiled once (teel_fuzz_driver) and linked into each.
+    if(NOT TARGET teel_fuzz_driver)
+      add_library(teel_fuzz_driver STATIC ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
+    endif()
+    add_executable(${name} ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_LIBS} teel_fuzz_driver)
     add_test(NAME ${name} COMMAND ${name} --runs ${F_RUNS} ${seed_dir})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
   endif()
