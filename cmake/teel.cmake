@@ -40,37 +40,33 @@ target_include_directories(teel_test_main PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(teel_test_main PUBLIC GTest::gtest)
 set(TEEL_SKIPPED_EXIT 77)
 
-# What every test source is compiled with. The normal build keeps line
-# tables only for test sources (-g1): enough for a backtrace, about a
-# quarter less compile work than full debug information. The sanitizer
-# build (Debug) compiles them unoptimised, though the code they test is at
-# -O1 there: optimising the test framework's macros doubled their compile
-# time for little speed.
+# What every test source is compiled with: unoptimised, with line tables
+# only (-O0 -g1), in every build. The code under test keeps its build's
+# optimisation (-O2 in the normal build, -O1 in the sanitizer build); the
+# test sources are most of what is compiled and run briefly, and optimising
+# the test framework's macros doubled their compile time. Line tables are
+# enough for a backtrace's file and line. Floating point gives the same
+# results at every level (no fast-math, no contraction in ISO C++ mode).
 function(teel_test_compile_settings target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:Debug>:-O0>)
+  target_compile_options(${target} PRIVATE -O0 -g1)
 endfunction()
 
-# In an unoptimised build (Debug: the sanitizer build) the test framework's
-# header is compiled once, by teel_test_pch, and every test program reuses
-# it: parsing it again was about half of a test source's compile time there.
-# Optimised builds parse it as before: with the header precompiled, GCC 12
-# no longer treats the standard library's inlined code as a system header's
-# and reports its std::string copies (-Warray-bounds, -Wstringop-overflow),
-# which the optimiser's flow checks find only in optimised builds. The reuse
-# needs the same options in every test program (GCC says -Winvalid-pch).
-set(TEEL_TEST_PCH OFF)
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(TEEL_TEST_PCH ON)
-  add_executable(teel_test_pch ${PROJECT_SOURCE_DIR}/tests/support/pch_donor.cpp)
-  target_link_libraries(teel_test_pch PRIVATE GTest::gtest Threads::Threads)
-  teel_test_compile_settings(teel_test_pch)
-  target_precompile_headers(teel_test_pch PRIVATE <gtest/gtest.h>)
-endif()
+# The test framework's header is compiled once, by teel_test_pch, and every
+# test program reuses it: parsing it again was about half of a test
+# source's compile time. (Optimised, GCC 12 would report the standard
+# library's inlined std::string copies through a precompiled header as
+# -Warray-bounds and -Wstringop-overflow; test sources are not optimised.)
+# The reuse needs the same options in every test program (GCC says
+# -Winvalid-pch).
+add_executable(teel_test_pch ${PROJECT_SOURCE_DIR}/tests/support/pch_donor.cpp)
+target_link_libraries(teel_test_pch PRIVATE GTest::gtest Threads::Threads)
+teel_test_compile_settings(teel_test_pch)
+target_precompile_headers(teel_test_pch PRIVATE <gtest/gtest.h>)
 
 # teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
 # One GoogleTest executable, registered with CTest as one test. Tests run
@@ -86,9 +82,7 @@ function(teel_add_test name)
   # A test program's sources are compiled as one unit: the test framework's
   # headers, the largest part of each, are read once per program.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
-  if(TEEL_TEST_PCH)
-    target_precompile_headers(${name} REUSE_FROM teel_test_pch)
-  endif()
+  target_precompile_headers(${name} REUSE_FROM teel_test_pch)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
