@@ -161,3 +161,14 @@ function(teel_add_bench name)
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
 endfunction()
+
+# teel_command_line_program(TARGET): a program whose own sources are mostly
+# reading its options with CLI11. In the sanitizer build they are compiled
+# unoptimised: CLI11's templates took 16 s of compiling a file at -O1 there
+# (9 s at -O0), and the work these programs do is in the libraries they
+# call, which stay optimised.
+function(teel_command_line_program target)
+  if(TEEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
