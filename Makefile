@@ -68,8 +68,12 @@ check: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(CHECK_ARGS)
 
-# Installs the game on a fresh device folder and starts it in a window.
-play: build
+# Installs the game on a fresh device folder and starts it in a window. It
+# builds only what the device gets (the game, its data and courses, the
+# score library) and cedev, not the tests and the desktop programs.
+PLAY_TARGETS := teeline2 cedev game_data course_data TallyoCE
+play: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target $(PLAY_TARGETS)
 	$(BUILD)/tools/cedev/cedev init --device $(DEVICE)
 	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
 
