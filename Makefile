@@ -5,6 +5,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
+# Tests run two per core: many of them wait on timers, servers and child
+# programs, so one per core left the processors idle a third of the time.
+TEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 DEVICE     ?= $(BUILD)/device
 CMAKE_GEN  := -G Ninja
 
@@ -40,10 +43,10 @@ asan: deps $(ASAN_BUILD)/build.ninja
 # Without the hook the leak check does not scan those blocks; the score
 # library keeps no pointers there.
 test: build asan
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	    ctest --output-on-failure -j $(TEST_JOBS)
 
 # Mutation testing (tools/mutate/mutate.py): one constant, comparison or
 # arithmetic operator at a time in FILES (files or folders), rebuilding and
@@ -63,10 +66,14 @@ mutate: deps
 CHECK_ARGS ?=
 check: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CHECK_ARGS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(CHECK_ARGS)
 
-# Installs the game on a fresh device folder and starts it in a window.
-play: build
+# Installs the game on a fresh device folder and starts it in a window. It
+# builds only what the device gets (the game, its data and courses, the
+# score library) and cedev, not the tests and the desktop programs.
+PLAY_TARGETS := teeline2 cedev game_data course_data TallyoCE
+play: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target $(PLAY_TARGETS)
 	$(BUILD)/tools/cedev/cedev init --device $(DEVICE)
 	$(BUILD)/tools/cedev/cedev run --device $(DEVICE) teeline2
 

@@ -40,34 +40,33 @@ target_include_directories(teel_test_main PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(teel_test_main PUBLIC GTest::gtest)
 set(TEEL_SKIPPED_EXIT 77)
 
-# What every test source is compiled with. The normal build keeps line
-# tables only for test sources (-g1): enough for a backtrace, about a
-# quarter less compile work than full debug information.
+# What every test source is compiled with: unoptimised, with line tables
+# only (-O0 -g1), in every build. The code under test keeps its build's
+# optimisation (-O2 in the normal build, -O1 in the sanitizer build); the
+# test sources are most of what is compiled and run briefly, and optimising
+# the test framework's macros doubled their compile time. Line tables are
+# enough for a backtrace's file and line. Floating point gives the same
+# results at every level (no fast-math, no contraction in ISO C++ mode).
 function(teel_test_compile_settings target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  target_compile_options(${target} PRIVATE -O0 -g1)
 endfunction()
 
-# In an unoptimised build (Debug: the sanitizer build) the test framework's
-# header is compiled once, by teel_test_pch, and every test program reuses
-# it: parsing it again was about half of a test source's compile time there.
-# Optimised builds parse it as before: with the header precompiled, GCC 12
-# no longer treats the standard library's inlined code as a system header's
-# and reports its std::string copies (-Warray-bounds, -Wstringop-overflow),
-# which the optimiser's flow checks find only in optimised builds. The reuse
-# needs the same options in every test program (GCC says -Winvalid-pch).
-set(TEEL_TEST_PCH OFF)
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(TEEL_TEST_PCH ON)
-  add_executable(teel_test_pch ${PROJECT_SOURCE_DIR}/tests/support/pch_donor.cpp)
-  target_link_libraries(teel_test_pch PRIVATE GTest::gtest Threads::Threads)
-  teel_test_compile_settings(teel_test_pch)
-  target_precompile_headers(teel_test_pch PRIVATE <gtest/gtest.h>)
-endif()
+# The test framework's header is compiled once, by teel_test_pch, and every
+# test program reuses it: parsing it again was about half of a test
+# source's compile time. (Optimised, GCC 12 would report the standard
+# library's inlined std::string copies through a precompiled header as
+# -Warray-bounds and -Wstringop-overflow; test sources are not optimised.)
+# The reuse needs the same options in every test program (GCC says
+# -Winvalid-pch).
+add_executable(teel_test_pch ${PROJECT_SOURCE_DIR}/tests/support/pch_donor.cpp)
+target_link_libraries(teel_test_pch PRIVATE GTest::gtest Threads::Threads)
+teel_test_compile_settings(teel_test_pch)
+target_precompile_headers(teel_test_pch PRIVATE <gtest/gtest.h>)
 
 # teel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT s] [LABELS l])
 # One GoogleTest executable, registered with CTest as one test. Tests run
@@ -80,9 +79,10 @@ function(teel_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} teel_test_main GTest::gtest GTest::gmock Threads::Threads)
   teel_test_compile_settings(${name})
-  if(TEEL_TEST_PCH)
-    target_precompile_headers(${name} REUSE_FROM teel_test_pch)
-  endif()
+  # A test program's sources are compiled as one unit: the test framework's
+  # headers, the largest part of each, are read once per program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  target_precompile_headers(${name} REUSE_FROM teel_test_pch)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
@@ -131,8 +131,12 @@ function(teel_add_fuzz name)
     list(JOIN F_FLAGS " " flags)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags "${flags}\n")
   elseif(TEEL_FUZZ_TESTS)
-    add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
-    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    # The driver is compiled once (teel_fuzz_driver) and linked into each.
+    if(NOT TARGET teel_fuzz_driver)
+      add_library(teel_fuzz_driver STATIC ${PROJECT_SOURCE_DIR}/fuzz/driver/fuzz_driver.cpp)
+    endif()
+    add_executable(${name} ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_LIBS} teel_fuzz_driver)
     add_test(NAME ${name} COMMAND ${name} --runs ${F_RUNS} ${seed_dir})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
   endif()
@@ -156,4 +160,15 @@ function(teel_add_bench name)
     TEEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEEL_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TEEL_TESTDATA="${TEEL_TESTDATA_DIR}")
+endfunction()
+
+# teel_command_line_program(TARGET): a program whose own sources are mostly
+# reading its options with CLI11. In the sanitizer build they are compiled
+# unoptimised: CLI11's templates took 16 s of compiling a file at -O1 there
+# (9 s at -O0), and the work these programs do is in the libraries they
+# call, which stay optimised.
+function(teel_command_line_program target)
+  if(TEEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()

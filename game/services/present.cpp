@@ -1,6 +1,7 @@
 #include "game/services/present.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/services/display.h"
 #include "platform/ce/gx/gx.h"
@@ -12,6 +13,11 @@ void CopyPortrait(uint8_t* frame, int32_t cbxPitch, int32_t cbyPitch, const uint
   const intptr_t pixelStep = cbxPitch >> 1;
   const intptr_t lineStep = cbyPitch & ~1;
   uint8_t* line = frame;
+  if (pixelStep == 1) {  // an upright panel: each row is one block copy
+    for (uint32_t y = 0; y < height; ++y, line += lineStep)
+      std::memcpy(line, source + static_cast<size_t>(y) * kScreenWidth, width * sizeof(uint16_t));
+    return;
+  }
   for (uint32_t y = 0; y < height; ++y) {
     const uint16_t* src = source + static_cast<size_t>(y) * kScreenWidth;
     uint16_t* dst = reinterpret_cast<uint16_t*>(line);

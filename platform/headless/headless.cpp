@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -75,7 +76,7 @@ void Present(const uint16_t* picture) {
   // A still screen may present the same picture on every pass of its loop;
   // a picture equal to the last one is not written again.
   bool same = S().frames > 0 && std::equal(picture, picture + kW * kH, S().lastPicture.begin());
-  S().lastPicture.assign(picture, picture + kW * kH);
+  if (!same) std::memcpy(S().lastPicture.data(), picture, kW * kH * sizeof(uint16_t));
   if (S().captureDir.empty() || same) return;
   char name[32];
   std::snprintf(name, sizeof name, "frame-%05d.png", S().frames++);

@@ -17,6 +17,9 @@ bool WritePng(const std::string& path, const uint16_t* pixels, int width, int he
     return false;
   }
   png_init_io(png, f);
+  // A run may capture every frame it draws: with the fastest compression
+  // each file is about a fifth larger and written in a fraction of the time.
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

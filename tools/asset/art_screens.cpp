@@ -60,7 +60,7 @@ Image ArtSelect(const Def&, ArtContext& ctx, int w, int h) {
   const int xs[9] = {39, 59, 78, 98, 118, 137, 157, 176, 196};
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 9; ++i) {
-      char n[4];
+      char n[16];
       std::snprintf(n, sizeof n, "%d", row * 9 + i + 1);
       CentredText(img, *ctx.regular, 9, xs[i] + 8, 240 + 35 * row, n, p["white"]);
     }
@@ -76,7 +76,7 @@ Image ArtSelect(const Def&, ArtContext& ctx, int w, int h) {
   for (int k = 0; k < 4; ++k) {
     int y = 48 + 45 * k;
     FillRoundRect(img, 242, y, 236, 42, 6, WithAlpha(p["white"], 60), WithAlpha(p["white"], 30));
-    char n[4];
+    char n[16];
     std::snprintf(n, sizeof n, "%d", k + 1);
     CentredText(img, *ctx.bold, 11, 250, y + 8, n, p["white"]);
     FillRoundRect(img, 240 + 84, 76 + 45 * k, 100, 16, 3, p["field"], p["field"]);
@@ -102,7 +102,7 @@ static void ScoreGrid(Image& img, ArtContext& ctx) {
       int y = 93 + 20 * k;
       FillRect(img, c[0], y, c[1] - c[0], 20, p["card_head"]);
       if (k % 2) FillRect(img, c[1], y, c[3] - c[1], 20, p["card_alt"]);
-      char n[4];
+      char n[16];
       std::snprintf(n, sizeof n, "%d", half * 9 + k + 1);
       CentredText(img, *ctx.bold, 11, (c[0] + c[1]) / 2, y + 5, n, p["ink"]);
     }
@@ -138,7 +138,7 @@ Image ArtHighScores(const Def&, ArtContext& ctx, int w, int h) {
     for (int r = 0; r < 4; ++r) {
       int y = l.y + 20 + 15 * r;
       FillRect(img, 4, y, 232, 15, r % 2 ? p["card"] : p["card_alt"]);
-      char n[4];
+      char n[16];
       std::snprintf(n, sizeof n, "%d.", r + 1);
       TextAt(img, *ctx.bold, 10, 14, y + 3, n, p["card_line"]);
     }

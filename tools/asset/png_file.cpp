@@ -7,18 +7,15 @@
 
 namespace asset {
 
-bool WritePng(const std::string& path, const Image& img, std::string* error) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    *error = "cannot write " + path;
-    return false;
-  }
+namespace {
+
+// libpng reports errors by longjmp, so the encoding has a function of its
+// own holding nothing a jump could leave half-changed.
+bool Encode(std::FILE* f, const Image& img) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    *error = "cannot encode " + path;
     return false;
   }
   png_init_io(png, f);
@@ -31,6 +28,22 @@ bool WritePng(const std::string& path, const Image& img, std::string* error) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const Image& img, std::string* error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    *error = "cannot write " + path;
+    return false;
+  }
+  if (!Encode(f, img)) {
+    std::fclose(f);
+    *error = "cannot encode " + path;
+    return false;
+  }
   return std::fclose(f) == 0;
 }
 

@@ -94,7 +94,7 @@ void DrawComputerLevels(uint16_t* dest) {
   if (RoundSetupValues.practice) return;
   if (Media.defaultFont != nullptr) DrawString(Media.defaultFont, dest, 8, 45, kYellow, "Skill");
   for (int r = 0; r < kLevelRows; ++r) {
-    char label[8];
+    char label[16];
     std::snprintf(label, sizeof label, "CPU %d", r + 1);
     if (Media.defaultFont != nullptr)
       DrawString(Media.defaultFont, dest, 8, Select.levels[r][0].rect.top - 14, kWhite, label);

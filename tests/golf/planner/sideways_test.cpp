@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr Vec3 kCup{0, 0, -300};
+constexpr Vec3 kFlag{0, 0, -300};
 
 // Rests the ball after launching the plan the way the round does (a new
 // lie draw, no side error).
@@ -42,7 +42,7 @@ TEST(PlannerSideways, OnASidehillTheComputersBallEndsByTheCupNotDownTheSlope) {
     const ComputerPlan p = PlanComputerShot(b, h, 1.0f, behind);
     // The same club and power straight at the cup would end down the slope.
     ComputerPlan straight = p;
-    straight.aim = PointAtDistance(b.position, kCup, Distance(b.position, p.aim));
+    straight.aim = PointAtDistance(b.position, kFlag, Distance(b.position, p.aim));
     const float drift = PlayPlan(b, straight).position.x;
     ASSERT_LT(drift, -8.0f) << "the hole must punish a straight shot";
     EXPECT_GT(p.aim.x, 1.0f) << "aimed up the slope";
@@ -51,11 +51,11 @@ TEST(PlannerSideways, OnASidehillTheComputersBallEndsByTheCupNotDownTheSlope) {
       // Eight corrections: on the line to the cup, short only by what four
       // more halvings of the power leave.
       EXPECT_LT(std::fabs(rest.position.x), 2.0f);
-      EXPECT_LT(Distance(rest.position, kCup), 6.0f);
+      EXPECT_LT(Distance(rest.position, kFlag), 6.0f);
     } else {
       // Three corrections: less than half the straight shot's miss is left.
       EXPECT_LT(std::fabs(rest.position.x), std::fabs(drift) / 2);
-      EXPECT_LT(Distance(rest.position, kCup), 15.0f);
+      EXPECT_LT(Distance(rest.position, kFlag), 15.0f);
     }
   }
 }

@@ -16,12 +16,12 @@
 
 namespace {
 
-struct Fixture {
+struct PlayFixture {
   Hole hole;
   RoundState r{};
 };
 
-void Prepare(Fixture* f, int players, uint32_t kind, int holes) {
+void Prepare(PlayFixture* f, int players, uint32_t kind, int holes) {
   RoundSetup s{};
   s.playerCount = static_cast<uint32_t>(players);
   s.holeCount = static_cast<uint32_t>(holes);
@@ -55,7 +55,7 @@ int PlayOut(RoundState* r, int cap, bool tapSwing) {
 
 TEST(RoundPlay, BallsThatNeverReachTheCupStillFinishTheRoundByPickingUp) {
   ce::SeedRandom(1);
-  Fixture f;
+  PlayFixture f;
   Prepare(&f, 2, kKindComputer, 3);
   ASSERT_TRUE(BeginRound(&f.r));
   PlayOut(&f.r, 100000, false);
@@ -77,7 +77,7 @@ TEST(RoundPlay, BallsThatNeverReachTheCupStillFinishTheRoundByPickingUp) {
 
 TEST(RoundPlay, WhenHolesArePlayedOutAPersonPlaysOnToFifteenStrokesAndAComputerStillPicksUp) {
   ce::SeedRandom(3);
-  Fixture f;
+  PlayFixture f;
   Prepare(&f, 2, kKindHuman, 1);
   f.r.game.players[1].flags = kKindComputer;
   f.r.game.flags |= kRoundPlayOut;
@@ -93,7 +93,7 @@ TEST(RoundPlay, WhenHolesArePlayedOutAPersonPlaysOnToFifteenStrokesAndAComputerS
 
 TEST(RoundPlay, AHumanWhoOnlyTapsTheMeterFinishesAHole) {
   ce::SeedRandom(2);
-  Fixture f;
+  PlayFixture f;
   Prepare(&f, 1, kKindHuman, 1);
   ASSERT_TRUE(BeginRound(&f.r));
   PlayOut(&f.r, 100000, true);
@@ -102,7 +102,7 @@ TEST(RoundPlay, AHumanWhoOnlyTapsTheMeterFinishesAHole) {
 }
 
 TEST(RoundPlay, APracticeListPlaysItsHolesInOrderAndEnds) {
-  Fixture f;
+  PlayFixture f;
   RoundSetup s{};
   s.practice = 1;
   s.playerCount = 1;
@@ -132,7 +132,7 @@ TEST(RoundPlay, APracticeListPlaysItsHolesInOrderAndEnds) {
 }
 
 TEST(RoundPlay, AHoleThatFailsToLoadLeavesTheRoundWaitingNotCrashed) {
-  Fixture f;
+  PlayFixture f;
   Prepare(&f, 1, kKindHuman, 1);
   f.r.hooks.loadHole = nullptr;
   EXPECT_FALSE(BeginRound(&f.r));
@@ -142,7 +142,7 @@ TEST(RoundPlay, AHoleThatFailsToLoadLeavesTheRoundWaitingNotCrashed) {
 }
 
 TEST(RoundInput, ANetworkPlayersSwingOutsideANetworkRoundIsRefused) {
-  Fixture f;
+  PlayFixture f;
   Prepare(&f, 1, kKindHuman, 1);
   ASSERT_TRUE(BeginRound(&f.r));
   f.r.game.players[0].flags = (f.r.game.players[0].flags & ~kPlayerKindMask) | 2;
@@ -170,7 +170,7 @@ bool GreenHole(void*, int number, Hole* h, Ball* b) {
 
 // One human shot with the club and power given, stepped until it rests.
 std::vector<std::string> SoundsOfShot(int club, float power) {
-  Fixture f;
+  PlayFixture f;
   Prepare(&f, 1, kKindHuman, 1);
   f.r.hooks.loadHole = GreenHole;
   std::vector<std::string> heard;

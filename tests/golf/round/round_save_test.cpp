@@ -22,7 +22,7 @@ namespace {
 constexpr uint8_t kPars[3] = {4, 3, 5};
 constexpr uint32_t kTablePars[18] = {4, 3, 5};
 
-struct Fixture {
+struct SaveFixture {
   Hole hole;
   RoundState r{};
 };
@@ -39,7 +39,7 @@ RoundSetup TwoHumans() {
   return s;
 }
 
-void Prepare(Fixture* f, const RoundSetup& s) {
+void Prepare(SaveFixture* f, const RoundSetup& s) {
   f->r.hole = &f->hole;
   f->r.hooks.loadHole = BareHole;
   f->r.swingScheme = kSchemeClassic;
@@ -88,7 +88,7 @@ void ExpectSameRound(const GameState& a, const GameState& b) {
 
 TEST(RoundSave, ARoundSavedMidHoleAndPutBackFinishesAsTheUnbrokenRound) {
   ce::SeedRandom(3);
-  Fixture unbroken;
+  SaveFixture unbroken;
   Prepare(&unbroken, TwoHumans());
   ASSERT_TRUE(BeginRound(&unbroken.r));
   PlayUntil(&unbroken.r, OneFinishedHoleTwo);
@@ -105,7 +105,7 @@ TEST(RoundSave, ARoundSavedMidHoleAndPutBackFinishesAsTheUnbrokenRound) {
             unbroken.r.game.players[finished].totalStrokes - static_cast<uint32_t>(hole2));
 
   // A new start of the game: the round as set up, then the saved game.
-  Fixture resumed;
+  SaveFixture resumed;
   Prepare(&resumed, RoundSetup{});
   RoundPlayers table{};
   ASSERT_TRUE(RestoreRoundState(saved, kTablePars, &table, &resumed.r));
@@ -125,7 +125,7 @@ TEST(RoundSave, ARoundSavedMidHoleAndPutBackFinishesAsTheUnbrokenRound) {
 
 TEST(RoundSave, AShotInFlightIsSavedAsNotYetPlayed) {
   ce::SeedRandom(4);
-  Fixture f;
+  SaveFixture f;
   Prepare(&f, TwoHumans());
   ASSERT_TRUE(BeginRound(&f.r));
   PlayUntil(&f.r, [](const RoundState& r) { return r.game.shot == ShotState::Flight && r.impact; });
@@ -148,14 +148,14 @@ TEST(RoundSave, APracticeRoundComesBackOnItsHoleWithItsListAndModes) {
   s.scoringMode = kMatchPlay;
   s.players[0].kind = kKindComputer;
   s.players[0].controlLevel = 4;
-  Fixture f;
+  SaveFixture f;
   Prepare(&f, s);
   ASSERT_TRUE(BeginRound(&f.r));
   ASSERT_EQ(f.r.game.hole, 3);
   SavedRound saved{};
   SaveRoundState(f.r, &saved);
 
-  Fixture resumed;
+  SaveFixture resumed;
   Prepare(&resumed, RoundSetup{});
   RoundPlayers table{};
   ASSERT_TRUE(RestoreRoundState(saved, kTablePars, &table, &resumed.r));
@@ -187,7 +187,7 @@ TEST(RoundSave, AnOlderSavedGameCountsTheHoleInPlayOnceAndPlaysItAgain) {
   std::memcpy(table.players[1].name, u"B", 4);
   table.players[1].scores[0] = 6;
 
-  Fixture f;
+  SaveFixture f;
   Prepare(&f, RoundSetup{});
   EXPECT_FALSE(RestoreRoundState(old, kTablePars, &table, &f.r));
   EXPECT_EQ(f.r.game.players[0].totalStrokes, 4);
@@ -236,7 +236,7 @@ TEST(RoundResult, OnlyARoundOverEveryHoleOfItsCourseIsARoundForTheRecords) {
 // empty name.
 // A fresh two-person round of the three holes on hole 2, saved.
 SavedRound Saved() {
-  Fixture f;
+  SaveFixture f;
   Prepare(&f, TwoHumans());
   f.r.game.hole = 2;
   f.r.game.currentPlayer = 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-SwingMeter Started(int club, uint32_t level, float powerFactor) {
+SwingMeter StartedAtPower(int club, uint32_t level, float powerFactor) {
   SwingMeter m;
   StartSwing(&m, SwingStart{kSchemeClassic, club, level, powerFactor, 1, 100, 10587});
   return m;
@@ -38,7 +38,7 @@ TEST(SwingMeterRule, SpeedAndAccelerationComeFromClubLevelAndPower) {
       {kPutter, 4, 1.0f, 0.885f / 1.6f * 0.5f, 0.405f, 180},
   };
   for (const auto& c : cases) {
-    const SwingMeter m = Started(c.club, c.level, c.powerFactor);
+    const SwingMeter m = StartedAtPower(c.club, c.level, c.powerFactor);
     EXPECT_NEAR(m.speed, c.speed, 1e-5) << c.club;
     EXPECT_NEAR(m.accel, c.accel, 1e-5) << c.club;
     EXPECT_EQ(m.fullPower, c.fullPower) << c.club;
@@ -56,7 +56,7 @@ TEST(SwingMeterRule, SpeedAndAccelerationComeFromClubLevelAndPower) {
 // back at the zero line.
 TEST(SwingMeterRule, AMeterLeftAloneRisesAndFallsTickByTick) {
   for (int club : {0, 9, kPutter}) {
-    SwingMeter m = Started(club, 1, 1.1f);
+    SwingMeter m = StartedAtPower(club, 1, 1.1f);
     double p = 90, v = m.speed, a = m.accel;
     const double top = m.top;
     uint32_t phase = kPhaseRising;
@@ -96,7 +96,7 @@ TEST(SwingMeterRule, NoSpanNoPowerAndThePacingFloor) {
 }
 
 TEST(SwingMeterRule, WithAPowerMarkTheMarkerFallsToTheMissBoundAndIsALateMiss) {
-  SwingMeter m = Started(5, 2, 1.0f);
+  SwingMeter m = StartedAtPower(5, 2, 1.0f);
   for (int i = 0; i < 6; ++i) MeterTick(&m);
   const float mark = m.pos;
   SwingTap(&m, true);
@@ -131,7 +131,7 @@ TEST(SwingEvaluationRule, ZoneEdgesAndOverswing) {
       {160, 133, 2, 6.0f / 40 * 1.5f, 70.0f / 180},          // weak
   };
   for (const auto& c : cases) {
-    SwingMeter m = Started(3, 1, 1.0f);
+    SwingMeter m = StartedAtPower(3, 1, 1.0f);
     m.powerMark = c.power;
     m.accuracyMark = c.accuracy;
     const SwingResult r = EvaluateSwing(&m);

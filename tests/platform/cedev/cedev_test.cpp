@@ -30,8 +30,6 @@ class CedevTest : public ::testing::Test {
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
   std::string dir_, dev_;
 };
-}  // namespace
-
 TEST_F(CedevTest, InitWritesTheInstallationValues) {
   Result r = Cedev("init " + dev_);
   ASSERT_EQ(r.code, 0) << r.out;
@@ -121,3 +119,5 @@ TEST_F(CedevTest, CradleStartsTheAgentOnceAndUncradleEndsIt) {
   EXPECT_NE(access((dir_ + "/device/agent.sock").c_str(), F_OK), 0);
   EXPECT_NE(access((dir_ + "/desktop/cradle").c_str(), F_OK), 0);
 }
+
+}  // namespace

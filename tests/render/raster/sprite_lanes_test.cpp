@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kW = 37, kH = 23;  // not a multiple of any lane count
+constexpr int kSpriteW = 37, kSpriteH = 23;  // not a multiple of any lane count
 
 struct Blitter {
   const char* name;
@@ -28,8 +28,8 @@ const Blitter kBlitters[] = {
 };
 
 struct Scene {
-  std::vector<uint16_t> pixels = std::vector<uint16_t>(kW * kH), before, texels, saved;
-  std::vector<float> z = std::vector<float>((kH + 1) * kW);
+  std::vector<uint16_t> pixels = std::vector<uint16_t>(kSpriteW * kSpriteH), before, texels, saved;
+  std::vector<float> z = std::vector<float>((kSpriteH + 1) * kSpriteW);
 };
 
 // Draws the same random sprites into `scene` at the given level.
@@ -45,17 +45,17 @@ void Draw(const Blitter& b, SimdLevel level, uint32_t seed, Scene* scene) {
   for (auto& d : scene->z) d = rng() % 3 == 0 ? 0.0f : static_cast<float>(rng() % 100) / 100.0f;
   RenderVars& rv = Raster();
   rv = RenderVars{};
-  rv.target = {scene->pixels.data(), kW, kH, 16, 5, kW * kH - 1};
+  rv.target = {scene->pixels.data(), kSpriteW, kSpriteH, 16, 5, kSpriteW * kSpriteH - 1};
   rv.zbuffer = scene->z.data();
   rv.slot1 = {scene->texels.data(), 1 << log2w, 1 << log2h, 16, log2w, static_cast<uint32_t>(scene->texels.size() - 1)};
   rv.transparent = key;
   if (b.generalMode) SetGeneralBlitMode(b.generalMode);
-  scene->saved.assign(kW * kH, 0);
+  scene->saved.assign(kSpriteW * kSpriteH, 0);
   for (int k = 0; k < 4; ++k) {
-    const int left = static_cast<int>(rng() % kW), top = static_cast<int>(rng() % kH);
+    const int left = static_cast<int>(rng() % kSpriteW), top = static_cast<int>(rng() % kSpriteH);
     // Half the sprites run to the right or bottom edge of the target.
-    const int right = rng() % 2 ? kW : left + 1 + static_cast<int>(rng() % static_cast<uint32_t>(kW - left));
-    const int bottom = rng() % 2 ? kH : top + 1 + static_cast<int>(rng() % static_cast<uint32_t>(kH - top));
+    const int right = rng() % 2 ? kSpriteW : left + 1 + static_cast<int>(rng() % static_cast<uint32_t>(kSpriteW - left));
+    const int bottom = rng() % 2 ? kSpriteH : top + 1 + static_cast<int>(rng() % static_cast<uint32_t>(kSpriteH - top));
     const SpriteSpan s{left,
                        top,
                        right,

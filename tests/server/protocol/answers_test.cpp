@@ -13,7 +13,6 @@
 namespace server_test {
 namespace {
 
-const std::string kBadAccount = "ERThe user name or password is not correct.";
 const std::string kPassword = "p&ss +=w";
 
 // What GETINFO offers before any ranking exists: the course list, course 1,

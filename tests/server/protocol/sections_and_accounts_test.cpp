@@ -8,8 +8,6 @@
 namespace server_test {
 namespace {
 
-const std::string kBadAccount = "ERThe user name or password is not correct.";
-
 class Strangers : public ServerTest {
  protected:
   void SetUp() override {

@@ -8,8 +8,7 @@
 namespace server_test {
 namespace {
 
-using server::LoginThrottle;
-using Result = LoginThrottle::Result;
+using Result = server::LoginThrottle::Result;
 using std::chrono::seconds;
 
 class ThrottleRules : public ::testing::Test {
@@ -20,8 +19,8 @@ class ThrottleRules : public ::testing::Test {
     if (wait == 0) throttle_.Finish(name, address, result, now_);
     return wait;
   }
-  LoginThrottle throttle_;
-  LoginThrottle::Clock::time_point now_{seconds(1000000)};
+  server::LoginThrottle throttle_;
+  server::LoginThrottle::Clock::time_point now_{seconds(1000000)};
 };
 
 TEST_F(ThrottleRules, WaitsDoubleAfterTheFreeFailuresUpToTheCap) {

@@ -25,6 +25,9 @@
 
 namespace server_test {
 
+// The answer to a wrong name or password.
+inline const std::string kBadAccount = "ERThe user name or password is not correct.";
+
 inline std::string Hex(std::initializer_list<uint32_t> words) {
   std::string out;
   for (uint32_t w : words) tallyo::AppendHexU32(&out, w);

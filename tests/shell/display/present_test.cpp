@@ -39,6 +39,19 @@ TEST(CopyPortrait, OddLinePitchHasItsLowBitCleared) {
   EXPECT_EQ(frame, source);
 }
 
+// An upright panel smaller than the picture: each of its lines gets the left
+// part of a picture row, and nothing is written past its last line.
+TEST(CopyPortrait, UprightPanelSmallerThanThePictureGetsItsTopLeftPart) {
+  constexpr int kColumns = 200, kRows = 300, kGuard = 64;
+  std::vector<uint16_t> frame(kColumns * kRows + kGuard, 0xBEEF);
+  std::vector<uint16_t> source = Pattern();
+  CopyPortrait(reinterpret_cast<uint8_t*>(frame.data()), 2, kColumns * 2, source.data(), kColumns, kRows);
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kColumns; ++x)
+      ASSERT_EQ(frame[y * kColumns + x], source[y * kScreenWidth + x]) << "x " << x << " y " << y;
+  for (int i = 0; i < kGuard; ++i) EXPECT_EQ(frame[kColumns * kRows + i], 0xBEEF);
+}
+
 class PresentTest : public ShellFixture {
  protected:
   void SetUp() override {

@@ -15,11 +15,11 @@ struct Call {
   ce::UINT message;
   bool operator==(const Call&) const = default;
 };
-std::vector<Call> Calls;
+std::vector<Call> Forwarded;
 int SwingState = 0;
 
 void Input(StylusPos point, int32_t fromWindow, ce::UINT message) {
-  Calls.push_back({point.x, point.y, fromWindow, message});
+  Forwarded.push_back({point.x, point.y, fromWindow, message});
 }
 int Swing() { return SwingState; }
 
@@ -31,7 +31,7 @@ class WindowInputTest : public ::testing::Test {
     FillScreenTable(ScreenListSource);
     SwitchScreen(kScreenGolf, kSwitchPlain);
     WindowHooks.swingInputState = Swing;
-    Calls.clear();
+    Forwarded.clear();
   }
   void TearDown() override {
     WindowHooks.swingInputState = nullptr;
@@ -44,7 +44,7 @@ class WindowInputTest : public ::testing::Test {
 TEST_F(WindowInputTest, DownAndUpCarryThePoint) {
   Send(ce::WM_LBUTTONDOWN, 30, 290);
   Send(ce::WM_LBUTTONUP, -4, 300);  // dragged off the left edge
-  EXPECT_EQ(Calls, (std::vector<Call>{{30, 290, 1, ce::WM_LBUTTONDOWN}, {-4, 300, 1, ce::WM_LBUTTONUP}}));
+  EXPECT_EQ(Forwarded, (std::vector<Call>{{30, 290, 1, ce::WM_LBUTTONDOWN}, {-4, 300, 1, ce::WM_LBUTTONUP}}));
   EXPECT_EQ(UserInput.stylus.x, -4);
 }
 
@@ -54,7 +54,7 @@ TEST_F(WindowInputTest, ReleaseIsHeldBackWhileTheSwingStateIsTwo) {
   Send(ce::WM_LBUTTONUP, 20, 20);
   SwingState = 1;
   Send(ce::WM_LBUTTONUP, 30, 30);
-  EXPECT_EQ(Calls, (std::vector<Call>{{10, 10, 1, ce::WM_LBUTTONDOWN}, {30, 30, 1, ce::WM_LBUTTONUP}}));
+  EXPECT_EQ(Forwarded, (std::vector<Call>{{10, 10, 1, ce::WM_LBUTTONDOWN}, {30, 30, 1, ce::WM_LBUTTONUP}}));
 }
 
 }  // namespace

@@ -9,12 +9,11 @@
 
 namespace tools {
 
-bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int height, std::string* error) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
+namespace {
+
+// libpng reports errors by longjmp, so the encoding has a function of its
+// own holding nothing a jump could leave half-changed.
+bool EncodeRgb24(FILE* f, const uint8_t* rgb, int width, int height) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   bool ok = false;
@@ -29,6 +28,18 @@ bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int h
     ok = true;
   }
   png_destroy_write_struct(&png, info ? &info : nullptr);
+  return ok;
+}
+
+}  // namespace
+
+bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int height, std::string* error) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = EncodeRgb24(f, rgb, width, height);
   if (std::fclose(f) != 0) ok = false;
   if (!ok && error) *error = "cannot write " + path;
   return ok;
