@@ -528,6 +528,22 @@ TEST(Bounce, ABallMovingAlongTheGroundBouncesOnAtItsFactor) {
   EXPECT_TRUE(events & kStepBounced);
 }
 
+// A ball already rising off the ground (here half a unit a step) is not
+// bounced again: it is only put back on the ground, its speed untouched.
+TEST(Bounce, ABallAlreadyMovingAwayFromTheGroundIsOnlyPutBackOnIt) {
+  Hole h;
+  ASSERT_TRUE(LoadField(Field({{"fair", -500, 500, 500, -1000}}), &h));
+  Ball b = BallOn(h, {0, -0.25f, -100});
+  b.motion = kMotionFlight;
+  b.velocity = {0, 0.5f, -1};
+  b.stepsSinceBounce = 30;
+  uint32_t events = 0;
+  Bounce(&b, b.groundTriangle, kLieFair, &events);
+  EXPECT_EQ(b.velocity, (Vec3{0, 0.5f, -1}));
+  EXPECT_NEAR(b.position.y, 0.0f, 1e-5);
+  EXPECT_EQ(events, 0u);
+}
+
 // On a face steeper than the normal's 0.97 along x or z the ball is put on
 // the face by solving for that coordinate, not for its height.
 TEST(RollStep, OnASteepFaceTheBallIsPutBackOnTheFace) {
