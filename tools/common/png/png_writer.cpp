@@ -12,18 +12,19 @@ namespace tools {
 namespace {
 
 // libpng reports errors by longjmp, so the encoding has a function of its
-// own holding nothing a jump could leave half-changed.
-bool EncodeRgb24(FILE* f, const uint8_t* rgb, int width, int height) {
+// own holding nothing a jump could leave half-changed. `bytes` holds
+// `channels` bytes a pixel, row after row.
+bool Encode(FILE* f, const uint8_t* bytes, int width, int height, int colorType, int channels) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   bool ok = false;
   if (info && !setjmp(png_jmpbuf(png))) {
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
-      png_write_row(png, const_cast<png_bytep>(rgb + static_cast<size_t>(y) * width * 3));
+      png_write_row(png, const_cast<png_bytep>(bytes + static_cast<size_t>(y) * width * channels));
     png_write_end(png, nullptr);
     ok = true;
   }
@@ -31,18 +32,27 @@ bool EncodeRgb24(FILE* f, const uint8_t* rgb, int width, int height) {
   return ok;
 }
 
-}  // namespace
-
-bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int height, std::string* error) {
+bool WriteFile(const std::string& path, const uint8_t* bytes, int width, int height, int colorType, int channels,
+               std::string* error) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = EncodeRgb24(f, rgb, width, height);
+  bool ok = Encode(f, bytes, width, height, colorType, channels);
   if (std::fclose(f) != 0) ok = false;
   if (!ok && error) *error = "cannot write " + path;
   return ok;
+}
+
+}  // namespace
+
+bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int height, std::string* error) {
+  return WriteFile(path, rgb, width, height, PNG_COLOR_TYPE_RGB, 3, error);
+}
+
+bool WritePngRgba32(const std::string& path, const uint8_t* rgba, int width, int height, std::string* error) {
+  return WriteFile(path, rgba, width, height, PNG_COLOR_TYPE_RGBA, 4, error);
 }
 
 bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, int height, std::string* error) {

@@ -14,4 +14,7 @@ bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, 
 // The same for 8-bit RGB pixels, three bytes each.
 bool WritePngRgb24(const std::string& path, const uint8_t* rgb, int width, int height, std::string* error);
 
+// The same for 8-bit RGBA pixels, four bytes each (r, g, b, a).
+bool WritePngRgba32(const std::string& path, const uint8_t* rgba, int width, int height, std::string* error);
+
 }  // namespace tools
